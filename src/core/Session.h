@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "core/Settings.h"
+#include "core/model/AreaModel.h"
+
+namespace area {
+
+// Everything the editor keeps for one run: the area, the settings it reads, and the small
+// amount of state shared between panels. Owned by the application and passed by reference,
+// so tests can make as many as they like.
+struct Session {
+    explicit Session(SettingsStore& store) : settings(store) {}
+
+    AreaModel model;
+    SettingsStore& settings;
+
+    // Set once the builder has opened an editing panel; asks before closing from then on.
+    bool askSaveOnClose = false;
+
+    // Explorer: the room the walker stands in, and the room the room panel should show
+    // when the Explorer's "edit" command switches to it.
+    std::string explorerRoom;
+    std::string roomJumpTarget;
+};
+
+} // namespace area

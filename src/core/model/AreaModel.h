@@ -1,0 +1,205 @@
+#pragma once
+
+// The one in-memory area. Fields hold the exact text that stands in the file
+// (a vnum is its decimal text); flag sets carry a numeric shadow beside the text.
+// Text is raw bytes (Windows-1252); multi-line texts separate lines with CR LF.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace area {
+
+struct AreaHeader {
+    std::string levelRange;
+    std::string creator;
+    std::string name;
+};
+
+struct AreaData {
+    std::string planeNumber;
+    std::string areaFlags;
+    std::string dumpRoom;
+    std::string jailRoom;
+    std::string deathRow;
+    std::string executioner;
+    std::string justiceFactor;
+    std::string seekerCondition;
+    std::string seekerCommand;
+    std::string seekerMob;
+    std::string seekerRoom;
+    std::string seekerText;
+};
+
+struct HelpEntry {
+    std::string level;
+    int levelValue = 0;
+    std::string keywords;
+    std::string text;
+};
+
+struct Mobile {
+    std::string vnum;
+    std::string keywords;
+    std::string shortDescription;
+    std::string longDescription;
+    std::string description;
+    std::string actFlags;
+    double actBits = 0;
+    std::string affectFlags;
+    double affectBits = 0;
+    std::string alignment;
+    std::string level;
+    std::string sex;
+    int race = 24;
+    int class_ = 3;
+    std::string legendTeam;
+    int spawnConditionIndex = -1;
+    int spawnTypeIndex = -1;
+    std::string spawnCondition;
+    std::string spawnType;
+    std::string spawnVnum;
+    std::string spawnRoom;
+    std::string spawnMessage;
+};
+
+struct ExtraDescription {
+    std::string keywords;
+    std::string description;
+};
+
+struct Apply {
+    std::string location;
+    std::string modifier;
+};
+
+struct Object {
+    std::string vnum;
+    std::string keywords;
+    std::string shortDescription;
+    std::string longDescription;
+    std::string actionDescription;
+    std::string itemType;
+    std::string extraFlags;
+    std::string wearFlags;
+    std::array<std::string, 4> values;
+    std::string weight;
+    std::string worth;
+    std::string quality;
+    std::vector<ExtraDescription> extraDescriptions;
+    std::vector<Apply> applies;
+};
+
+inline constexpr int kDirectionCount = 6; // north, east, south, west, up, down
+
+struct Exit {
+    std::string description;
+    std::string keywords;
+    std::string lockState;
+    std::string keyVnum;
+    std::string toRoom;
+
+    bool inUse() const { return !toRoom.empty(); }
+};
+
+inline constexpr const char* kPlaceholderRoomVnum = "xx";
+
+struct Room {
+    std::string vnum;
+    std::string name;
+    std::string description;
+    std::string roomFlags;
+    double roomFlagBits = 0;
+    std::string sector;
+    std::array<Exit, kDirectionCount> exits;
+    std::vector<ExtraDescription> extraDescriptions;
+    std::string alignmentRestriction; // empty: no restriction
+    double alignmentRestrictionBits = 0;
+    std::string classRestriction; // empty: no restriction
+    double classRestrictionBits = 0;
+};
+
+struct EquipReset {
+    std::string objVnum;
+    std::string limit;
+    std::string wearLocation;
+    bool given = false; // G line (inventory) rather than E line (worn)
+};
+
+struct MobReset {
+    std::string mobVnum;
+    std::string limit;
+    std::string roomVnum;
+    std::string comment;
+    std::vector<EquipReset> equipment;
+};
+
+// O (object on the ground) and P (object in a container) lines share one shape.
+struct GroundObjectReset {
+    std::string objVnum;
+    std::string targetVnum;
+    std::string anchorMobVnum; // mobile of the nearest M line above, empty if none
+    std::string comment;
+};
+using ContainerReset = GroundObjectReset;
+
+struct DoorReset {
+    std::string roomVnum;
+    std::string door;
+    std::string state;
+    std::string comment;
+};
+
+struct RandomExitReset {
+    std::string roomVnum;
+    std::string exitCount;
+    std::string comment;
+};
+
+struct Shop {
+    std::string keeperVnum;
+    std::array<std::string, 5> buyTypes;
+    std::string profitBuy;
+    std::string profitSell;
+    std::string openHour;
+    std::string closeHour;
+};
+
+struct Special {
+    std::string mobVnum;
+    std::string specName;
+};
+
+struct AreaModel {
+    AreaHeader header;
+    AreaData areaData;
+    std::vector<HelpEntry> helps;
+    std::vector<Mobile> mobiles;
+    std::vector<Object> objects;
+    std::vector<Room> rooms;
+    std::vector<MobReset> mobResets;
+    std::vector<GroundObjectReset> groundObjectResets;
+    std::vector<ContainerReset> containerResets;
+    std::vector<DoorReset> doorResets;
+    std::vector<RandomExitReset> randomExitResets;
+    std::vector<Shop> shops;
+    std::vector<Special> specials;
+
+    // Editor selection: index into the sequence, -1 for none.
+    int currentRoom = -1;
+    int currentMobile = -1;
+    int currentObject = -1;
+    int currentMobReset = -1;
+    int currentGroundObjectReset = -1;
+    int currentContainerReset = -1;
+    int currentDoorReset = -1;
+    int currentRandomExitReset = -1;
+
+    void clear();
+    // File > New: an empty area holding only the placeholder room.
+    void resetToNew();
+    // Rooms, mobiles and objects in byte-wise vnum-text order; equal vnums keep their order.
+    void sortByVnumText();
+};
+
+} // namespace area

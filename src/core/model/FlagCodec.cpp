@@ -1,0 +1,84 @@
+#include "core/model/FlagCodec.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/model/TextNumber.h"
+
+namespace area {
+
+namespace {
+
+bool isLetterForm(std::string_view piece) {
+    if (piece.empty())
+        return false;
+    for (char c : piece) {
+        bool upper = c >= 'A' && c <= 'Z';
+        bool lower = c >= 'a' && c <= 'f';
+        if (!upper && !lower)
+            return false;
+    }
+    return true;
+}
+
+double letterValue(std::string_view piece) {
+    double sum = 0;
+    for (char c : piece) {
+        int bit = (c >= 'A' && c <= 'Z') ? c - 'A' : 26 + (c - 'a');
+        sum += bitValue(bit);
+    }
+    return sum;
+}
+
+std::uint32_t low32(double value) {
+    if (!(value > 0)) // also catches NaN
+        return 0;
+    double truncated = std::trunc(value);
+    if (truncated >= 18446744073709551616.0)
+        return static_cast<std::uint32_t>(std::fmod(truncated, 4294967296.0));
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(truncated) & 0xFFFFFFFFu);
+}
+
+} // namespace
+
+double flagTextToNumber(std::string_view text) {
+    double sum = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t bar = text.find('|', start);
+        std::string_view piece =
+            text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+        sum += isLetterForm(piece) ? letterValue(piece) : leadingInt(piece);
+        if (bar == std::string_view::npos)
+            break;
+        start = bar + 1;
+    }
+    return sum;
+}
+
+std::string flagText(double value) {
+    std::uint32_t bits = low32(value);
+    if (bits == 0)
+        return "0";
+    std::string out;
+    for (int bit = 0; bit < 32; ++bit) {
+        if (bits & (std::uint32_t(1) << bit)) {
+            if (!out.empty())
+                out += '|';
+            out += std::to_string(std::uint64_t(1) << bit);
+        }
+    }
+    return out;
+}
+
+bool hasBit(double value, int bit) {
+    if (bit < 0 || bit > 31)
+        return false;
+    return (low32(value) >> bit) & 1u;
+}
+
+double bitValue(int bit) {
+    return std::ldexp(1.0, bit);
+}
+
+} // namespace area

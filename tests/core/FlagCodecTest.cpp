@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "core/model/FlagCodec.h"
+#include "core/model/TextNumber.h"
+
+using namespace area;
+
+TEST(FlagCodec, TextToNumberAcceptsBarsPlainNumbersAndLetters) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1|8|64", 73}, {"73", 73}, {"2|4", 6}, {"6", 6},         {"0", 0},
+        {"", 0},        {"AD", 9},  {"a", 67108864}, {"A|8", 9}, {"junk", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(flagTextToNumber(c.text), c.value) << c.text;
+}
+
+TEST(FlagCodec, NumberToTextKeepsLow32BitsAscending) {
+    EXPECT_EQ(flagText(0), "0");
+    EXPECT_EQ(flagText(-5), "0");
+    EXPECT_EQ(flagText(13), "1|4|8");
+    EXPECT_EQ(flagText(5.7), "1|4");
+    EXPECT_EQ(flagText(33281), "1|512|32768");
+    EXPECT_EQ(flagText(4294967296.0 + 2), "2");
+    EXPECT_EQ(flagText(2147483648.0), "2147483648");
+}
+
+TEST(FlagCodec, BitHelpers) {
+    EXPECT_TRUE(hasBit(5.7, 0));
+    EXPECT_FALSE(hasBit(5.7, 1));
+    EXPECT_TRUE(hasBit(5.7, 2));
+    EXPECT_FALSE(hasBit(1, 32));
+    EXPECT_EQ(bitValue(27), 134217728.0);
+}
+
+TEST(TextNumber, LeadingInteger) {
+    EXPECT_EQ(leadingInt("+0350"), 350);
+    EXPECT_EQ(leadingInt("-12abc"), -12);
+    EXPECT_EQ(leadingInt(""), 0);
+    EXPECT_EQ(leadingInt("abc"), 0);
+    EXPECT_EQ(leadingInt("99999999999999"), 2147483647);
+    EXPECT_EQ(canonicalInt(" +0350"), "350");
+}
