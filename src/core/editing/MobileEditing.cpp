@@ -4,70 +4,29 @@
 #include "core/editing/MobileSpecial.h"
 #include "core/model/FlagCodec.h"
 #include "core/model/TextNumber.h"
+#include "core/model/Vocabulary.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 namespace area {
 
 namespace {
 
-// TEMPORARY until the vocabulary lands.
-constexpr int kActEntries = 20;
-constexpr int kAffectEntries = 30;
-constexpr int kRaceCount = 60;
-constexpr int kClassCount = 24;
-constexpr int kSexCount = 3;
-constexpr int kLegendTeamCount = 14;
-
-int actBitOfPosition(int p) {
-    if (p < 8)
-        return p;
-    if (p < 12)
-        return p + 1;
-    return p + 3;
+// The stored value of a drop-down position, or nullopt when nothing is chosen.
+std::optional<int> chosenValue(std::span<const EnumEntry> list, int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= list.size())
+        return std::nullopt;
+    return list[static_cast<std::size_t>(position)].value;
 }
 
-double actBitsFromPositions(const std::vector<int>& positions) {
-    double bits = 1;
-    for (int p : positions) {
-        if (p < 0 || p >= kActEntries)
-            continue;
-        int bit = actBitOfPosition(p);
-        if (bit > 0)
-            bits += bitValue(bit);
-    }
-    return bits;
-}
-
-double affectBitsFromPositions(const std::vector<int>& positions) {
-    double bits = 0;
-    for (int p : positions) {
-        if (p >= 0 && p < kAffectEntries)
-            bits += bitValue(p);
-    }
-    return bits;
-}
-
-std::vector<int> actPositionsOf(double bits) {
-    std::vector<int> positions;
-    for (int p = 0; p < kActEntries; ++p) {
-        if (hasBit(bits, actBitOfPosition(p)))
-            positions.push_back(p);
-    }
-    return positions;
-}
-
-std::vector<int> affectPositionsOf(double bits) {
-    std::vector<int> positions;
-    for (int p = 0; p < kAffectEntries; ++p) {
-        if (hasBit(bits, p))
-            positions.push_back(p);
-    }
-    return positions;
-}
-
-int positionIn(int value, int count) {
-    return value >= 0 && value < count ? value : -1;
+// A drop-down stored as text: a choice that only shows what is stored keeps the text as
+// loaded ("" or "00" stay as they were).
+void storeChoiceAsText(std::string& text, std::span<const EnumEntry> list, int position) {
+    auto value = chosenValue(list, position);
+    if (value && position != positionOfValue(list, leadingInt(text)))
+        text = std::to_string(*value);
 }
 
 bool validIndex(const AreaModel& model, int index) {
@@ -93,12 +52,12 @@ Mobile newMobile(std::string vnum) {
     m.vnum = std::move(vnum);
     m.alignment = "0";
     m.level = "1";
-    m.actBits = 1;
+    m.actBits = kNewMobileActBits;
     m.actFlags = "1";
     m.affectBits = 0;
     m.affectFlags = "0";
-    m.race = 24;
-    m.class_ = 3;
+    m.race = kDefaultRace;
+    m.class_ = kDefaultClass;
     m.sex = "0";
     m.legendTeam = "0";
     m.spawnConditionIndex = -1;
@@ -134,12 +93,12 @@ MobileForm mobileForm(const AreaModel& model, int index) {
     form.description = m.description;
     form.alignment = m.alignment;
     form.level = m.level;
-    form.actPositions = actPositionsOf(m.actBits);
-    form.affectPositions = affectPositionsOf(m.affectBits);
-    form.race = positionIn(m.race, kRaceCount);
-    form.class_ = positionIn(m.class_, kClassCount);
-    form.sex = positionIn(leadingInt(m.sex), kSexCount);
-    form.legendTeam = positionIn(leadingInt(m.legendTeam), kLegendTeamCount);
+    form.actPositions = actBitsToListPositions(m.actBits);
+    form.affectPositions = affectBitsToListPositions(m.affectBits);
+    form.race = positionOfValue(races(), m.race);
+    form.class_ = positionOfValue(classes(), m.class_);
+    form.sex = positionOfValue(sexes(), leadingInt(m.sex));
+    form.legendTeam = positionOfValue(legendTeams(), leadingInt(m.legendTeam));
     form.special = specialChoiceOf(model, m.vnum);
     return form;
 }
@@ -154,21 +113,16 @@ MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& for
     m.description = form.description;
     m.alignment = form.alignment;
     m.level = form.level;
-    m.actBits = actBitsFromPositions(form.actPositions);
+    m.actBits = actListToBits(form.actPositions);
     m.actFlags = flagText(m.actBits);
-    m.affectBits = affectBitsFromPositions(form.affectPositions);
+    m.affectBits = affectListToBits(form.affectPositions);
     m.affectFlags = flagText(m.affectBits);
-    if (positionIn(form.race, kRaceCount) >= 0)
-        m.race = form.race;
-    if (positionIn(form.class_, kClassCount) >= 0)
-        m.class_ = form.class_;
-    // A drop-down showing the stored value leaves its text as loaded ("" stays "").
-    if (positionIn(form.sex, kSexCount) >= 0 &&
-        form.sex != positionIn(leadingInt(m.sex), kSexCount))
-        m.sex = std::to_string(form.sex);
-    if (positionIn(form.legendTeam, kLegendTeamCount) >= 0 &&
-        form.legendTeam != positionIn(leadingInt(m.legendTeam), kLegendTeamCount))
-        m.legendTeam = std::to_string(form.legendTeam);
+    if (auto race = chosenValue(races(), form.race))
+        m.race = *race;
+    if (auto class_ = chosenValue(classes(), form.class_))
+        m.class_ = *class_;
+    storeChoiceAsText(m.sex, sexes(), form.sex);
+    storeChoiceAsText(m.legendTeam, legendTeams(), form.legendTeam);
     storeSpecialChoice(model, m.vnum, form.special);
     return MobileStoreResult::Stored;
 }
