@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Settings.h"
+#include "core/editing/RoomEditorState.h"
 #include "core/model/AreaModel.h"
 
 namespace area {
@@ -23,6 +24,9 @@ struct Session {
     // when the Explorer's "edit" command switches to it.
     std::string explorerRoom;
     std::string roomJumpTarget;
+
+    // Room editor: door template, current direction, pending room.
+    RoomEditorState roomEditor;
 };
 
 } // namespace area

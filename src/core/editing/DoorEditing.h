@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/Session.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace area {
+
+// Direction names as the door commands show them; index = exit slot.
+inline constexpr std::array<const char*, kDirectionCount> kDirectionNames = {
+    "North", "East", "South", "West", "Up", "Down"};
+
+// North and south, east and west, up and down.
+int oppositeDirection(int direction);
+
+// The door dialog's fields as typed.
+struct DoorForm {
+    std::string destination; // "Door leads to:"
+    int lockState = -1;      // checked door-type button, -1 when none is checked
+    std::string keywords;
+    std::string description;
+    std::string keyVnum;
+};
+
+inline constexpr std::size_t kDoorDestinationLimit = 10;
+
+enum class DoorButton { OneWay, TwoWay, ExitingArea };
+
+// How the dialog closes; the numbers are the ones the dialog has always returned.
+enum class DoorDialogResult {
+    Refresh = 0,              // one-way to an existing room, exiting the area, or Cancel
+    CreateRoom = 1,           // one-way to a vnum without a room
+    CreateRoomAndReverse = 2, // two-way to a vnum without a room
+    Reverse = 3,              // two-way to an existing room
+    Closed = 9,               // the close box: nothing to do
+};
+
+enum class DoorStoreStatus {
+    Stored,
+    NoDestination,  // "Please specify exit in 'Door leads to:'"
+    BadDestination, // not a room vnum
+    BadKey,         // not an object vnum
+    NoRoom,         // no current room or no direction: nothing to store into
+};
+
+struct DoorStoreResult {
+    DoorStoreStatus status = DoorStoreStatus::NoRoom;
+    DoorDialogResult result = DoorDialogResult::Refresh;
+};
+
+// One of the dialog's three store buttons: fills the door template from the form, copies it
+// into the current room's slot for the current direction and says what the panel must do next.
+DoorStoreResult storeDoor(Session& session, const DoorForm& form, DoorButton button);
+
+// What the panel does with the dialog's result: creates the pending room (keeping the
+// current room current) and makes the reverse exit. Returns the index of the room created,
+// or -1 when none was.
+int applyDoorResult(Session& session, DoorDialogResult result);
+
+// Copies the door template into room `destination`'s slot opposite to the current direction,
+// pointing back to the current room. False when there is no such room.
+bool makeReverseExit(Session& session, std::string_view destination);
+
+enum class ExitCommandStatus {
+    Done,
+    NoDirection, // "Please select a direction"
+    NoVnum,      // "Please enter a room vnum"
+    NoRoom,      // no current room
+};
+
+// "Remove": empties the current room's slot; the way back in the other room stays.
+ExitCommandStatus removeExit(Session& session, int direction);
+
+// "Quick exits": links the current room to room `typedVnum` in `direction` (creating that room
+// when needed) and makes the way back from the door template. On success the room at the
+// other end becomes the current room.
+ExitCommandStatus quickExit(Session& session, int direction, std::string_view typedVnum);
+
+} // namespace area
