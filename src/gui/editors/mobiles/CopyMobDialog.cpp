@@ -1,0 +1,57 @@
+#include "gui/editors/mobiles/CopyMobDialog.h"
+
+#include "core/editing/MobileEditing.h"
+#include "gui/editors/mobiles/MobileText.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace area {
+
+CopyMobDialog::CopyMobDialog(AreaModel& model, int mobileIndex, QWidget* parent)
+    : QDialog(parent), model_(model), mobileIndex_(mobileIndex), vnum_(new QLineEdit(this)) {
+    setWindowTitle(tr("Dialog"));
+    vnum_->setObjectName("copyVnum");
+    vnum_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), vnum_));
+
+    auto* label = new QLabel(tr("Copy selected mob to:"), this);
+    label->setBuddy(vnum_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("okButton");
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("cancelButton");
+    connect(buttons, &QDialogButtonBox::accepted, this, &CopyMobDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CopyMobDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(vnum_);
+    layout->addWidget(buttons);
+}
+
+void CopyMobDialog::accept() {
+    MobileCopyOutcome outcome = copyMobile(model_, mobileIndex_, typedText(vnum_->text()));
+    switch (outcome.result) {
+    case MobileCopyResult::Copied:
+        copiedIndex_ = outcome.index;
+        QDialog::accept();
+        return;
+    case MobileCopyResult::Exists:
+        QMessageBox::information(this, tr("Mob copy failed!"),
+                                 tr("Mob with that vnum already exits."));
+        break;
+    case MobileCopyResult::EmptyVnum:
+        QMessageBox::information(this, tr("Mob copy failed!"), tr("No vnum entered"));
+        break;
+    case MobileCopyResult::NoMobile:
+        break;
+    }
+    reject();
+}
+
+} // namespace area
