@@ -33,6 +33,8 @@ TEST(MobileAdd, RefusesEmptyAndExistingVnums) {
     AreaModel model = modelWith({"3001"});
     EXPECT_EQ(addMobile(model, "").result, MobileAddResult::EmptyVnum);
     EXPECT_EQ(addMobile(model, "   ").result, MobileAddResult::EmptyVnum);
+    EXPECT_EQ(addMobile(model, "30x1").result, MobileAddResult::EmptyVnum);
+    EXPECT_EQ(addMobile(model, "-5").result, MobileAddResult::EmptyVnum);
     EXPECT_EQ(addMobile(model, "3001").result, MobileAddResult::Exists);
     EXPECT_EQ(addMobile(model, " 3001 ").result, MobileAddResult::Exists);
     EXPECT_EQ(vnums(model), std::vector<std::string>{"3001"});
@@ -257,6 +259,7 @@ TEST(MobileCopy, RefusesExistingAndEmptyVnums) {
     EXPECT_EQ(copyMobile(model, 0, "3001").result, MobileCopyResult::Exists);
     EXPECT_EQ(copyMobile(model, 0, "3002").result, MobileCopyResult::Exists);
     EXPECT_EQ(copyMobile(model, 0, "").result, MobileCopyResult::EmptyVnum);
+    EXPECT_EQ(copyMobile(model, 0, "3o01").result, MobileCopyResult::EmptyVnum);
     EXPECT_EQ(copyMobile(model, -1, "4000").result, MobileCopyResult::NoMobile);
     EXPECT_EQ(vnums(model), (std::vector<std::string>{"3001", "3002"}));
 }

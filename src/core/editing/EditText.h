@@ -15,4 +15,10 @@ inline std::string_view trimmedBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+// A vnum as the game reads it: a plain decimal number. Anything else would be written as a
+// broken "#" line.
+inline bool isPlainNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 } // namespace area

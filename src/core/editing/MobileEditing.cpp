@@ -75,7 +75,7 @@ int findMobile(const AreaModel& model, std::string_view vnum) {
 
 MobileAddOutcome addMobile(AreaModel& model, std::string_view typed) {
     std::string_view vnum = trimmedBlanks(typed);
-    if (vnum.empty())
+    if (!isPlainNumber(vnum))
         return {MobileAddResult::EmptyVnum, -1};
     if (findMobile(model, vnum) >= 0)
         return {MobileAddResult::Exists, -1};
@@ -139,7 +139,7 @@ MobileCopyOutcome copyMobile(AreaModel& model, int index, std::string_view typed
     if (!validIndex(model, index))
         return {MobileCopyResult::NoMobile, -1};
     std::string_view vnum = trimmedBlanks(typed);
-    if (vnum.empty())
+    if (!isPlainNumber(vnum))
         return {MobileCopyResult::EmptyVnum, -1};
     if (findMobile(model, vnum) >= 0)
         return {MobileCopyResult::Exists, -1};

@@ -19,7 +19,8 @@ struct MobileAddOutcome {
 };
 
 // Inserts a new mobile in vnum-text order; the current mobile index follows its mobile.
-// Blanks around the typed vnum are dropped.
+// Blanks around the typed vnum are dropped; a vnum that is not a plain number counts as
+// none entered.
 MobileAddOutcome addMobile(AreaModel& model, std::string_view vnum);
 
 // What the mobile panel shows: the texts, and for every list and drop-down the positions

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
-
 #include "core/model/AreaModel.h"
+
+#include <QDialog>
 
 class QLineEdit;
 
@@ -12,12 +12,12 @@ namespace area {
 // copy was made; copiedIndex() then says where it stands in the model.
 class CopyMobDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     CopyMobDialog(AreaModel& model, int mobileIndex, QWidget* parent = nullptr);
 
     int copiedIndex() const { return copiedIndex_; }
 
-private:
+  private:
     void accept() override;
 
     AreaModel& model_;

@@ -1,9 +1,11 @@
 #include "gui/editors/mobiles/MobileText.h"
 
+#include "core/model/TextCodec.h"
+
 namespace area {
 
 QString shownText(const std::string& text) {
-    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QString shown = QString::fromStdString(cp1252ToUtf8(text));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return shown;
 }
@@ -13,7 +15,8 @@ std::string typedText(const QString& text) {
     typed.remove(QLatin1Char('~'));
     typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     typed.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return typed.toLatin1().toStdString();
+    // A character the code page lacks becomes '?': the game could not show it either.
+    return utf8ToCp1252(typed.toStdString()).bytes;
 }
 
 } // namespace area

@@ -17,7 +17,7 @@ namespace area {
 
 namespace {
 QString viewText(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
-
 #include "core/model/AreaModel.h"
+
+#include <QDialog>
 
 class QComboBox;
 class QLineEdit;
@@ -15,10 +15,10 @@ namespace area {
 // the choice (nothing without a condition), "Clear spawn" removes the spawn.
 class SpawnSettingsDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     SpawnSettingsDialog(Mobile& mobile, QWidget* parent = nullptr);
 
-private:
+  private:
     void accept() override;
     void clearSpawnAndClose();
     void showSpawn();
