@@ -1,0 +1,60 @@
+// The Explorer must not slow down as a walk goes on: a 10,000-command walk over a 5,000-room
+// area, timed per thousand commands. The counters report the first and the last thousand
+// and their ratio (target: at most 1.2).
+
+#include "ExplorerWalk.h"
+#include "core/MemorySettings.h"
+#include "core/Session.h"
+#include "core/explorer/ExplorerCommands.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <string>
+
+namespace {
+
+// Keeps the whole page, as a view would.
+class PageSink : public area::ExplorerSink {
+  public:
+    void appendHtml(std::string_view fragment) override { page += fragment; }
+    void setStatusText(std::string_view text) override { status = std::string(text); }
+    std::string page;
+    std::string status;
+};
+
+void BM_ExplorerWalk(benchmark::State& state) {
+    area::MemorySettings settings;
+    area::Session session(settings);
+    session.model = area::bench::makeWalkArea();
+    const auto script = area::bench::makeWalkScript();
+    using Clock = std::chrono::steady_clock;
+
+    double first = 0;
+    double last = 0;
+    std::size_t pageBytes = 0;
+    for (auto _ : state) {
+        PageSink sink;
+        session.explorerRoom.clear();
+        area::openExplorer(session, sink);
+        double blocks[area::bench::kWalkCommands / 1000] = {};
+        for (int block = 0; block < area::bench::kWalkCommands / 1000; ++block) {
+            const auto start = Clock::now();
+            for (int i = block * 1000; i < (block + 1) * 1000; ++i)
+                area::runExplorerCommand(session, sink, script[static_cast<std::size_t>(i)]);
+            blocks[block] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+        first = blocks[0];
+        last = blocks[area::bench::kWalkCommands / 1000 - 1];
+        pageBytes = sink.page.size();
+        benchmark::DoNotOptimize(sink.page.data());
+    }
+    state.counters["first1000_ms"] = first;
+    state.counters["last1000_ms"] = last;
+    state.counters["last_over_first"] = last / first;
+    state.counters["page_MB"] = static_cast<double>(pageBytes) / 1e6;
+}
+BENCHMARK(BM_ExplorerWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();
