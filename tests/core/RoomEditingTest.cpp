@@ -88,6 +88,10 @@ TEST_F(RoomEditing, StoreWritesTheFormIntoTheCurrentRoomOnly) {
     EXPECT_EQ(room.description, "A hall.\r\nWith two lines.");
     EXPECT_EQ(room.sector, "5");
     EXPECT_TRUE(session.askSaveOnClose);
+
+    model.rooms[1].sector = "42"; // no entry in the drop-down: nothing shown, nothing lost
+    storeCurrentRoom(session, {"The Hall", "", -1});
+    EXPECT_EQ(model.rooms[1].sector, "42");
 }
 
 TEST_F(RoomEditing, FlagBoxesRebuildTheNumberFromZero) {

@@ -82,7 +82,9 @@ void storeCurrentRoom(Session& session, const RoomFields& fields) {
     Room& room = model.rooms[model.currentRoom];
     room.name = withoutTildes(fields.name);
     room.description = withoutTildes(fields.description);
-    room.sector = std::to_string(std::max(fields.sector, 0));
+    // A sector the drop-down does not know (read from a file) is kept rather than lost.
+    if (fields.sector >= 0)
+        room.sector = std::to_string(fields.sector);
     session.askSaveOnClose = true;
 }
 

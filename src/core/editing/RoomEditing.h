@@ -47,7 +47,7 @@ bool removeRoom(AreaModel& model, int index);
 struct RoomFields {
     std::string name;
     std::string description;
-    int sector = 0; // drop-down position, which is the sector number
+    int sector = 0; // drop-down position, which is the sector number; -1 keeps the stored one
 };
 
 // storeCurrentRoom: writes the form into the current room, if there is one.

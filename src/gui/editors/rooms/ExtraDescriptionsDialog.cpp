@@ -1,0 +1,167 @@
+#include "gui/editors/rooms/ExtraDescriptionsDialog.h"
+
+#include "core/tools/DescriptionFormatter.h"
+#include "gui/editors/rooms/FieldText.h"
+#include "gui/editors/rooms/KeywordsDialog.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace area {
+
+namespace {
+QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+} // namespace
+
+ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& entries,
+                                                 QWidget* parent)
+    : QDialog(parent), editor_(entries) {
+    setObjectName("extraDescriptionsDialog");
+    setWindowTitle(tr("Extra Descriptions"));
+    keywordsField_ = new QLineEdit(this);
+    keywordsField_->setObjectName("extraKeywords");
+    auto* addButton = makeButton(tr("Add/edit"), "addExtraDescription", this);
+    list_ = new QListWidget(this);
+    list_->setObjectName("extraList");
+    descriptionField_ = new QPlainTextEdit(this);
+    descriptionField_->setObjectName("extraDescription");
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setFamilies(
+        {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), fixed.family()});
+    descriptionField_->setFont(fixed);
+    descriptionField_->setTabChangesFocus(true);
+    removeButton_ = makeButton(tr("Remove"), "removeExtraDescription", this);
+    editKeywordButton_ = makeButton(tr("Edit keyword"), "editExtraKeyword", this);
+    format2Button_ = makeButton(tr("Format 2sp"), "extraFormat2sp", this);
+    format1Button_ = makeButton(tr("Format 1sp"), "extraFormat1sp", this);
+    auto* okButton = makeButton(tr("OK"), "extraOk", this);
+
+    auto* keywordsLabel = new QLabel(tr("&Key words:"), this);
+    keywordsLabel->setBuddy(keywordsField_);
+    auto* descriptionLabel = new QLabel(tr("E&xtra description:"), this);
+    descriptionLabel->setBuddy(descriptionField_);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(keywordsLabel);
+    auto* addRow = new QHBoxLayout;
+    addRow->addWidget(keywordsField_, 1);
+    addRow->addWidget(addButton);
+    left->addLayout(addRow);
+    left->addWidget(list_, 1);
+    auto* listButtons = new QHBoxLayout;
+    listButtons->addWidget(removeButton_);
+    listButtons->addWidget(editKeywordButton_);
+    left->addLayout(listButtons);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(descriptionLabel);
+    right->addWidget(descriptionField_, 1);
+    auto* textButtons = new QHBoxLayout;
+    textButtons->addWidget(format2Button_);
+    textButtons->addWidget(format1Button_);
+    textButtons->addStretch(1);
+    textButtons->addWidget(okButton);
+    right->addLayout(textButtons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 2);
+    resize(760, 380);
+
+    connect(keywordsField_, &QLineEdit::returnPressed, this, &ExtraDescriptionsDialog::addEntry);
+    connect(addButton, &QPushButton::clicked, this, &ExtraDescriptionsDialog::addEntry);
+    connect(list_, &QListWidget::currentRowChanged, this, &ExtraDescriptionsDialog::entryPicked);
+    connect(removeButton_, &QPushButton::clicked, this, &ExtraDescriptionsDialog::removeEntry);
+    connect(editKeywordButton_, &QPushButton::clicked, this,
+            &ExtraDescriptionsDialog::editKeywords);
+    connect(format2Button_, &QPushButton::clicked, this, [this] { format(2); });
+    connect(format1Button_, &QPushButton::clicked, this, [this] { format(1); });
+    connect(okButton, &QPushButton::clicked, this, &ExtraDescriptionsDialog::finish);
+
+    fillList();
+    setEntryControlsEnabled(false);
+}
+
+void ExtraDescriptionsDialog::fillList() {
+    const QSignalBlocker block(list_);
+    list_->clear();
+    for (const ExtraDescription& entry : editor_.entries())
+        list_->addItem(fieldText(entry.keywords));
+    list_->setCurrentRow(editor_.selected());
+}
+
+void ExtraDescriptionsDialog::setEntryControlsEnabled(bool enabled) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             descriptionField_, removeButton_, editKeywordButton_, format2Button_, format1Button_})
+        widget->setEnabled(enabled);
+}
+
+void ExtraDescriptionsDialog::addEntry() {
+    if (!editor_.add(modelText(keywordsField_->text()),
+                     modelText(descriptionField_->toPlainText()))) {
+        QMessageBox::information(this, tr("No keywords"), tr("Please enter keywords"));
+        return;
+    }
+    keywordsField_->clear();
+    fillList();
+    descriptionField_->clear();
+    setEntryControlsEnabled(true);
+    descriptionField_->setFocus();
+}
+
+void ExtraDescriptionsDialog::entryPicked(int row) {
+    editor_.select(row, modelText(descriptionField_->toPlainText()));
+    const int selected = editor_.selected();
+    if (selected < 0)
+        return;
+    descriptionField_->setPlainText(fieldText(editor_.entries()[selected].description));
+    setEntryControlsEnabled(true);
+}
+
+void ExtraDescriptionsDialog::removeEntry() {
+    if (!editor_.remove())
+        return;
+    fillList();
+    descriptionField_->clear();
+    setEntryControlsEnabled(false);
+}
+
+void ExtraDescriptionsDialog::editKeywords() {
+    const int selected = editor_.selected();
+    if (selected < 0)
+        return;
+    KeywordsDialog dialog(fieldText(editor_.entries()[selected].keywords), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!editor_.setKeywords(modelText(dialog.keywords()))) {
+        QMessageBox::information(this, tr("No keywords"), tr("Please enter keywords"));
+        return;
+    }
+    fillList();
+}
+
+void ExtraDescriptionsDialog::format(int spacing) {
+    const std::string formatted =
+        formatDescription(modelText(descriptionField_->toPlainText()), spacing);
+    descriptionField_->setPlainText(fieldText(formatted));
+}
+
+void ExtraDescriptionsDialog::finish() {
+    editor_.finish(modelText(descriptionField_->toPlainText()));
+    accept();
+}
+
+} // namespace area
