@@ -225,3 +225,16 @@ TEST_F(RoomPanelTest, RestrictionAndExtraDialogsWriteTheRoom) {
     EXPECT_EQ(room("3001").extraDescriptions[0].description, "It reads: north.");
     EXPECT_EQ(find<QPushButton>("extraDescriptions")->text(), "Extra descriptions (1)");
 }
+
+TEST_F(RoomPanelTest, AddKeepsWhatWasTypedForTheCurrentRoom) {
+    ASSERT_TRUE(addRoom(session.model, "3005").ok());
+    open();
+    selectRoom("3005");
+    find<QLineEdit>("roomName")->setText("Typed but not yet stored");
+    find<QLineEdit>("roomVnum")->setText("3001"); // goes before the current room
+    click("addRoom");
+    EXPECT_EQ(find<QLineEdit>("roomName")->text(), "Typed but not yet stored");
+    EXPECT_EQ(shown(), "3005");
+    EXPECT_EQ(find<QListWidget>("roomList")->currentItem()->text(), "3005");
+    EXPECT_EQ(find<QListWidget>("roomList")->count(), 2);
+}

@@ -198,6 +198,7 @@ void RoomPanel::connectControls() {
     connect(vnumField_, &QLineEdit::returnPressed, this, &RoomPanel::addAndEdit);
     connect(addEditButton_, &QPushButton::clicked, this, &RoomPanel::addAndEdit);
     connect(addButton_, &QPushButton::clicked, this, [this] {
+        storeCurrentRoom(); // the form is shown again below: keep what was typed
         if (addTypedRoom())
             showCurrentRoom(); // the placeholder may have been renamed under the form
     });
