@@ -39,6 +39,7 @@ TEST(DescriptionFormatter, LineEndsAndParagraphs) {
         {"   indented   start", "   indented start"},
         {"a\r\n\r\n   b", "a\r\n\r\nb"},
         {"end of text   \r\n", "end of text"},
+        {"last paragraph.\r\n\r\n\r\n", "last paragraph."},
         {"", ""},
     };
     for (const auto& c : cases)
@@ -89,6 +90,8 @@ TEST(DescriptionFormatter, ExactWidthLineStaysWhole) {
     const std::string line = std::string(35, 'a') + " " + std::string(35, 'b'); // 71 characters
     EXPECT_EQ(formatDescription(line + " c", 1), line + "\r\nc");
     EXPECT_EQ(formatDescription(line, 1), line);
+    const std::string seventy = line.substr(1); // room for the full stop, none for its blanks
+    EXPECT_EQ(formatDescription(seventy + ".  ", 2), seventy + ".");
 }
 
 TEST(DescriptionFormatter, FormattingTwiceChangesNothing) {
@@ -98,4 +101,60 @@ TEST(DescriptionFormatter, FormattingTwiceChangesNothing) {
         const std::string once = formatDescription(text, spacing);
         EXPECT_EQ(formatDescription(once, spacing), once);
     }
+}
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+std::string withoutWhitespace(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c != ' ' && c != '\r' && c != '\n')
+            out += c;
+    }
+    return out;
+}
+
+// The real-area folder beside the project (or named by AREABUILDER_REAL_AREAS).
+std::filesystem::path realAreas() {
+    if (const char* dir = std::getenv("AREABUILDER_REAL_AREAS"))
+        return dir;
+    for (auto dir = std::filesystem::path(AREABUILDER_SOURCE_DIR); dir.has_relative_path();
+         dir = dir.parent_path()) {
+        if (std::filesystem::is_directory(dir / "shared" / "real-areas"))
+            return dir / "shared" / "real-areas";
+    }
+    return {};
+}
+} // namespace
+
+// Every string of real area files, formatted both ways: no word is lost or changed, no line
+// is wider than the width, and formatting again changes nothing.
+TEST(DescriptionFormatter, RealDescriptionsKeepEveryWordAndFitTheWidth) {
+    const auto root = realAreas();
+    if (root.empty())
+        GTEST_SKIP() << "no real area files";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".are")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string file((std::istreambuf_iterator<char>(in)), {});
+        std::size_t start = 0;
+        for (std::size_t end; (end = file.find('~', start)) != std::string::npos; start = end + 1) {
+            const std::string_view text(file.data() + start, end - start);
+            if (text.size() < 40)
+                continue;
+            for (int spacing : {1, 2}) {
+                const std::string out = formatDescription(text, spacing);
+                ASSERT_EQ(withoutWhitespace(out), withoutWhitespace(text)) << entry.path();
+                for (const auto& line : lines(out))
+                    ASSERT_LE(line.size(), 71u) << entry.path() << "\n" << line;
+                ASSERT_EQ(formatDescription(out, spacing), out) << entry.path() << "\n" << out;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
 }

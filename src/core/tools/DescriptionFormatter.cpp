@@ -121,10 +121,14 @@ std::string formatDescription(std::string_view text, int spacing) {
         std::string paragraph = collapseBlanks(paragraphs[p], first);
         if (spacing >= 2)
             paragraph = doubleSentenceSpacing(paragraph, first);
+        trimTrailingBlanks(paragraph); // else a full last line would be followed by an empty one
         if (!first)
             out += "\r\n\r\n";
         out += wrap(paragraph, kDescriptionLineWidth);
     }
+    // Empty lines at the end only push the next text down in the game.
+    while (!out.empty() && (out.back() == ' ' || out.back() == '\r' || out.back() == '\n'))
+        out.pop_back();
     return out;
 }
 
