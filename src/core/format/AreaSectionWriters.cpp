@@ -1,0 +1,96 @@
+#include "core/format/WriterSections.h"
+
+namespace area::detail {
+
+namespace {
+
+constexpr std::size_t kCreatorColumns = 8;
+
+std::string_view orMinusOne(const std::string& value) {
+    return value.empty() ? std::string_view("-1") : std::string_view(value);
+}
+
+std::string_view orDefault(const std::string& value, std::string_view fallback) {
+    return value.empty() ? fallback : std::string_view(value);
+}
+
+} // namespace
+
+void writeAreaHeader(const AreaHeader& header, TextOut& out) {
+    out.put("#AREA {").put(header.levelRange).put("} ").put(header.creator);
+    // The name starts at a fixed column; a creator that fills it still gets one blank so
+    // that the reader can tell where the creator ends.
+    std::size_t pad = header.creator.size() < kCreatorColumns
+                          ? kCreatorColumns - header.creator.size()
+                          : 1;
+    out.put(std::string(pad, ' ')).put(header.name).line("~");
+}
+
+void writeAreaData(const AreaData& data, TextOut& out) {
+    out.line("#AREADATA");
+    if (!data.planeNumber.empty())
+        out.put("P ").line(data.planeNumber);
+    if (!data.areaFlags.empty())
+        out.put("F ").line(data.areaFlags);
+    const std::string* justice[] = {&data.dumpRoom, &data.jailRoom, &data.deathRow,
+                                    &data.executioner, &data.justiceFactor};
+    bool anyJustice = false;
+    for (const std::string* value : justice)
+        anyJustice = anyJustice || !value->empty();
+    if (anyJustice) {
+        out.put("O");
+        for (const std::string* value : justice)
+            out.put(" ").put(orMinusOne(*value));
+        out.endLine();
+    }
+    if (!data.seekerCondition.empty()) {
+        out.put("K ").put(data.seekerCondition).put(" ").put(data.seekerCommand).put(" ");
+        out.put(data.seekerMob).put(" ").put(orMinusOne(data.seekerRoom)).put(" ");
+        out.put(data.seekerText).line("~");
+    }
+    out.line("S");
+}
+
+void writeHelps(const std::vector<HelpEntry>& helps, TextOut& out) {
+    if (helps.empty())
+        return;
+    out.line("#HELPS");
+    for (const HelpEntry& help : helps) {
+        out.put(help.level).put(" ").put(help.keywords).line("~");
+        out.putMultiLine(help.text, true).endLine();
+        out.line("~");
+    }
+    out.line("0$~");
+}
+
+void writeShops(const std::vector<Shop>& shops, TextOut& out) {
+    bool first = true;
+    for (const Shop& shop : shops) {
+        // A keeper line that is empty or "0" cannot be read back as a shop.
+        if (shop.keeperVnum.empty() || shop.keeperVnum == "0")
+            continue;
+        if (first)
+            out.line("#SHOPS");
+        else
+            out.endLine();
+        first = false;
+        out.line(shop.keeperVnum);
+        for (std::size_t t = 0; t < shop.buyTypes.size(); ++t)
+            out.put(t ? " " : "").put(orDefault(shop.buyTypes[t], "0"));
+        out.endLine();
+        out.put(orDefault(shop.profitBuy, "150")).put(" ").line(orDefault(shop.profitSell, "50"));
+        out.put(orDefault(shop.openHour, "0")).put(" ").line(orDefault(shop.closeHour, "23"));
+    }
+    if (!first)
+        out.line("0");
+}
+
+void writeSpecials(const std::vector<Special>& specials, TextOut& out) {
+    out.line("#SPECIALS");
+    for (const Special& special : specials)
+        out.put("M ").put(special.mobVnum).put(" ").line(special.specName);
+    out.line("S");
+    out.endLine();
+}
+
+} // namespace area::detail

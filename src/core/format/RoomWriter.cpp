@@ -1,0 +1,62 @@
+#include "core/format/WriterSections.h"
+#include "core/model/FlagCodec.h"
+
+namespace area::detail {
+
+namespace {
+
+bool endsWithCrLf(std::string_view text) {
+    return text.size() >= 2 && text.substr(text.size() - 2) == "\r\n";
+}
+
+void writeExit(int direction, Exit& exit, TextOut& out) {
+    if (exit.lockState.empty())
+        exit.lockState = "0";
+    if (exit.keyVnum.empty())
+        exit.keyVnum = "0";
+    out.put("D").line(std::to_string(direction));
+    if (!exit.description.empty())
+        out.putMultiLine(exit.description).endLine();
+    out.line("~");
+    out.put(exit.keywords).line("~");
+    out.put(exit.lockState).put(" ").put(exit.keyVnum).put(" ").line(exit.toRoom);
+}
+
+void writeRoom(Room& room, TextOut& out) {
+    room.roomFlags = room.vnum == kPlaceholderRoomVnum ? "0" : flagText(room.roomFlagBits);
+    if (room.sector.empty())
+        room.sector = "0";
+    out.put("#").line(room.vnum);
+    out.putWithoutHashes(room.name).line("~");
+    out.putMultiLine(room.description, true);
+    // The '#'-free text decides whether the line end is still missing.
+    if (!endsWithCrLf(room.description))
+        out.endLine();
+    out.line("~");
+    out.put("0 ").put(room.roomFlags).put(" ").line(room.sector);
+    for (int d = 0; d < kDirectionCount; ++d)
+        if (room.exits[d].inUse())
+            writeExit(d, room.exits[d], out);
+    for (const ExtraDescription& extra : room.extraDescriptions) {
+        out.line("E");
+        out.put(extra.keywords).line("~");
+        out.putMultiLine(extra.description).endLine();
+        out.line("~");
+    }
+    if (!room.alignmentRestriction.empty())
+        out.put("A ").line(room.alignmentRestriction);
+    if (!room.classRestriction.empty())
+        out.put("C ").line(room.classRestriction);
+    out.line("S");
+}
+
+} // namespace
+
+void writeRooms(std::vector<Room>& rooms, TextOut& out) {
+    out.line("#ROOMS");
+    for (Room& room : rooms)
+        writeRoom(room, out);
+    out.line("#0");
+}
+
+} // namespace area::detail

@@ -1,0 +1,41 @@
+#include "core/format/TextOut.h"
+
+namespace area::detail {
+
+TextOut& TextOut::putWithoutHashes(std::string_view part) {
+    for (std::size_t pos = 0; pos < part.size();) {
+        std::size_t hash = part.find('#', pos);
+        if (hash == std::string_view::npos) {
+            text.append(part.substr(pos));
+            break;
+        }
+        text.append(part.substr(pos, hash - pos));
+        pos = hash + 1;
+    }
+    return *this;
+}
+
+TextOut& TextOut::putMultiLine(std::string_view value, bool withoutHashes) {
+    std::size_t pos = 0;
+    for (;;) {
+        std::size_t brk = value.find("\r\n", pos);
+        std::string_view part = value.substr(pos, brk == std::string_view::npos ? value.npos
+                                                                                 : brk - pos);
+        if (withoutHashes)
+            putWithoutHashes(part);
+        else
+            put(part);
+        if (brk == std::string_view::npos)
+            return *this;
+        endLine();
+        pos = brk + 2;
+    }
+}
+
+void TextOut::endLine() {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    text += "\r\n";
+}
+
+} // namespace area::detail

@@ -1,0 +1,30 @@
+#pragma once
+
+// The writer's output buffer. Lines always end in CR LF here and never end in blanks
+// (the loader would strip them, and a save followed by a load must give the same bytes).
+
+#include <string>
+#include <string_view>
+
+namespace area::detail {
+
+class TextOut {
+public:
+    std::string text;
+
+    TextOut& put(std::string_view part) {
+        text += part;
+        return *this;
+    }
+    // The part without any '#': some texts lose them on save so no line can pose as a record.
+    TextOut& putWithoutHashes(std::string_view part);
+    // A multi-line value: every inner line loses its trailing blanks as well.
+    TextOut& putMultiLine(std::string_view value, bool withoutHashes = false);
+    void endLine();
+    void line(std::string_view whole) {
+        put(whole);
+        endLine();
+    }
+};
+
+} // namespace area::detail
