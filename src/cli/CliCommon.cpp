@@ -1,0 +1,61 @@
+#include "cli/CliCommon.h"
+
+#include "core/format/AreaReader.h"
+#include "core/format/AreaWriter.h"
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace area::cli {
+
+namespace {
+
+bool readAll(std::FILE* in, std::string& out) {
+    char buffer[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        out.append(buffer, n);
+    return !std::ferror(in);
+}
+
+} // namespace
+
+void failCommand(const std::string& message) {
+    std::cerr << "areatool: " << message << std::endl;
+    throw CLI::RuntimeError(1);
+}
+
+AreaModel loadArea(const std::string& path) {
+    AreaModel model;
+    if (path == kStdStream) {
+        std::string raw;
+        if (!readAll(stdin, raw))
+            failCommand(std::string("standard input: ") + std::strerror(errno));
+        model.clear();
+        readArea(normalizeAreaText(raw), model);
+        model.sortByVnumText();
+        return model;
+    }
+    LoadResult result = openAreaFile(path, model);
+    if (!result.ok)
+        failCommand(path + ": " + result.error);
+    return model;
+}
+
+void writeOutput(const std::string& path, std::string_view bytes) {
+    if (path == kStdStream) {
+        std::cout.flush();
+        std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        if (written != bytes.size() || std::fflush(stdout) != 0)
+            failCommand(std::string("standard output: ") + std::strerror(errno));
+        return;
+    }
+    SaveResult result = saveTextAtomically(path, std::string(bytes));
+    if (!result.ok)
+        failCommand(path + ": " + result.error);
+}
+
+} // namespace area::cli

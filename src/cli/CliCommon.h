@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/model/AreaModel.h"
+
+#include <string>
+#include <string_view>
+
+namespace area::cli {
+
+// The name standing for standard input or output in file arguments.
+inline constexpr const char* kStdStream = "-";
+
+// Prints "areatool: <message>" on standard error and ends the command with exit code 1.
+[[noreturn]] void failCommand(const std::string& message);
+
+// Loads an area the way File > Open does (loader, section readers, vnum-text sort). A path of
+// "-" reads standard input. Fails the command when the input cannot be read.
+AreaModel loadArea(const std::string& path);
+
+// Writes bytes to a file (atomically, beside the target) or, for "-", to standard output.
+// Fails the command when they cannot be written.
+void writeOutput(const std::string& path, std::string_view bytes);
+
+} // namespace area::cli

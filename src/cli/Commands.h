@@ -1,0 +1,19 @@
+#pragma once
+
+// One function per subcommand; main() calls each once. A command reports a failure on
+// standard error and throws CommandFailed (via failCommand), which ends the program with
+// exit code 1.
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace area::cli {
+
+void addNormalizeCommand(CLI::App& app);
+void addDumpCommand(CLI::App& app);
+void addStatsCommand(CLI::App& app);
+
+} // namespace area::cli

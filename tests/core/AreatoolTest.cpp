@@ -1,0 +1,285 @@
+// Runs the built areatool program: exit codes, messages and the output of each command.
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class Areatool : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("areatool-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        if (!fs::exists(tool()))
+            GTEST_SKIP() << "areatool was not built";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static fs::path tool() { return fs::path(AREABUILDER_BIN_DIR) / "areatool"; }
+    fs::path path(const std::string& name) const { return dir_ / name; }
+
+    // Runs areatool with the arguments (already shell-quoted where needed) and optional input.
+    Run run(const std::string& args, const std::string& input = "") {
+        writeFile(path("stdin"), input);
+        std::string command = "'" + tool().string() + "' " + args + " <'" + path("stdin").string() +
+                              "' >'" + path("stdout").string() + "' 2>'" + path("stderr").string() +
+                              "'";
+        int status = std::system(command.c_str());
+        Run r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = readFile(path("stdout"));
+        r.err = readFile(path("stderr"));
+        return r;
+    }
+
+    std::string quoted(const fs::path& p) const { return "'" + p.string() + "'"; }
+
+    fs::path dir_;
+};
+
+// A small area touching every record kind; a room name holds the byte 0xE9 (e acute).
+const char* const kArea = "#AREA {1 50} Tester  Test Area~\n"
+                          "\n"
+                          "#HELPS\n"
+                          "0 TESTHELP~\n"
+                          "Some help.\n"
+                          "~\n"
+                          "0$~\n"
+                          "\n"
+                          "#MOBILES\n"
+                          "#3001\n"
+                          "guard~\n"
+                          "a guard~\n"
+                          "A guard stands here.\n"
+                          "~\n"
+                          "He looks bored.\n"
+                          "~\n"
+                          "1|2 0 0 S\n"
+                          "10 0 0\n"
+                          "0d0+0 0d0+0 0 0\n"
+                          "0 0 1\n"
+                          "R 0\n"
+                          "C 4\n"
+                          "\n"
+                          "#0\n"
+                          "\n"
+                          "#OBJECTS\n"
+                          "#3010\n"
+                          "sword~\n"
+                          "a sword~\n"
+                          "A sword lies here.~\n"
+                          "~\n"
+                          "5 0 8193\n"
+                          "0 1 6 3\n"
+                          "5 100 0\n"
+                          "\n"
+                          "#0\n"
+                          "\n"
+                          "#ROOMS\n"
+                          "#3002\n"
+                          "The second room~\n"
+                          "Quiet.\n"
+                          "~\n"
+                          "0 0 1\n"
+                          "S\n"
+                          "#3000\n"
+                          "Caf\xE9 of tests~\n"
+                          "A small room.\n"
+                          "~\n"
+                          "0 8|1024 1\n"
+                          "D1\n"
+                          "~\n"
+                          "~\n"
+                          "0 0 3002\n"
+                          "S\n"
+                          "#0\n"
+                          "\n"
+                          "#RESETS\n"
+                          "M 0 3001 1 3000 * the guard\n"
+                          "E 0 3010 0 16\n"
+                          "G 0 3010 0\n"
+                          "O 0 3010 0 3002 * a sword\n"
+                          "S\n"
+                          "\n"
+                          "#SHOPS\n"
+                          "3001\n"
+                          "5 9 0 0 0\n"
+                          "150 50\n"
+                          "0 23\n"
+                          "0\n"
+                          "\n"
+                          "#SPECIALS\n"
+                          "M 3001 spec_guard\n"
+                          "S\n"
+                          "\n"
+                          "#$\n";
+
+} // namespace
+
+TEST_F(Areatool, HelpAndVersion) {
+    Run version = run("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.out.find("0.84"), std::string::npos) << version.out;
+
+    Run help = run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* command : {"normalize", "dump", "stats"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    EXPECT_EQ(run("normalize --help").exitCode, 0);
+}
+
+TEST_F(Areatool, UsageErrorsExitTwo) {
+    for (const char* args : {"", "frobnicate x.are", "normalize", "dump", "stats a.are b.are",
+                             "normalize x.are --no-such-option", "normalize x.are -o"}) {
+        Run r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.err;
+        EXPECT_FALSE(r.err.empty()) << args;
+    }
+}
+
+TEST_F(Areatool, UnreadableInputAndUnwritableOutputExitOneNamingTheFile) {
+    fs::path missing = path("missing.are");
+    for (const char* command : {"normalize", "dump", "stats"}) {
+        Run r = run(std::string(command) + " " + quoted(missing));
+        EXPECT_EQ(r.exitCode, 1) << command;
+        EXPECT_TRUE(r.out.empty()) << command;
+        EXPECT_NE(r.err.find(missing.string()), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+
+    writeFile(path("in.are"), kArea);
+    fs::path unwritable = path("no-such-dir") / "out.are";
+    Run r = run("normalize " + quoted(path("in.are")) + " -o " + quoted(unwritable));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(unwritable.string()), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+TEST_F(Areatool, NormalizeWritesDosOrUnixLineEndsAndIsIdempotent) {
+    writeFile(path("in.are"), kArea);
+    Run dos = run("normalize " + quoted(path("in.are")));
+    ASSERT_EQ(dos.exitCode, 0) << dos.err;
+    ASSERT_FALSE(dos.out.empty());
+    std::size_t lines = std::count(dos.out.begin(), dos.out.end(), '\n');
+    EXPECT_EQ(static_cast<std::size_t>(std::count(dos.out.begin(), dos.out.end(), '\r')), lines);
+    // Rooms come out in vnum-text order.
+    EXPECT_LT(dos.out.find("#3000"), dos.out.find("#3002"));
+
+    Run unix = run("normalize --unix " + quoted(path("in.are")));
+    ASSERT_EQ(unix.exitCode, 0);
+    EXPECT_EQ(unix.out.find('\r'), std::string::npos);
+    std::string withoutCr = dos.out;
+    std::erase(withoutCr, '\r');
+    EXPECT_EQ(unix.out, withoutCr);
+
+    // Standard input, an output file, and normalizing the result again all agree.
+    Run fromStdin = run("normalize -", kArea);
+    EXPECT_EQ(fromStdin.out, dos.out);
+    Run toFile = run("normalize " + quoted(path("in.are")) + " -o " + quoted(path("out.are")));
+    EXPECT_EQ(toFile.exitCode, 0);
+    EXPECT_TRUE(toFile.out.empty());
+    EXPECT_EQ(readFile(path("out.are")), dos.out);
+    Run again = run("normalize " + quoted(path("out.are")));
+    EXPECT_EQ(again.out, dos.out);
+}
+
+TEST_F(Areatool, DumpUsesModelFieldNamesAndShowsTextAsUtf8) {
+    writeFile(path("in.are"), kArea);
+    Run r = run("dump " + quoted(path("in.are")));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(r.out);
+
+    std::vector<std::string> keys;
+    for (const auto& item : json.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"header", "areaData", "helps", "mobiles", "objects",
+                                              "rooms", "mobResets", "groundObjectResets",
+                                              "containerResets", "doorResets", "randomExitResets",
+                                              "shops", "specials"}));
+
+    EXPECT_EQ(json["header"]["levelRange"], "1 50");
+    const auto& room = json["rooms"][0];
+    EXPECT_EQ(room["vnum"], "3000");
+    EXPECT_EQ(room["name"], "Caf\u00e9 of tests");
+    EXPECT_EQ(room["roomFlagBits"], 1032);
+    ASSERT_EQ(room["exits"].size(), 6u);
+    EXPECT_EQ(room["exits"][1]["toRoom"], "3002");
+    EXPECT_EQ(room["exits"][0]["toRoom"], "");
+    EXPECT_TRUE(room["exits"][0].contains("lockState"));
+
+    const auto& mobile = json["mobiles"][0];
+    EXPECT_TRUE(mobile["race"].is_number());
+    EXPECT_EQ(mobile["class"], 4);
+    EXPECT_FALSE(mobile.contains("class_"));
+    EXPECT_EQ(mobile["actBits"], 3);
+    EXPECT_TRUE(mobile["spawnConditionIndex"].is_number());
+    EXPECT_TRUE(mobile["sex"].is_string());
+
+    ASSERT_EQ(json["objects"][0]["values"].size(), 4u);
+    EXPECT_EQ(json["objects"][0]["values"][2], "6");
+    ASSERT_EQ(json["shops"][0]["buyTypes"].size(), 5u);
+    EXPECT_EQ(json["shops"][0]["buyTypes"][1], "9");
+
+    const auto& equipment = json["mobResets"][0]["equipment"];
+    ASSERT_EQ(equipment.size(), 2u);
+    EXPECT_EQ(equipment[0]["given"], false);
+    EXPECT_EQ(equipment[1]["given"], true);
+    EXPECT_EQ(json["groundObjectResets"][0]["anchorMobVnum"], "3001");
+    EXPECT_EQ(json["specials"][0]["specName"], "spec_guard");
+}
+
+TEST_F(Areatool, StatsCountsEveryCollection) {
+    writeFile(path("in.are"), kArea);
+    Run r = run("stats " + quoted(path("in.are")));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "helps: 1\n"
+                     "mobiles: 1\n"
+                     "objects: 1\n"
+                     "rooms: 2\n"
+                     "mobResets: 1\n"
+                     "groundObjectResets: 1\n"
+                     "containerResets: 0\n"
+                     "doorResets: 0\n"
+                     "randomExitResets: 0\n"
+                     "shops: 1\n"
+                     "specials: 1\n");
+    EXPECT_EQ(run("stats -", kArea).out, r.out);
+}
+
+TEST_F(Areatool, SampleAreaLoadsAndNormalizesStably) {
+    fs::path sample = fs::path(AREABUILDER_SOURCE_DIR) / "examples" / "sample.are";
+    if (!fs::exists(sample))
+        GTEST_SKIP() << "no sample area";
+    Run once = run("normalize " + quoted(sample) + " -o " + quoted(path("once.are")));
+    ASSERT_EQ(once.exitCode, 0) << once.err;
+    Run twice = run("normalize " + quoted(path("once.are")));
+    EXPECT_EQ(twice.out, readFile(path("once.are")));
+    Run stats = run("stats " + quoted(sample));
+    EXPECT_NE(stats.out.find("rooms: "), std::string::npos);
+    EXPECT_EQ(stats.out.find("rooms: 0\n"), std::string::npos);
+}
