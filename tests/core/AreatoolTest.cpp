@@ -190,12 +190,12 @@ TEST_F(Areatool, NormalizeWritesDosOrUnixLineEndsAndIsIdempotent) {
     // Rooms come out in vnum-text order.
     EXPECT_LT(dos.out.find("#3000"), dos.out.find("#3002"));
 
-    Run unix = run("normalize --unix " + quoted(path("in.are")));
-    ASSERT_EQ(unix.exitCode, 0);
-    EXPECT_EQ(unix.out.find('\r'), std::string::npos);
+    Run lf = run("normalize --unix " + quoted(path("in.are")));
+    ASSERT_EQ(lf.exitCode, 0);
+    EXPECT_EQ(lf.out.find('\r'), std::string::npos);
     std::string withoutCr = dos.out;
     std::erase(withoutCr, '\r');
-    EXPECT_EQ(unix.out, withoutCr);
+    EXPECT_EQ(lf.out, withoutCr);
 
     // Standard input, an output file, and normalizing the result again all agree.
     Run fromStdin = run("normalize -", kArea);
