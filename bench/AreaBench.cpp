@@ -1,0 +1,201 @@
+// Load and save speed of large generated areas, against the floor of merely splitting the
+// same text into lines and joining them back. After the benchmarks, a summary checks the
+// targets: load + save within 3x the floor, doubling the area at most 2.3x the time, and peak
+// memory of a load + save at most 5x the file size (measured in a child process).
+
+#include "AreaGenerator.h"
+#include "core/format/AreaReader.h"
+#include "core/format/AreaWriter.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace area;
+
+namespace {
+
+constexpr const char* kChildFlag = "--load-save-once";
+constexpr std::size_t kSmall = 50000;
+constexpr std::size_t kLarge = 100000;
+
+const std::string& areaText(std::size_t rooms) {
+    static std::map<std::size_t, std::string> cache;
+    auto it = cache.find(rooms);
+    if (it == cache.end())
+        it = cache.emplace(rooms, bench::generateArea(rooms)).first;
+    return it->second;
+}
+
+AreaModel load(const std::string& raw) {
+    AreaModel model;
+    readArea(normalizeAreaText(raw), model);
+    model.sortByVnumText();
+    return model;
+}
+
+std::string splitAndJoin(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::size_t stop = end > start && text[end - 1] == '\r' ? end - 1 : end;
+        lines.emplace_back(text.substr(start, stop - start));
+        start = end + 1;
+    }
+    std::string joined;
+    joined.reserve(text.size());
+    for (const std::string& line : lines) {
+        joined += line;
+        joined += "\r\n";
+    }
+    return joined;
+}
+
+void setThroughput(benchmark::State& state, std::size_t bytes) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_Load(benchmark::State& state) {
+    const std::string& text = areaText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        AreaModel model = load(text);
+        benchmark::DoNotOptimize(model.rooms.data());
+        state.PauseTiming(); // freeing the model is not part of loading
+        model = AreaModel();
+        state.ResumeTiming();
+    }
+    setThroughput(state, text.size());
+}
+
+void BM_Save(benchmark::State& state) {
+    const std::string& text = areaText(static_cast<std::size_t>(state.range(0)));
+    AreaModel model = load(text);
+    for (auto _ : state) {
+        std::string out = writeArea(model, LineEnds::Dos);
+        benchmark::DoNotOptimize(out.data());
+    }
+    setThroughput(state, text.size());
+}
+
+void BM_SplitJoinReference(benchmark::State& state) {
+    const std::string& text = areaText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::string out = splitAndJoin(text);
+        benchmark::DoNotOptimize(out.data());
+    }
+    setThroughput(state, text.size());
+}
+
+BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitJoinReference)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+
+// --- Target summary -----------------------------------------------------------------------
+
+template <typename F> double bestSeconds(F&& work, int runs = 3) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        work();
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count());
+    }
+    return best;
+}
+
+double loadSaveSeconds(const std::string& text) {
+    return bestSeconds([&] {
+        AreaModel model = load(text);
+        std::string out = writeArea(model, LineEnds::Dos);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
+// What File > Open followed by a save does, alone in this process so its peak is its own.
+int loadSaveOnce(const char* path) {
+    AreaModel model;
+    LoadResult loaded = openAreaFile(path, model);
+    if (!loaded.ok) {
+        std::fprintf(stderr, "%s: %s\n", path, loaded.error.c_str());
+        return 1;
+    }
+    std::string out = writeArea(model, LineEnds::Dos);
+    benchmark::DoNotOptimize(out.data());
+    return 0;
+}
+
+// Peak resident memory in bytes of a child process loading and saving the file; 0 on failure.
+double childPeakBytes(const std::string& path) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        execl("/proc/self/exe", "area_bench", kChildFlag, path.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid < 0)
+        return 0;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 0;
+    return static_cast<double>(usage.ru_maxrss) * 1024.0; // ru_maxrss is in KiB
+}
+
+void report(const char* what, double value, double limit) {
+    std::printf("  %-44s %6.2fx  (target <= %.1fx)  %s\n", what, value, limit,
+                value <= limit ? "met" : "MISSED");
+}
+
+void printTargets() {
+    const std::string& small = areaText(kSmall);
+    const std::string& large = areaText(kLarge);
+    double reference = bestSeconds([&] { benchmark::DoNotOptimize(splitAndJoin(large).data()); });
+    double largeLoadSave = loadSaveSeconds(large);
+    double smallLoadSave = loadSaveSeconds(small);
+
+    namespace fs = std::filesystem;
+    fs::path file = fs::temp_directory_path() / ("area_bench_" + std::to_string(getpid()) + ".are");
+    std::ofstream(file, std::ios::binary) << large;
+    double peak = childPeakBytes(file.string());
+    fs::remove(file);
+
+    std::printf("\nTargets, %zu rooms (%.1f MB):\n", kLarge,
+                static_cast<double>(large.size()) / 1e6);
+    std::printf("  load + save %.0f ms, split + join %.0f ms, load + save of %zu rooms %.0f ms\n",
+                largeLoadSave * 1e3, reference * 1e3, kSmall, smallLoadSave * 1e3);
+    report("load + save / split + join", largeLoadSave / reference, 3.0);
+    report("time for 100,000 rooms / time for 50,000", largeLoadSave / smallLoadSave, 2.3);
+    if (peak > 0)
+        report("peak memory / file size", peak / static_cast<double>(large.size()), 5.0);
+    else
+        std::printf("  peak memory: could not be measured\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0)
+        return loadSaveOnce(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printTargets();
+    return 0;
+}
