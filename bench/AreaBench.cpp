@@ -1,9 +1,10 @@
 // Load and save speed of large generated areas, against the floor of merely splitting the
-// same text into lines and joining them back. After the benchmarks, a summary checks the
-// targets: load + save within 3x the floor, doubling the area at most 2.3x the time, and peak
-// memory of a load + save at most 5x the file size (measured in a child process).
+// same text into lines and joining them back. printTargets() then checks the targets:
+// load + save within 3x the floor, doubling the area at most 2.3x the time, and peak memory
+// of a load + save at most 5x the file size (measured in a fresh process).
 
 #include "AreaGenerator.h"
+#include "AreaTargets.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
 
@@ -11,14 +12,13 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,7 +26,6 @@ using namespace area;
 
 namespace {
 
-constexpr const char* kChildFlag = "--load-save-once";
 constexpr std::size_t kSmall = 50000;
 constexpr std::size_t kLarge = 100000;
 
@@ -105,8 +104,6 @@ BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitJoinReference)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
-// --- Target summary -----------------------------------------------------------------------
-
 template <typename F> double bestSeconds(F&& work, int runs = 3) {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
@@ -126,8 +123,34 @@ double loadSaveSeconds(const std::string& text) {
     });
 }
 
-// What File > Open followed by a save does, alone in this process so its peak is its own.
-int loadSaveOnce(const char* path) {
+// Peak resident memory in bytes of a fresh process loading and saving the file; 0 on failure.
+double childPeakBytes(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return 0;
+    std::string command = "'" + self.string() + "' " + bench::kLoadSaveOnceFlag + " '" + path + "'";
+    std::FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        return 0;
+    char line[256];
+    double kib = 0;
+    while (std::fgets(line, sizeof line, child))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kib = std::strtod(line + 6, nullptr);
+    if (pclose(child) != 0)
+        return 0;
+    return kib * 1024.0;
+}
+
+void report(const char* what, double value, double limit) {
+    std::printf("  %-44s %6.2fx  (target <= %.1fx)  %s\n", what, value, limit,
+                value <= limit ? "met" : "MISSED");
+}
+
+} // namespace
+
+int bench::loadSaveOnce(const char* path) {
     AreaModel model;
     LoadResult loaded = openAreaFile(path, model);
     if (!loaded.ok) {
@@ -136,32 +159,17 @@ int loadSaveOnce(const char* path) {
     }
     std::string out = writeArea(model, LineEnds::Dos);
     benchmark::DoNotOptimize(out.data());
+    // The high-water mark belongs to the address space exec created: the parent's memory is
+    // not part of it.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            std::printf("%s\n", line.c_str());
     return 0;
 }
 
-// Peak resident memory in bytes of a child process loading and saving the file; 0 on failure.
-double childPeakBytes(const std::string& path) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        execl("/proc/self/exe", "area_bench", kChildFlag, path.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (pid < 0)
-        return 0;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return 0;
-    return static_cast<double>(usage.ru_maxrss) * 1024.0; // ru_maxrss is in KiB
-}
-
-void report(const char* what, double value, double limit) {
-    std::printf("  %-44s %6.2fx  (target <= %.1fx)  %s\n", what, value, limit,
-                value <= limit ? "met" : "MISSED");
-}
-
-void printTargets() {
+void bench::printTargets() {
     const std::string& small = areaText(kSmall);
     const std::string& large = areaText(kLarge);
     double reference = bestSeconds([&] { benchmark::DoNotOptimize(splitAndJoin(large).data()); });
@@ -174,9 +182,9 @@ void printTargets() {
     double peak = childPeakBytes(file.string());
     fs::remove(file);
 
-    std::printf("\nTargets, %zu rooms (%.1f MB):\n", kLarge,
+    std::printf("\nArea load/save targets, %zu rooms (%.1f MB):\n", kLarge,
                 static_cast<double>(large.size()) / 1e6);
-    std::printf("  load + save %.0f ms, split + join %.0f ms, load + save of %zu rooms %.0f ms\n",
+    std::printf("  load + save %.0f ms, split + join %.0f ms; %zu rooms: load + save %.0f ms\n",
                 largeLoadSave * 1e3, reference * 1e3, kSmall, smallLoadSave * 1e3);
     report("load + save / split + join", largeLoadSave / reference, 3.0);
     report("time for 100,000 rooms / time for 50,000", largeLoadSave / smallLoadSave, 2.3);
@@ -184,18 +192,4 @@ void printTargets() {
         report("peak memory / file size", peak / static_cast<double>(large.size()), 5.0);
     else
         std::printf("  peak memory: could not be measured\n");
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0)
-        return loadSaveOnce(argv[2]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printTargets();
-    return 0;
 }

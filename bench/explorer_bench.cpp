@@ -57,4 +57,4 @@ BENCHMARK(BM_ExplorerWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// main() is bench/main.cpp, shared by every benchmark in this folder.
