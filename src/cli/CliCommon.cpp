@@ -21,6 +21,13 @@ bool readAll(std::FILE* in, std::string& out) {
     return !std::ferror(in);
 }
 
+// The reader's and writer's messages usually name the file already.
+std::string aboutFile(const std::string& path, const std::string& error) {
+    if (error.find(path) != std::string::npos)
+        return error;
+    return path + ": " + error;
+}
+
 } // namespace
 
 void failCommand(const std::string& message) {
@@ -41,7 +48,7 @@ AreaModel loadArea(const std::string& path) {
     }
     LoadResult result = openAreaFile(path, model);
     if (!result.ok)
-        failCommand(path + ": " + result.error);
+        failCommand(aboutFile(path, result.error));
     return model;
 }
 
@@ -55,7 +62,7 @@ void writeOutput(const std::string& path, std::string_view bytes) {
     }
     SaveResult result = saveTextAtomically(path, std::string(bytes));
     if (!result.ok)
-        failCommand(path + ": " + result.error);
+        failCommand(aboutFile(path, result.error));
 }
 
 } // namespace area::cli

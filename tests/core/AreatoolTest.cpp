@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct ToolRun {
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -44,13 +44,13 @@ class Areatool : public ::testing::Test {
     fs::path path(const std::string& name) const { return dir_ / name; }
 
     // Runs areatool with the arguments (already shell-quoted where needed) and optional input.
-    Run run(const std::string& args, const std::string& input = "") {
+    ToolRun run(const std::string& args, const std::string& input = "") {
         writeFile(path("stdin"), input);
         std::string command = "'" + tool().string() + "' " + args + " <'" + path("stdin").string() +
                               "' >'" + path("stdout").string() + "' 2>'" + path("stderr").string() +
                               "'";
         int status = std::system(command.c_str());
-        Run r;
+        ToolRun r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.out = readFile(path("stdout"));
         r.err = readFile(path("stderr"));
@@ -142,11 +142,11 @@ const char* const kArea = "#AREA {1 50} Tester  Test Area~\n"
 } // namespace
 
 TEST_F(Areatool, HelpAndVersion) {
-    Run version = run("--version");
+    ToolRun version = run("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_NE(version.out.find("0.84"), std::string::npos) << version.out;
 
-    Run help = run("--help");
+    ToolRun help = run("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* command : {"normalize", "dump", "stats"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
@@ -156,7 +156,7 @@ TEST_F(Areatool, HelpAndVersion) {
 TEST_F(Areatool, UsageErrorsExitTwo) {
     for (const char* args : {"", "frobnicate x.are", "normalize", "dump", "stats a.are b.are",
                              "normalize x.are --no-such-option", "normalize x.are -o"}) {
-        Run r = run(args);
+        ToolRun r = run(args);
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.err;
         EXPECT_FALSE(r.err.empty()) << args;
     }
@@ -165,7 +165,7 @@ TEST_F(Areatool, UsageErrorsExitTwo) {
 TEST_F(Areatool, UnreadableInputAndUnwritableOutputExitOneNamingTheFile) {
     fs::path missing = path("missing.are");
     for (const char* command : {"normalize", "dump", "stats"}) {
-        Run r = run(std::string(command) + " " + quoted(missing));
+        ToolRun r = run(std::string(command) + " " + quoted(missing));
         EXPECT_EQ(r.exitCode, 1) << command;
         EXPECT_TRUE(r.out.empty()) << command;
         EXPECT_NE(r.err.find(missing.string()), std::string::npos) << r.err;
@@ -174,7 +174,7 @@ TEST_F(Areatool, UnreadableInputAndUnwritableOutputExitOneNamingTheFile) {
 
     writeFile(path("in.are"), kArea);
     fs::path unwritable = path("no-such-dir") / "out.are";
-    Run r = run("normalize " + quoted(path("in.are")) + " -o " + quoted(unwritable));
+    ToolRun r = run("normalize " + quoted(path("in.are")) + " -o " + quoted(unwritable));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find(unwritable.string()), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -182,7 +182,7 @@ TEST_F(Areatool, UnreadableInputAndUnwritableOutputExitOneNamingTheFile) {
 
 TEST_F(Areatool, NormalizeWritesDosOrUnixLineEndsAndIsIdempotent) {
     writeFile(path("in.are"), kArea);
-    Run dos = run("normalize " + quoted(path("in.are")));
+    ToolRun dos = run("normalize " + quoted(path("in.are")));
     ASSERT_EQ(dos.exitCode, 0) << dos.err;
     ASSERT_FALSE(dos.out.empty());
     std::size_t lines = std::count(dos.out.begin(), dos.out.end(), '\n');
@@ -190,7 +190,7 @@ TEST_F(Areatool, NormalizeWritesDosOrUnixLineEndsAndIsIdempotent) {
     // Rooms come out in vnum-text order.
     EXPECT_LT(dos.out.find("#3000"), dos.out.find("#3002"));
 
-    Run lf = run("normalize --unix " + quoted(path("in.are")));
+    ToolRun lf = run("normalize --unix " + quoted(path("in.are")));
     ASSERT_EQ(lf.exitCode, 0);
     EXPECT_EQ(lf.out.find('\r'), std::string::npos);
     std::string withoutCr = dos.out;
@@ -198,19 +198,19 @@ TEST_F(Areatool, NormalizeWritesDosOrUnixLineEndsAndIsIdempotent) {
     EXPECT_EQ(lf.out, withoutCr);
 
     // Standard input, an output file, and normalizing the result again all agree.
-    Run fromStdin = run("normalize -", kArea);
+    ToolRun fromStdin = run("normalize -", kArea);
     EXPECT_EQ(fromStdin.out, dos.out);
-    Run toFile = run("normalize " + quoted(path("in.are")) + " -o " + quoted(path("out.are")));
+    ToolRun toFile = run("normalize " + quoted(path("in.are")) + " -o " + quoted(path("out.are")));
     EXPECT_EQ(toFile.exitCode, 0);
     EXPECT_TRUE(toFile.out.empty());
     EXPECT_EQ(readFile(path("out.are")), dos.out);
-    Run again = run("normalize " + quoted(path("out.are")));
+    ToolRun again = run("normalize " + quoted(path("out.are")));
     EXPECT_EQ(again.out, dos.out);
 }
 
 TEST_F(Areatool, DumpUsesModelFieldNamesAndShowsTextAsUtf8) {
     writeFile(path("in.are"), kArea);
-    Run r = run("dump " + quoted(path("in.are")));
+    ToolRun r = run("dump " + quoted(path("in.are")));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(r.out);
 
@@ -255,7 +255,7 @@ TEST_F(Areatool, DumpUsesModelFieldNamesAndShowsTextAsUtf8) {
 
 TEST_F(Areatool, StatsCountsEveryCollection) {
     writeFile(path("in.are"), kArea);
-    Run r = run("stats " + quoted(path("in.are")));
+    ToolRun r = run("stats " + quoted(path("in.are")));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "helps: 1\n"
                      "mobiles: 1\n"
@@ -275,11 +275,11 @@ TEST_F(Areatool, SampleAreaLoadsAndNormalizesStably) {
     fs::path sample = fs::path(AREABUILDER_SOURCE_DIR) / "examples" / "sample.are";
     if (!fs::exists(sample))
         GTEST_SKIP() << "no sample area";
-    Run once = run("normalize " + quoted(sample) + " -o " + quoted(path("once.are")));
+    ToolRun once = run("normalize " + quoted(sample) + " -o " + quoted(path("once.are")));
     ASSERT_EQ(once.exitCode, 0) << once.err;
-    Run twice = run("normalize " + quoted(path("once.are")));
+    ToolRun twice = run("normalize " + quoted(path("once.are")));
     EXPECT_EQ(twice.out, readFile(path("once.are")));
-    Run stats = run("stats " + quoted(sample));
+    ToolRun stats = run("stats " + quoted(sample));
     EXPECT_NE(stats.out.find("rooms: "), std::string::npos);
     EXPECT_EQ(stats.out.find("rooms: 0\n"), std::string::npos);
 }
