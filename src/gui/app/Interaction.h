@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace area {
+
+// File filter of the open and save dialogs for area files.
+inline const QString kAreaFileFilter = QStringLiteral("Area Files (*.are);;All Files (*)");
+
+// Every message box, question, file dialog and browser launch goes through this one seam, so
+// tests can replace it with a recorder that answers from a script and never blocks.
+class Interaction {
+public:
+    enum class Answer { Yes, No, Cancel };
+    enum class Buttons { YesNo, YesNoCancel };
+
+    virtual ~Interaction() = default;
+
+    // A plain message box with an OK button.
+    virtual void message(const QString& text, const QString& caption) = 0;
+    // A question; closing the box answers Cancel (or No when there is no Cancel button).
+    virtual Answer question(const QString& text, const QString& caption,
+                            Buttons buttons = Buttons::YesNoCancel) = 0;
+    // The path of an existing file, or an empty text when the builder cancelled.
+    virtual QString openFileName(const QString& caption, const QString& filter = kAreaFileFilter) = 0;
+    // The path to write to (the dialog asks before overwriting), or empty when cancelled.
+    // `defaultSuffix` is appended when the builder typed a name without one.
+    virtual QString saveFileName(const QString& caption, const QString& filter = kAreaFileFilter,
+                                 const QString& defaultSuffix = QStringLiteral("are")) = 0;
+    // Opens a web address in the desktop's browser; false when that failed.
+    virtual bool openUrl(const QUrl& url) = 0;
+};
+
+} // namespace area

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+
+#include "core/format/AreaWriter.h"
+#include "gui/app/PanelRegistry.h"
+#include "gui/app/Shell.h"
+
+class QLabel;
+class QStackedLayout;
+
+namespace area {
+
+struct AreaModel;
+class TextEditorWindow;
+
+// The program's frame: the menu, the one panel on show, the file commands and the text
+// editor window. The only place that opens and saves area files.
+class MainWindow : public QMainWindow, public Shell {
+    Q_OBJECT
+
+public:
+    MainWindow(Session& session, Interaction& interaction,
+               PanelFactories panels = registeredPanels(), QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up: opens `path` as File > Open does; with no path, or when it cannot be read,
+    // starts as after File > New.
+    void start(const QString& path = {});
+
+    // Shell
+    Session& session() override { return session_; }
+    Interaction& interaction() override { return interaction_; }
+    QWidget* dialogParent() override { return this; }
+    void showPanel(PanelKind kind) override;
+    Panel* currentPanel() const override { return panel_; }
+    void storePendingEdits() override;
+
+    // The menu commands.
+    void newArea();
+    void openWithDialog();
+    // Opens the file without a dialog. On failure shows why and keeps the current area.
+    bool openArea(const QString& path);
+    // Save as (Dos style) and Save as (Unix style). True when the file was written.
+    bool saveAs(LineEnds lineEnds);
+    void showExplorer();
+    void showTextEditor();
+    void showCredits();
+    void openBuilderGuide();
+
+    bool hasPanel(PanelKind kind) const { return panels_.count(kind) != 0; }
+    TextEditorWindow* textEditor() const { return textEditor_.get(); }
+    // The file last opened or saved, empty for a new area.
+    const QString& currentFile() const { return currentFile_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    // Closes the panel on show without storing anything; it is deleted by the event loop.
+    void closePanel();
+    // Creates and shows a new panel of `kind`, when one is registered.
+    void createPanel(PanelKind kind);
+    // Takes a freshly read area as the session's area and shows the room panel on it.
+    void installArea(AreaModel&& area);
+    bool writeTo(const QString& path, LineEnds lineEnds);
+    void setCurrentFile(const QString& path);
+    void importIntoEditor();
+    void exportFromEditor();
+
+    Session& session_;
+    Interaction& interaction_;
+    PanelFactories panels_;
+    Panel* panel_ = nullptr;
+    QWidget* panelHost_ = nullptr;
+    QStackedLayout* hostLayout_ = nullptr;
+    QLabel* emptyHint_ = nullptr;
+    QLabel* fileLabel_ = nullptr;
+    QString currentFile_;
+    std::unique_ptr<TextEditorWindow> textEditor_;
+};
+
+} // namespace area

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gui/app/Interaction.h"
+
+class QWidget;
+
+namespace area {
+
+// The real dialogs: QMessageBox, QFileDialog and the desktop's browser.
+class QtInteraction : public Interaction {
+public:
+    // Dialogs are centred on `parent` when one is set.
+    void setParentWidget(QWidget* parent) { parent_ = parent; }
+
+    void message(const QString& text, const QString& caption) override;
+    Answer question(const QString& text, const QString& caption, Buttons buttons) override;
+    QString openFileName(const QString& caption, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& filter,
+                         const QString& defaultSuffix) override;
+    bool openUrl(const QUrl& url) override;
+
+private:
+    QWidget* parent_ = nullptr;
+};
+
+} // namespace area
