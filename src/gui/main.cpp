@@ -1,11 +1,11 @@
-#include <QApplication>
-#include <QCommandLineParser>
-
 #include "core/Session.h"
 #include "gui/app/AppInfo.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/QtInteraction.h"
 #include "gui/app/QtSettingsStore.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

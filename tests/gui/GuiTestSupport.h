@@ -3,30 +3,29 @@
 // Shared harness of the GUI tests: a recorder in place of every message box and file dialog,
 // settings in a temporary folder, and a fixture that makes a main window.
 
-#include <deque>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
+#include "core/Session.h"
+#include "gui/app/Interaction.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/QtSettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
-
-#include "core/Session.h"
-#include "gui/app/Interaction.h"
-#include "gui/app/MainWindow.h"
-#include "gui/app/QtSettingsStore.h"
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace area::test {
 
 // Answers questions and file dialogs from a script and records everything that was shown.
 // Anything asked without a scripted answer fails the test and is answered Cancel.
 class RecordingInteraction : public Interaction {
-public:
+  public:
     enum class Kind { Message, Question, OpenDialog, SaveDialog, Url };
     struct Shown {
         Kind kind;
@@ -81,7 +80,7 @@ public:
     }
     void clear() { shown.clear(); }
 
-private:
+  private:
     QString take(std::deque<QString>& names, const char* what) {
         if (names.empty()) {
             ADD_FAILURE() << "unscripted " << what << " dialog";
@@ -127,7 +126,7 @@ struct TemporarySettings {
 
 // A session with temporary settings and a recorder; makeWindow() opens the main window on it.
 class ShellFixture : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir files; // scratch folder for area files
     TemporarySettings settings;
     Session session{settings.store};

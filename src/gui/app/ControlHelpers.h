@@ -11,21 +11,21 @@ namespace area {
 class HyperlinkLabel : public QLabel {
     Q_OBJECT
 
-public:
+  public:
     explicit HyperlinkLabel(const QString& text, QWidget* parent = nullptr);
 
     bool isHovered() const { return hovered_; }
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void setUnderlined(bool underlined);
 
     bool hovered_ = false;

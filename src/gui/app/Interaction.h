@@ -11,7 +11,7 @@ inline const QString kAreaFileFilter = QStringLiteral("Area Files (*.are);;All F
 // Every message box, question, file dialog and browser launch goes through this one seam, so
 // tests can replace it with a recorder that answers from a script and never blocks.
 class Interaction {
-public:
+  public:
     enum class Answer { Yes, No, Cancel };
     enum class Buttons { YesNo, YesNoCancel };
 
@@ -23,7 +23,8 @@ public:
     virtual Answer question(const QString& text, const QString& caption,
                             Buttons buttons = Buttons::YesNoCancel) = 0;
     // The path of an existing file, or an empty text when the builder cancelled.
-    virtual QString openFileName(const QString& caption, const QString& filter = kAreaFileFilter) = 0;
+    virtual QString openFileName(const QString& caption,
+                                 const QString& filter = kAreaFileFilter) = 0;
     // The path to write to (the dialog asks before overwriting), or empty when cancelled.
     // `defaultSuffix` is appended when the builder typed a name without one.
     virtual QString saveFileName(const QString& caption, const QString& filter = kAreaFileFilter,

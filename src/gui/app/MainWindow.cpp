@@ -1,5 +1,13 @@
 #include "gui/app/MainWindow.h"
 
+#include "core/Session.h"
+#include "core/format/AreaReader.h"
+#include "gui/app/AppInfo.h"
+#include "gui/app/Interaction.h"
+#include "gui/app/Panel.h"
+#include "gui/app/TextConvert.h"
+#include "gui/app/TextEditorWindow.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -9,14 +17,6 @@
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QUrl>
-
-#include "core/Session.h"
-#include "core/format/AreaReader.h"
-#include "gui/app/AppInfo.h"
-#include "gui/app/Interaction.h"
-#include "gui/app/Panel.h"
-#include "gui/app/TextConvert.h"
-#include "gui/app/TextEditorWindow.h"
 
 namespace area {
 
@@ -35,8 +35,8 @@ QString shownPath(const QString& path) {
 
 MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactories panels,
                        QWidget* parent)
-    : QMainWindow(parent), session_(session), interaction_(interaction),
-      panels_(std::move(panels)), textEditor_(std::make_unique<TextEditorWindow>()) {
+    : QMainWindow(parent), session_(session), interaction_(interaction), panels_(std::move(panels)),
+      textEditor_(std::make_unique<TextEditorWindow>()) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(kProgramName);
     resize(960, 720);
@@ -44,8 +44,8 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactorie
     panelHost_ = new QWidget(this);
     panelHost_->setObjectName(QStringLiteral("panelHost"));
     hostLayout_ = new QStackedLayout(panelHost_);
-    emptyHint_ = new QLabel(
-        QStringLiteral("Choose an editor from the Workflow or Tools menu."), panelHost_);
+    emptyHint_ =
+        new QLabel(QStringLiteral("Choose an editor from the Workflow or Tools menu."), panelHost_);
     emptyHint_->setObjectName(QStringLiteral("emptyHint"));
     emptyHint_->setAlignment(Qt::AlignCenter);
     emptyHint_->setEnabled(false);
@@ -112,16 +112,16 @@ void MainWindow::buildMenus() {
         {PanelKind::Miscellaneous, "actionMiscellaneous", Qt::Key_5},
     };
     for (const auto& editor : editors) {
-        QAction* action = addPanel(workflow, editor.kind, editor.name,
-                                   QKeySequence(Qt::CTRL | editor.key));
+        QAction* action =
+            addPanel(workflow, editor.kind, editor.name, QKeySequence(Qt::CTRL | editor.key));
         PanelKind kind = editor.kind;
         connect(action, &QAction::triggered, this, [this, kind] { showPanel(kind); });
     }
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("menuTools"));
-    QAction* explorer = addPanel(tools, PanelKind::Explorer, "actionExplorer",
-                                 QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* explorer =
+        addPanel(tools, PanelKind::Explorer, "actionExplorer", QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(explorer, &QAction::triggered, this, &MainWindow::showExplorer);
     QAction* powerToys = addPanel(tools, PanelKind::PowerToys, "actionPowerToys",
                                   QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -203,10 +203,9 @@ bool MainWindow::openArea(const QString& path) {
     AreaModel area;
     LoadResult result = openAreaFile(localPath(path), area);
     if (!result.ok) {
-        interaction_.message(
-            QStringLiteral("Could not open %1:\n%2")
-                .arg(shownPath(path), QString::fromStdString(result.error)),
-            kErrorCaption);
+        interaction_.message(QStringLiteral("Could not open %1:\n%2")
+                                 .arg(shownPath(path), QString::fromStdString(result.error)),
+                             kErrorCaption);
         return false;
     }
     installArea(std::move(area));
@@ -243,10 +242,9 @@ bool MainWindow::saveAs(LineEnds lineEnds) {
 bool MainWindow::writeTo(const QString& path, LineEnds lineEnds) {
     SaveResult result = saveAreaFile(session_.model, localPath(path), lineEnds);
     if (!result.ok) {
-        interaction_.message(
-            QStringLiteral("Could not save %1:\n%2")
-                .arg(shownPath(path), QString::fromStdString(result.error)),
-            kErrorCaption);
+        interaction_.message(QStringLiteral("Could not save %1:\n%2")
+                                 .arg(shownPath(path), QString::fromStdString(result.error)),
+                             kErrorCaption);
         return false;
     }
     setCurrentFile(path);
@@ -316,8 +314,8 @@ void MainWindow::setCurrentFile(const QString& path) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (session_.askSaveOnClose) {
-        auto answer = interaction_.question(QStringLiteral("Do you want to save changes?"),
-                                            kProgramName);
+        auto answer =
+            interaction_.question(QStringLiteral("Do you want to save changes?"), kProgramName);
         if (answer == Interaction::Answer::Cancel) {
             event->ignore();
             return;

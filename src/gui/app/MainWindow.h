@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
-
-#include <QMainWindow>
-
 #include "core/format/AreaWriter.h"
 #include "gui/app/PanelRegistry.h"
 #include "gui/app/Shell.h"
+
+#include <QMainWindow>
+#include <memory>
 
 class QLabel;
 class QStackedLayout;
@@ -21,7 +20,7 @@ class TextEditorWindow;
 class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
 
-public:
+  public:
     MainWindow(Session& session, Interaction& interaction,
                PanelFactories panels = registeredPanels(), QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -55,10 +54,10 @@ public:
     // The file last opened or saved, empty for a new area.
     const QString& currentFile() const { return currentFile_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     // Closes the panel on show without storing anything; it is deleted by the event loop.
     void closePanel();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
-
 #include "gui/app/PanelKind.h"
 #include "gui/app/Shell.h"
+
+#include <QWidget>
 
 namespace area {
 
@@ -13,7 +13,7 @@ namespace area {
 class Panel : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     Panel(Shell& shell, PanelKind kind, QWidget* parent = nullptr);
 
     PanelKind kind() const { return kind_; }
@@ -24,12 +24,12 @@ public:
     // show anything. Panels that edit nothing keep the default.
     virtual void storePendingEdits() {}
 
-protected:
+  protected:
     Shell& shell() const { return shell_; }
     Session& session() const { return shell_.session(); }
     Interaction& interaction() const { return shell_.interaction(); }
 
-private:
+  private:
     Shell& shell_;
     PanelKind kind_;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gui/app/PanelKind.h"
+
 #include <functional>
 #include <map>
-
-#include "gui/app/PanelKind.h"
 
 class QWidget;
 

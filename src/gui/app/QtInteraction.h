@@ -8,7 +8,7 @@ namespace area {
 
 // The real dialogs: QMessageBox, QFileDialog and the desktop's browser.
 class QtInteraction : public Interaction {
-public:
+  public:
     // Dialogs are centred on `parent` when one is set.
     void setParentWidget(QWidget* parent) { parent_ = parent; }
 
@@ -19,7 +19,7 @@ public:
                          const QString& defaultSuffix) override;
     bool openUrl(const QUrl& url) override;
 
-private:
+  private:
     QWidget* parent_ = nullptr;
 };
 

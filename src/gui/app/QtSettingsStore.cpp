@@ -1,10 +1,10 @@
 #include "gui/app/QtSettingsStore.h"
 
+#include "gui/app/TextConvert.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
-
-#include "gui/app/TextConvert.h"
 
 namespace area {
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QString>
-
 #include "core/Settings.h"
+
+#include <QString>
 
 namespace area {
 
 // The per-user settings in an INI file (under the XDG config folder by default). Every read
 // goes back to the file, so a value stored elsewhere takes effect at the next test.
 class QtSettingsStore : public SettingsStore {
-public:
+  public:
     // The file the program uses: <config>/Valmyr Area Builder/areabuilder.ini
     static QString defaultFileName();
 
@@ -20,7 +20,7 @@ public:
 
     const QString& fileName() const { return fileName_; }
 
-private:
+  private:
     QString fileName_;
 };
 

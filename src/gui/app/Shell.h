@@ -12,7 +12,7 @@ struct Session;
 
 // What a panel may ask of the main window that hosts it.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
 
     virtual Session& session() = 0;

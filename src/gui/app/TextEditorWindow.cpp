@@ -1,11 +1,11 @@
 #include "gui/app/TextEditorWindow.h"
 
+#include "gui/app/ControlHelpers.h"
+#include "gui/app/TextConvert.h"
+
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-
-#include "gui/app/ControlHelpers.h"
-#include "gui/app/TextConvert.h"
 
 namespace area {
 
@@ -36,8 +36,7 @@ TextEditorWindow::TextEditorWindow(QWidget* parent)
 std::string TextEditorWindow::areaText() const {
     // Block by block rather than toPlainText, which would turn no-break spaces into blanks.
     QString text;
-    for (QTextBlock block = editor_->document()->begin(); block.isValid();
-         block = block.next()) {
+    for (QTextBlock block = editor_->document()->begin(); block.isValid(); block = block.next()) {
         if (block != editor_->document()->begin())
             text += QStringLiteral("\r\n");
         QString line = block.text();

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QMainWindow>
 #include <string>
 #include <string_view>
-
-#include <QMainWindow>
 
 class QPlainTextEdit;
 
@@ -15,7 +14,7 @@ namespace area {
 class TextEditorWindow : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit TextEditorWindow(QWidget* parent = nullptr);
 
     // The text as area file bytes with CR LF line ends, and back.
@@ -24,14 +23,14 @@ public:
 
     QPlainTextEdit* editor() const { return editor_; }
 
-signals:
+  signals:
     void importRequested(); // "Import from Area Builder": fill me from the model
     void exportRequested(); // "Export to Area Builder": replace the model by my text
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QPlainTextEdit* editor_;
 };
 
