@@ -65,7 +65,10 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactorie
             &MainWindow::exportFromEditor);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The panel goes while the window is still whole: it holds a Shell& to it.
+    delete panel_;
+}
 
 void MainWindow::buildMenus() {
     auto add = [this](QMenu* menu, const QString& text, const char* name, QKeySequence keys,
@@ -175,6 +178,10 @@ void MainWindow::createPanel(PanelKind kind) {
 void MainWindow::showPanel(PanelKind kind) {
     if (!hasPanel(kind))
         return;
+    if (kind == PanelKind::Explorer) {
+        showExplorer(); // the Explorer has its own entry with a check for an area to walk
+        return;
+    }
     storePendingEdits();
     closePanel();
     session_.model.currentRoom = -1;
