@@ -243,13 +243,21 @@ TEST_F(MainWindowTest, CancelledSaveDialogWritesNothing) {
 
 TEST_F(MainWindowTest, FailedSaveNamesTheFileAndTheReason) {
     makeFakeWindow();
-    QString target = path("missing-folder/area.are");
-    interaction.saveNames = {target};
-    EXPECT_FALSE(window->saveAs(LineEnds::Dos));
-    auto shown = interaction.lastMessage();
-    EXPECT_TRUE(shown.text.contains(target)) << shown.text.toStdString();
-    EXPECT_GT(shown.text.size(), target.size() + 20) << "the reason is missing";
-    EXPECT_EQ(shown.caption, QStringLiteral("Error!"));
+    ASSERT_TRUE(QDir().mkpath(path("taken.are/inside")));
+    const QString targets[] = {path("missing-folder/area.are"), path("taken.are")};
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        interaction.saveNames = {target};
+        EXPECT_FALSE(window->saveAs(LineEnds::Dos));
+        auto shown = interaction.lastMessage();
+        EXPECT_TRUE(shown.text.contains(target)) << shown.text.toStdString();
+        EXPECT_GT(shown.text.size(), target.size() + 20) << "the reason is missing";
+        EXPECT_EQ(shown.caption, QStringLiteral("Error!"));
+        EXPECT_TRUE(window->currentFile().isEmpty());
+    }
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"taken.are"});
 }
 
 // Makes every write past `bytes` fail (as on a full disk), also for root, until destroyed.
@@ -300,6 +308,12 @@ TEST_F(MainWindowTest, OpenSortsByVnumTextAndSelectsTheFirstRoom) {
     EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
     EXPECT_EQ(window->currentFile(), file);
     EXPECT_TRUE(interaction.messages().empty());
+}
+
+TEST_F(MainWindowTest, OpeningAnAreaWithoutRoomsSelectsNoRoom) {
+    makeFakeWindow(allPanelKinds(), areaWithRooms("empty.are", {}));
+    EXPECT_TRUE(session.model.rooms.empty());
+    EXPECT_EQ(session.model.currentRoom, -1); // index 0 would point past the end
 }
 
 TEST_F(MainWindowTest, StartsOnTheFileGivenAtStartUp) {
