@@ -22,72 +22,54 @@ class TextEditorTest : public ShellFixture {
     QAction* editorAction(const char* name) {
         return editor().findChild<QAction*>(QString::fromLatin1(name));
     }
-
-    // An area with a bit of everything, including multi-line texts and bytes above 0x7F.
-    static AreaModel richArea() {
-        AreaModel model;
-        model.header = {"{ 1 50}", "Quill", "The Glass Marsh"};
-        for (const char* vnum : {"2001", "2000", "10000"}) {
-            Room room;
-            room.vnum = vnum;
-            room.name = std::string("Reeds \xE9") + vnum;
-            room.description = "Tall reeds sway.\r\nA path leads north.\r\n";
-            room.exits[0].toRoom = "2000";
-            room.exits[0].description = "Mud.\r\n";
-            room.extraDescriptions.push_back({"reeds", "Green\xA0"
-                                                       "and wet.\r\n"});
-            model.rooms.push_back(room);
-        }
-        Mobile heron;
-        heron.vnum = "2000";
-        heron.keywords = "heron bird";
-        heron.shortDescription = "a grey heron";
-        heron.longDescription = "A grey heron stands on one leg.";
-        heron.description = "It watches the water.\r\nIt ignores you.";
-        heron.level = "5";
-        heron.sex = "1";
-        model.mobiles.push_back(heron);
-        Object stone;
-        stone.vnum = "2000";
-        stone.keywords = "stone";
-        stone.shortDescription = "a smooth stone";
-        stone.longDescription = "A smooth stone lies here.";
-        stone.itemType = "13";
-        stone.values = {"0", "0", "0", "0"};
-        stone.weight = "1";
-        stone.worth = "10";
-        model.objects.push_back(stone);
-        MobReset reset;
-        reset.mobVnum = "2000";
-        reset.limit = "1";
-        reset.roomVnum = "2001";
-        reset.comment = "heron";
-        model.mobResets.push_back(reset);
-        return model;
-    }
 };
 
 TEST_F(TextEditorTest, ImportThenExportGivesTheSameArea) {
-    session.model = richArea();
-    session.model.sortByVnumText();
-    const std::string before = writeArea(session.model, LineEnds::Dos);
+    const QString areas[] = {
+        sampleArea(),
+        QStringLiteral("/work/shared/real-areas/merc21/midgaard.are"),
+        QStringLiteral("/work/shared/real-areas/rom24/haon.are"),
+        QStringLiteral("/work/shared/real-areas/smaug-variant/tulgard.are"),
+    };
+    for (const QString& file : areas) {
+        SCOPED_TRACE(file.toStdString());
+        if (!QFile::exists(file))
+            continue; // the real areas are not everywhere
+        ASSERT_TRUE(window->openArea(file));
+        const std::string before = writeArea(session.model, LineEnds::Dos);
+        const AreaModel opened = session.model;
 
-    window->showTextEditor();
+        editorAction("actionImport")->trigger();
+        EXPECT_EQ(editor().areaText(), before);
+        editorAction("actionExport")->trigger();
+        flushEvents();
+
+        EXPECT_EQ(writeArea(session.model, LineEnds::Dos), before);
+        ASSERT_EQ(session.model.rooms.size(), opened.rooms.size());
+        ASSERT_EQ(session.model.mobiles.size(), opened.mobiles.size());
+        ASSERT_EQ(session.model.objects.size(), opened.objects.size());
+        for (std::size_t i = 0; i < opened.rooms.size(); ++i) {
+            EXPECT_EQ(session.model.rooms[i].vnum, opened.rooms[i].vnum);
+            EXPECT_EQ(session.model.rooms[i].description, opened.rooms[i].description);
+        }
+        for (std::size_t i = 0; i < opened.mobiles.size(); ++i)
+            EXPECT_EQ(session.model.mobiles[i].description, opened.mobiles[i].description);
+        EXPECT_EQ(session.model.currentRoom, opened.rooms.empty() ? -1 : 0);
+        EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
+        EXPECT_TRUE(session.askSaveOnClose); // the area no longer matches its file
+        EXPECT_TRUE(interaction.messages().empty());
+    }
+}
+
+TEST_F(TextEditorTest, BytesAboveAsciiSurviveTheEditor) {
+    session.model.rooms[0].name = "Caf\xE9 \x80 no\xA0"
+                                  "break";
     editorAction("actionImport")->trigger();
-    EXPECT_EQ(editor().areaText(), before);
+    EXPECT_NE(editor().editor()->toPlainText().indexOf(QString::fromUtf8("Café €")), -1);
     editorAction("actionExport")->trigger();
-    flushEvents();
-
-    EXPECT_EQ(writeArea(session.model, LineEnds::Dos), before);
-    ASSERT_EQ(session.model.rooms.size(), 3u);
-    EXPECT_EQ(session.model.rooms[0].vnum, "10000"); // vnum-text order
-    EXPECT_EQ(session.model.rooms[1].description, "Tall reeds sway.\r\nA path leads north.\r\n");
-    EXPECT_EQ(session.model.rooms[1].extraDescriptions.at(0).description, "Green\xA0"
-                                                                          "and wet.\r\n");
-    EXPECT_EQ(session.model.mobiles.at(0).description, "It watches the water.\r\nIt ignores you.");
-    EXPECT_EQ(session.model.currentRoom, 0);
-    EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
-    EXPECT_TRUE(session.askSaveOnClose); // the area no longer matches its file
+    ASSERT_EQ(session.model.rooms.size(), 1u);
+    EXPECT_EQ(session.model.rooms[0].name, "Caf\xE9 \x80 no\xA0"
+                                           "break");
 }
 
 TEST_F(TextEditorTest, ImportStoresThePanelsPendingEditsFirst) {
@@ -97,7 +79,7 @@ TEST_F(TextEditorTest, ImportStoresThePanelsPendingEditsFirst) {
 }
 
 TEST_F(TextEditorTest, ExportOfAnEmptyEditorGivesAnEmptyArea) {
-    session.model = richArea();
+    ASSERT_TRUE(window->openArea(sampleArea()));
     editor().editor()->clear();
     editorAction("actionExport")->trigger();
     EXPECT_TRUE(session.model.rooms.empty());
