@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
+
+#include <gtest/gtest.h>
 
 using namespace area;
 

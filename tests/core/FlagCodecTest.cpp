@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "core/model/FlagCodec.h"
+
 #include "core/model/TextNumber.h"
+
+#include <gtest/gtest.h>
 
 using namespace area;
 
@@ -10,8 +11,18 @@ TEST(FlagCodec, TextToNumberAcceptsBarsPlainNumbersAndLetters) {
         const char* text;
         double value;
     } cases[] = {
-        {"1|8|64", 73}, {"73", 73}, {"2|4", 6}, {"6", 6},         {"0", 0},
-        {"", 0},        {"AD", 9},  {"a", 67108864}, {"A|8", 9}, {"junk", 0},
+        {"1|8|64", 73},
+        {"73", 73},
+        {"2|4", 6},
+        {"6", 6},
+        {"0", 0},
+        {"", 0},
+        {"AD", 9},
+        {"1|2147483648", 2147483649.0},
+        {"4294967296", 4294967296.0},
+        {"a", 67108864},
+        {"A|8", 9},
+        {"junk", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(flagTextToNumber(c.text), c.value) << c.text;

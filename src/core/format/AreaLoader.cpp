@@ -1,10 +1,10 @@
+#include "core/format/AreaReader.h"
+#include "core/format/AreaText.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-
-#include "core/format/AreaReader.h"
-#include "core/format/AreaText.h"
 
 namespace area {
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/model/AreaModel.h"
+
 #include <string>
 #include <string_view>
-
-#include "core/model/AreaModel.h"
 
 namespace area {
 
 struct LoadResult {
     bool ok = false;
-    std::string text;  // normalized text: TABs as blanks, no trailing blanks, CR LF after every line
+    std::string text; // normalized text: TABs as blanks, no trailing blanks, CR LF after every line
     std::string error; // why the file could not be read, when !ok
 };
 

@@ -1,8 +1,8 @@
-#include <algorithm>
-
 #include "core/format/AreaReader.h"
 #include "core/format/AreaText.h"
 #include "core/model/TextNumber.h"
+
+#include <algorithm>
 
 namespace area {
 

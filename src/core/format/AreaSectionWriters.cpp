@@ -20,9 +20,8 @@ void writeAreaHeader(const AreaHeader& header, TextOut& out) {
     out.put("#AREA {").put(header.levelRange).put("} ").put(header.creator);
     // The name starts at a fixed column; a creator that fills it still gets one blank so
     // that the reader can tell where the creator ends.
-    std::size_t pad = header.creator.size() < kCreatorColumns
-                          ? kCreatorColumns - header.creator.size()
-                          : 1;
+    std::size_t pad =
+        header.creator.size() < kCreatorColumns ? kCreatorColumns - header.creator.size() : 1;
     out.put(std::string(pad, ' ')).put(header.name).line("~");
 }
 

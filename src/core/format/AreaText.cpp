@@ -32,7 +32,7 @@ bool isSectionHeaderLine(std::string_view line) {
     if (line.empty() || line[0] != '#')
         return false;
     static constexpr std::string_view kHeaders[] = {
-        "#AREADATA", "#HELPS", "#MOBILES", "#OBJECTS", "#ROOMS",
+        "#AREADATA", "#HELPS", "#MOBILES",  "#OBJECTS", "#ROOMS",
         "#RESETS",   "#SHOPS", "#SPECIALS", "#$",
     };
     for (std::string_view header : kHeaders)
@@ -159,21 +159,26 @@ std::string readMultiLine(const std::vector<std::string_view>& lines, std::size_
     std::string_view tail;
     bool hasTail = last < limit;
     if (hasTail) {
-        tail = lines[last].substr(0, tildeCol);
+        // Blanks before the '~' would end a line on save, where they are never kept.
+        tail = trimRightBlanks(lines[last].substr(0, tildeCol));
         ++partCount;
     }
-    // One final line end is not part of the value: an empty last part after others goes.
-    if (hasTail && tail.empty() && partCount > 1) {
+    // A value never ends in a line end: the writers that add one only when it is missing
+    // would otherwise change the text on every save. Empty last lines go.
+    if (hasTail && tail.empty()) {
         hasTail = false;
         --partCount;
     }
+    while (partCount > 0 && lines[first + partCount - 1].empty())
+        --partCount;
     std::string value;
     std::size_t total = 0;
     for (std::size_t i = first; i < last; ++i)
         total += lines[i].size() + 2;
     value.reserve(total + tail.size());
     std::size_t written = 0;
-    for (std::size_t i = first; i < last && written < partCount; ++i, ++written) {
+    std::size_t wholeLines = hasTail ? partCount - 1 : partCount;
+    for (std::size_t i = first; written < wholeLines; ++i, ++written) {
         if (written)
             value += kCrLf;
         value += lines[i];

@@ -66,8 +66,9 @@ bool startsWith(std::string_view text, std::string_view prefix);
 std::string_view trimRightBlanks(std::string_view text);
 
 // Reads a multi-line string that starts at line `index`. The value runs to the first '~'
-// and loses one final line end; its lines are joined with CR LF. Without a '~' before line
-// `limit` the value takes every line up to there. `index` moves past the line of the '~'.
+// and loses its final line ends (empty last lines); its lines are joined with CR LF. Without a '~'
+// before line `limit` the value takes every line up to there. `index` moves past the line of the
+// '~'.
 std::string readMultiLine(const std::vector<std::string_view>& lines, std::size_t& index,
                           std::size_t limit);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "core/model/AreaModel.h"
+
+#include <string>
 
 namespace area {
 

@@ -1,3 +1,5 @@
+#include "core/format/AreaWriter.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -5,8 +7,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "core/format/AreaWriter.h"
 
 namespace area {
 

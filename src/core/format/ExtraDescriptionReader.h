@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/model/AreaModel.h"
+
 #include <string_view>
 #include <vector>
-
-#include "core/model/AreaModel.h"
 
 namespace area::detail {
 

@@ -1,9 +1,9 @@
+#include "core/format/WriterSections.h"
+#include "core/model/TextNumber.h"
+
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "core/format/WriterSections.h"
-#include "core/model/TextNumber.h"
 
 namespace area::detail {
 
@@ -44,8 +44,8 @@ Blocks groupByAnchor(const std::vector<GroundObjectReset>& resets,
     std::vector<std::size_t> blockOf(resets.size());
     std::vector<std::size_t> count(mobCount + 2, 0);
     for (std::size_t i = 0; i < resets.size(); ++i) {
-        auto it = resets[i].anchorMobVnum.empty() ? lastMob.end()
-                                                  : lastMob.find(resets[i].anchorMobVnum);
+        auto it =
+            resets[i].anchorMobVnum.empty() ? lastMob.end() : lastMob.find(resets[i].anchorMobVnum);
         blockOf[i] = it == lastMob.end() ? 0 : it->second + 1;
         ++count[blockOf[i] + 1];
     }

@@ -19,8 +19,8 @@ TextOut& TextOut::putMultiLine(std::string_view value, bool withoutHashes) {
     std::size_t pos = 0;
     for (;;) {
         std::size_t brk = value.find("\r\n", pos);
-        std::string_view part = value.substr(pos, brk == std::string_view::npos ? value.npos
-                                                                                 : brk - pos);
+        std::string_view part =
+            value.substr(pos, brk == std::string_view::npos ? value.npos : brk - pos);
         if (withoutHashes)
             putWithoutHashes(part);
         else

@@ -9,7 +9,7 @@
 namespace area::detail {
 
 class TextOut {
-public:
+  public:
     std::string text;
 
     TextOut& put(std::string_view part) {

@@ -1,9 +1,9 @@
 #include "core/model/FlagCodec.h"
 
+#include "core/model/TextNumber.h"
+
 #include <cmath>
 #include <cstdint>
-
-#include "core/model/TextNumber.h"
 
 namespace area {
 
@@ -30,6 +30,23 @@ double letterValue(std::string_view piece) {
     return sum;
 }
 
+// A piece's leading decimal number, in double precision: a flag bit of 2^31 or more must
+// not be clamped to the 32-bit integer range.
+double pieceValue(std::string_view piece) {
+    std::size_t i = 0;
+    while (i < piece.size() && piece[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) {
+        negative = piece[i] == '-';
+        ++i;
+    }
+    double value = 0;
+    for (; i < piece.size() && piece[i] >= '0' && piece[i] <= '9'; ++i)
+        value = value * 10 + (piece[i] - '0');
+    return negative ? -value : value;
+}
+
 std::uint32_t low32(double value) {
     if (!(value > 0)) // also catches NaN
         return 0;
@@ -46,9 +63,9 @@ double flagTextToNumber(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t bar = text.find('|', start);
-        std::string_view piece =
-            text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
-        sum += isLetterForm(piece) ? letterValue(piece) : leadingInt(piece);
+        std::string_view piece = text.substr(
+            start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+        sum += isLetterForm(piece) ? letterValue(piece) : pieceValue(piece);
         if (bar == std::string_view::npos)
             break;
         start = bar + 1;
