@@ -399,6 +399,13 @@ TEST_F(MainWindowTest, ExplorerNeedsARealArea) {
             EXPECT_EQ(interaction.lastMessage().caption, QStringLiteral("No area to view"));
         }
         EXPECT_FALSE(session.askSaveOnClose); // walking the area is not editing it
+
+        // A panel asking for the Explorer goes through the same check.
+        interaction.clear();
+        window->showPanel(PanelKind::Rooms);
+        window->showPanel(PanelKind::Explorer);
+        EXPECT_EQ(window->currentPanel()->kind(), c.shows ? PanelKind::Explorer : PanelKind::Rooms);
+        EXPECT_EQ(interaction.messages().size(), c.shows ? 0u : 1u);
     }
 }
 
