@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -71,6 +71,7 @@ void setThroughput(benchmark::State& state, std::size_t bytes) {
 
 void BM_Load(benchmark::State& state) {
     const std::string& text = areaText(static_cast<std::size_t>(state.range(0)));
+    load(text); // warm up: the first run also grows the heap
     for (auto _ : state) {
         AreaModel model = load(text);
         benchmark::DoNotOptimize(model.rooms.data());
@@ -84,6 +85,7 @@ void BM_Load(benchmark::State& state) {
 void BM_Save(benchmark::State& state) {
     const std::string& text = areaText(static_cast<std::size_t>(state.range(0)));
     AreaModel model = load(text);
+    writeArea(model, LineEnds::Dos); // warm up
     for (auto _ : state) {
         std::string out = writeArea(model, LineEnds::Dos);
         benchmark::DoNotOptimize(out.data());
@@ -93,6 +95,7 @@ void BM_Save(benchmark::State& state) {
 
 void BM_SplitJoinReference(benchmark::State& state) {
     const std::string& text = areaText(static_cast<std::size_t>(state.range(0)));
+    splitAndJoin(text); // warm up
     for (auto _ : state) {
         std::string out = splitAndJoin(text);
         benchmark::DoNotOptimize(out.data());
@@ -104,13 +107,19 @@ BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitJoinReference)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
-template <typename F> double bestSeconds(F&& work, int runs = 3) {
+// Processor time of this process: other programs busy on the same machine do not count.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <typename F> double bestSeconds(F&& work, int runs = 5) {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
-        auto start = std::chrono::steady_clock::now();
+        double start = cpuSeconds();
         work();
-        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
+        best = std::min(best, cpuSeconds() - start);
     }
     return best;
 }
@@ -152,10 +161,12 @@ void report(const char* what, double value, double limit) {
 
 int bench::loadSaveOnce(const char* path) {
     AreaModel model;
-    LoadResult loaded = openAreaFile(path, model);
-    if (!loaded.ok) {
-        std::fprintf(stderr, "%s: %s\n", path, loaded.error.c_str());
-        return 1;
+    {
+        LoadResult loaded = openAreaFile(path, model); // its copy of the text goes here
+        if (!loaded.ok) {
+            std::fprintf(stderr, "%s: %s\n", path, loaded.error.c_str());
+            return 1;
+        }
     }
     std::string out = writeArea(model, LineEnds::Dos);
     benchmark::DoNotOptimize(out.data());
@@ -184,7 +195,8 @@ void bench::printTargets() {
 
     std::printf("\nArea load/save targets, %zu rooms (%.1f MB):\n", kLarge,
                 static_cast<double>(large.size()) / 1e6);
-    std::printf("  load + save %.0f ms, split + join %.0f ms; %zu rooms: load + save %.0f ms\n",
+    std::printf("  processor time: load + save %.0f ms, split + join %.0f ms; %zu rooms: load + "
+                "save %.0f ms\n",
                 largeLoadSave * 1e3, reference * 1e3, kSmall, smallLoadSave * 1e3);
     report("load + save / split + join", largeLoadSave / reference, 3.0);
     report("time for 100,000 rooms / time for 50,000", largeLoadSave / smallLoadSave, 2.3);

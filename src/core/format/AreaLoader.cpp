@@ -8,26 +8,54 @@
 
 namespace area {
 
+namespace {
+
+// Appends one line without its line end: TABs become blanks, trailing blanks go, CR LF ends it.
+void appendNormalizedLine(std::string& out, std::string_view line) {
+    std::size_t start = out.size();
+    out.append(line);
+    for (std::size_t i = start; i < out.size(); ++i)
+        if (out[i] == '\t')
+            out[i] = ' ';
+    while (out.size() > start && out.back() == ' ')
+        out.pop_back();
+    out += detail::kCrLf;
+}
+
+} // namespace
+
 std::string normalizeAreaText(std::string_view raw) {
+    // Files this program saved are normalized already: runs of lines that need no change
+    // (CR LF ends, no TAB, no trailing blank) are copied in one piece.
     std::string out;
     out.reserve(raw.size() + raw.size() / 16 + 2);
+    const char* data = raw.data();
+    const std::size_t size = raw.size();
+    auto findFrom = [&](char c, std::size_t from) {
+        const void* hit = from < size ? std::memchr(data + from, c, size - from) : nullptr;
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : size;
+    };
+    std::size_t nextTab = findFrom('\t', 0);
+    std::size_t runStart = 0; // first byte not yet copied
     std::size_t pos = 0;
-    while (pos < raw.size()) {
-        const void* hit = std::memchr(raw.data() + pos, '\n', raw.size() - pos);
-        std::size_t end = hit ? static_cast<const char*>(hit) - raw.data() : raw.size();
+    while (pos < size) {
+        std::size_t end = findFrom('\n', pos); // size when the last line has no line end
         std::size_t lineEnd = end;
-        if (hit && lineEnd > pos && raw[lineEnd - 1] == '\r')
+        bool crlf = end < size && lineEnd > pos && data[lineEnd - 1] == '\r';
+        if (crlf)
             --lineEnd; // the CR of a CR LF line end
-        std::size_t start = out.size();
-        out.append(raw.data() + pos, lineEnd - pos);
-        for (std::size_t i = start; i < out.size(); ++i)
-            if (out[i] == '\t')
-                out[i] = ' ';
-        while (out.size() > start && out.back() == ' ')
-            out.pop_back();
-        out += detail::kCrLf;
-        pos = hit ? end + 1 : raw.size();
+        std::size_t next = end < size ? end + 1 : size;
+        bool clean = crlf && nextTab >= lineEnd && !(lineEnd > pos && data[lineEnd - 1] == ' ');
+        if (!clean) {
+            out.append(data + runStart, pos - runStart);
+            appendNormalizedLine(out, raw.substr(pos, lineEnd - pos));
+            runStart = next;
+        }
+        pos = next;
+        if (nextTab < pos)
+            nextTab = findFrom('\t', pos);
     }
+    out.append(data + runStart, size - runStart);
     return out;
 }
 

@@ -1,12 +1,14 @@
 #include "core/format/AreaText.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace area::detail {
 
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    lines.reserve(text.size() / 32 + 1);
+    // Counting first is cheap and spares the copies and the slack of a growing vector.
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t pos = 0;
     while (pos < text.size()) {
         const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);

@@ -100,7 +100,9 @@ void readMobiles(std::string_view text, AreaModel& model) {
     if (!section.found)
         return;
     auto lines = splitLines(section.body);
-    for (RecordSpan span : recordSpans(lines)) {
+    std::vector<RecordSpan> spans = recordSpans(lines);
+    model.mobiles.reserve(model.mobiles.size() + spans.size());
+    for (RecordSpan span : spans) {
         Mobile mob;
         if (readMobile(lines, span, mob))
             model.mobiles.push_back(std::move(mob));

@@ -61,7 +61,9 @@ void readObjects(std::string_view text, AreaModel& model) {
     if (!section.found)
         return;
     auto lines = splitLines(section.body);
-    for (RecordSpan span : recordSpans(lines))
+    std::vector<RecordSpan> spans = recordSpans(lines);
+    model.objects.reserve(model.objects.size() + spans.size());
+    for (RecordSpan span : spans)
         model.objects.push_back(readObject(lines, span));
 }
 

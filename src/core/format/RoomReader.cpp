@@ -29,8 +29,7 @@ void readRestriction(std::string_view line, std::string& text, double& bits) {
     text = bits == 0 ? std::string() : std::string(value);
 }
 
-Room readRoom(const std::vector<std::string_view>& lines, RecordSpan span) {
-    Room room;
+void readRoom(const std::vector<std::string_view>& lines, RecordSpan span, Room& room) {
     std::size_t end = span.end;
     std::size_t i = span.first;
     room.vnum = lines[i++].substr(1);
@@ -71,7 +70,6 @@ Room readRoom(const std::vector<std::string_view>& lines, RecordSpan span) {
             readRestriction(line, room.classRestriction, room.classRestrictionBits);
         }
     }
-    return room;
 }
 
 } // namespace
@@ -82,8 +80,11 @@ void readRooms(std::string_view text, AreaModel& model) {
     if (!section.found)
         return;
     auto lines = splitLines(section.body);
-    for (RecordSpan span : recordSpans(lines))
-        model.rooms.push_back(readRoom(lines, span));
+    std::vector<RecordSpan> spans = recordSpans(lines);
+    // Rooms are large: growing the sequence by doubling would briefly hold it twice.
+    model.rooms.reserve(model.rooms.size() + spans.size());
+    for (RecordSpan span : spans)
+        readRoom(lines, span, model.rooms.emplace_back()); // built in place: a room is large
 }
 
 } // namespace area
