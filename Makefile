@@ -40,7 +40,8 @@ fuzz: deps
 		-DAREABUILDER_GUI=OFF -DAREABUILDER_FUZZ=ON
 	cmake --build build-fuzz --target area_fuzz -j $(JOBS)
 	mkdir -p build-fuzz/corpus
-	./build-fuzz/bin/area_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus examples tests/fixtures
+	./build-fuzz/bin/area_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=200000 -timeout=20 \
+		build-fuzz/corpus $(wildcard examples tests/fixtures /work/shared/real-areas/*/)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -18,9 +18,7 @@ void writeObject(const Object& obj, TextOut& out) {
     for (const ExtraDescription& extra : obj.extraDescriptions) {
         out.line("E");
         out.put(extra.keywords).line("~");
-        out.putMultiLine(extra.description);
-        if (extra.description.empty() || extra.description.back() != '\n')
-            out.endLine();
+        out.putMultiLine(extra.description).endLine();
         out.line("~");
     }
     for (const Apply& apply : obj.applies)

@@ -5,18 +5,16 @@ namespace area::detail {
 
 namespace {
 
-bool endsWithCrLf(std::string_view text) {
-    return text.size() >= 2 && text.substr(text.size() - 2) == "\r\n";
-}
-
 void writeExit(int direction, Exit& exit, TextOut& out) {
     if (exit.lockState.empty())
         exit.lockState = "0";
     if (exit.keyVnum.empty())
         exit.keyVnum = "0";
     out.put("D").line(std::to_string(direction));
-    if (!exit.description.empty())
-        out.putMultiLine(exit.description).endLine();
+    std::size_t before = out.text.size();
+    out.putMultiLine(exit.description);
+    if (out.text.size() > before)
+        out.endLine();
     out.line("~");
     out.put(exit.keywords).line("~");
     out.put(exit.lockState).put(" ").put(exit.keyVnum).put(" ").line(exit.toRoom);
@@ -28,10 +26,7 @@ void writeRoom(Room& room, TextOut& out) {
         room.sector = "0";
     out.put("#").line(room.vnum);
     out.putWithoutHashes(room.name).line("~");
-    out.putMultiLine(room.description, true);
-    // The '#'-free text decides whether the line end is still missing.
-    if (!endsWithCrLf(room.description))
-        out.endLine();
+    out.putMultiLine(room.description, true).endLine();
     out.line("~");
     out.put("0 ").put(room.roomFlags).put(" ").line(room.sector);
     for (int d = 0; d < kDirectionCount; ++d)

@@ -16,6 +16,7 @@ TextOut& TextOut::putWithoutHashes(std::string_view part) {
 }
 
 TextOut& TextOut::putMultiLine(std::string_view value, bool withoutHashes) {
+    std::size_t start = text.size();
     std::size_t pos = 0;
     for (;;) {
         std::size_t brk = value.find("\r\n", pos);
@@ -26,10 +27,20 @@ TextOut& TextOut::putMultiLine(std::string_view value, bool withoutHashes) {
         else
             put(part);
         if (brk == std::string_view::npos)
-            return *this;
+            break;
         endLine();
         pos = brk + 2;
     }
+    // Empty last lines are never read back, so they are not written either.
+    for (;;) {
+        if (text.size() > start && text.back() == ' ')
+            text.pop_back();
+        else if (text.size() >= start + 2 && text.ends_with("\r\n"))
+            text.resize(text.size() - 2);
+        else
+            break;
+    }
+    return *this;
 }
 
 void TextOut::endLine() {

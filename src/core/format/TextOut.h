@@ -18,7 +18,8 @@ class TextOut {
     }
     // The part without any '#': some texts lose them on save so no line can pose as a record.
     TextOut& putWithoutHashes(std::string_view part);
-    // A multi-line value: every inner line loses its trailing blanks as well.
+    // A multi-line value: every line loses its trailing blanks, the value its empty last
+    // lines (the reader drops them); the caller ends the last line.
     TextOut& putMultiLine(std::string_view value, bool withoutHashes = false);
     void endLine();
     void line(std::string_view whole) {
