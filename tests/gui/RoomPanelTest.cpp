@@ -3,6 +3,7 @@
 #include "core/MemorySettings.h"
 #include "core/Session.h"
 #include "core/editing/RoomEditing.h"
+#include "gui/app/TextConvert.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,47 +17,73 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
+// The room panel inside the main window: clicks reach the model, refusals reach the builder.
+
+#include "GuiTestSupport.h"
+#include "core/editing/RoomEditing.h"
+#include "gui/app/TextConvert.h"
+#include "gui/editors/rooms/RoomPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 using namespace area;
+using area::test::flushEvents;
+using area::test::whenModalShows;
 
 namespace {
 
-// Runs `act` on the modal dialog that the next click opens.
-void onNextModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        act(modal);
-    });
-}
-
 template <class T> T* child(QWidget* parent, const char* name) {
-    T* widget = parent->findChild<T*>(name);
+    T* widget = parent->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
 }
 
-struct RoomPanelTest : ::testing::Test {
-    MemorySettings settings;
-    Session session{settings};
-    std::unique_ptr<RoomPanel> panel;
+void onNextModal(std::function<void(QWidget*)> act) {
+    whenModalShows(std::move(act));
+}
 
-    void open() { panel = std::make_unique<RoomPanel>(session); }
-    template <class T> T* find(const char* name) { return child<T>(panel.get(), name); }
+struct RoomPanelTest : area::test::ShellFixture {
+    RoomPanel* panel = nullptr;
+
+    void SetUp() override { makeWindow(); }
+    // Shows a fresh room panel on the session as it stands, as the Workflow menu does.
+    void open() {
+        window->showPanel(PanelKind::Rooms);
+        flushEvents();
+        panel = dynamic_cast<RoomPanel*>(window->currentPanel());
+        ASSERT_NE(panel, nullptr);
+    }
+    void addRooms(std::initializer_list<const char*> vnums) {
+        for (const char* vnum : vnums)
+            ASSERT_TRUE(addRoom(session.model, vnum).ok());
+    }
+    template <class T> T* find(const char* name) { return child<T>(panel, name); }
     void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     void selectRoom(const char* vnum) {
         find<QListWidget>("roomList")->setCurrentRow(findRoom(session.model, vnum));
     }
     Room& room(const char* vnum) { return session.model.rooms.at(findRoom(session.model, vnum)); }
     QString shown() { return find<QLabel>("roomLabel")->text(); }
+    void expectMessage(const char* text, const char* caption) {
+        const auto message = interaction.lastMessage();
+        EXPECT_EQ(message.text, QString::fromLatin1(text));
+        EXPECT_EQ(message.caption, QString::fromLatin1(caption));
+        interaction.clear();
+    }
 };
 
 } // namespace
 
 TEST_F(RoomPanelTest, OpensWithOnlyTheAddControlsEnabled) {
-    session.model.resetToNew();
-    open();
+    open(); // as after File > New
     EXPECT_TRUE(find<QLineEdit>("roomVnum")->isEnabled());
     EXPECT_EQ(find<QLineEdit>("roomVnum")->text(), "1000");
     EXPECT_TRUE(find<QPushButton>("addRoom")->isEnabled());
@@ -69,8 +96,7 @@ TEST_F(RoomPanelTest, OpensWithOnlyTheAddControlsEnabled) {
 }
 
 TEST_F(RoomPanelTest, AddEditAfterNewRenamesThePlaceholderAndShowsIt) {
-    session.model.resetToNew();
-    open();
+    open(); // as after File > New
     find<QLineEdit>("roomVnum")->setText("3001");
     click("addEditRoom");
     ASSERT_EQ(session.model.rooms.size(), 1u);
@@ -83,7 +109,7 @@ TEST_F(RoomPanelTest, AddEditAfterNewRenamesThePlaceholderAndShowsIt) {
 }
 
 TEST_F(RoomPanelTest, FlagBoxesWriteTheNumberAtOnce) {
-    ASSERT_TRUE(addRoom(session.model, "3001").ok());
+    addRooms({"3001"});
     session.model.rooms[0].roomFlagBits = 16; // a bit without a box
     open();
     selectRoom("3001");
@@ -94,8 +120,7 @@ TEST_F(RoomPanelTest, FlagBoxesWriteTheNumberAtOnce) {
 }
 
 TEST_F(RoomPanelTest, SwitchingRoomsStoresTheForm) {
-    for (const char* vnum : {"3001", "3002"})
-        ASSERT_TRUE(addRoom(session.model, vnum).ok());
+    addRooms({"3001", "3002"});
     open();
     selectRoom("3001");
     find<QLineEdit>("roomName")->setText("The ~Gate");
@@ -110,7 +135,7 @@ TEST_F(RoomPanelTest, SwitchingRoomsStoresTheForm) {
 }
 
 TEST_F(RoomPanelTest, FormatButtonReflowsTheDescription) {
-    ASSERT_TRUE(addRoom(session.model, "3001").ok());
+    addRooms({"3001"});
     open();
     selectRoom("3001");
     auto* text = find<QPlainTextEdit>("roomDescription");
@@ -122,8 +147,7 @@ TEST_F(RoomPanelTest, FormatButtonReflowsTheDescription) {
 }
 
 TEST_F(RoomPanelTest, TwoWayDoorThroughTheDialog) {
-    for (const char* vnum : {"3001", "3002"})
-        ASSERT_TRUE(addRoom(session.model, vnum).ok());
+    addRooms({"3001", "3002"});
     open();
     selectRoom("3001");
     find<QRadioButton>("directionNorth")->setChecked(true);
@@ -146,7 +170,7 @@ TEST_F(RoomPanelTest, TwoWayDoorThroughTheDialog) {
 }
 
 TEST_F(RoomPanelTest, OneWayDoorToANewRoomStaysOnTheFirst) {
-    ASSERT_TRUE(addRoom(session.model, "3001").ok());
+    addRooms({"3001"});
     open();
     selectRoom("3001");
     find<QRadioButton>("directionWest")->setChecked(true);
@@ -164,7 +188,7 @@ TEST_F(RoomPanelTest, OneWayDoorToANewRoomStaysOnTheFirst) {
 }
 
 TEST_F(RoomPanelTest, QuickExitsEastToAMissingRoomShowsTheNewRoom) {
-    ASSERT_TRUE(addRoom(session.model, "3001").ok());
+    addRooms({"3001"});
     open();
     selectRoom("3001");
     find<QRadioButton>("directionEast")->setChecked(true);
@@ -177,8 +201,7 @@ TEST_F(RoomPanelTest, QuickExitsEastToAMissingRoomShowsTheNewRoom) {
 }
 
 TEST_F(RoomPanelTest, JumpTargetOpensThatRoom) {
-    for (const char* vnum : {"3001", "3002"})
-        ASSERT_TRUE(addRoom(session.model, vnum).ok());
+    addRooms({"3001", "3002"});
     session.explorerRoom = "3002";
     session.roomJumpTarget = "3002";
     open();
@@ -188,7 +211,7 @@ TEST_F(RoomPanelTest, JumpTargetOpensThatRoom) {
 }
 
 TEST_F(RoomPanelTest, RestrictionAndExtraDialogsWriteTheRoom) {
-    ASSERT_TRUE(addRoom(session.model, "3001").ok());
+    addRooms({"3001"});
     open();
     selectRoom("3001");
     onNextModal([](QWidget* dialog) {
@@ -227,7 +250,7 @@ TEST_F(RoomPanelTest, RestrictionAndExtraDialogsWriteTheRoom) {
 }
 
 TEST_F(RoomPanelTest, AddKeepsWhatWasTypedForTheCurrentRoom) {
-    ASSERT_TRUE(addRoom(session.model, "3005").ok());
+    addRooms({"3005"});
     open();
     selectRoom("3005");
     find<QLineEdit>("roomName")->setText("Typed but not yet stored");
@@ -237,4 +260,74 @@ TEST_F(RoomPanelTest, AddKeepsWhatWasTypedForTheCurrentRoom) {
     EXPECT_EQ(shown(), "3005");
     EXPECT_EQ(find<QListWidget>("roomList")->currentItem()->text(), "3005");
     EXPECT_EQ(find<QListWidget>("roomList")->count(), 2);
+}
+
+TEST_F(RoomPanelTest, RefusalsShowTheirMessagesAndChangeNothing) {
+    addRooms({"3001"});
+    open();
+    find<QLineEdit>("roomVnum")->clear();
+    click("addRoom");
+    expectMessage("Please enter a room vnum", "No Number");
+    find<QLineEdit>("roomVnum")->setText("3001");
+    click("addRoom");
+    expectMessage("Room exists", "Room exists");
+    EXPECT_EQ(session.model.rooms.size(), 1u);
+
+    selectRoom("3001");
+    for (const char* command : {"createEditDoor", "removeDoor", "quickExits"}) {
+        click(command);
+        expectMessage("Please select a direction", "No exit selected");
+    }
+    for (const Exit& exit : room("3001").exits)
+        EXPECT_FALSE(exit.inUse());
+    EXPECT_EQ(session.model.rooms.size(), 1u);
+}
+
+TEST_F(RoomPanelTest, DoorDialogKeepsOpenWithoutADestination) {
+    addRooms({"3001"});
+    open();
+    selectRoom("3001");
+    find<QRadioButton>("directionUp")->setChecked(true);
+    bool stayedOpen = false;
+    onNextModal([this, &stayedOpen](QWidget* dialog) {
+        EXPECT_EQ(child<QLabel>(dialog, "doorFrom")->text(), "Up from 3001");
+        child<QComboBox>(dialog, "doorLeadsTo")->setEditText("");
+        child<QPushButton>(dialog, "createOneWayDoor")->click();
+        stayedOpen = dialog->isVisible();
+        expectMessage("Please specify exit in 'Door leads to:'", "No exit");
+        child<QPushButton>(dialog, "cancelDoor")->click();
+    });
+    click("createEditDoor");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(room("3001").exits[4].inUse());
+    EXPECT_EQ(session.model.rooms.size(), 1u);
+}
+
+TEST_F(RoomPanelTest, ExtraDescriptionsNeedKeywords) {
+    addRooms({"3001"});
+    open();
+    selectRoom("3001");
+    onNextModal([this](QWidget* dialog) {
+        child<QPushButton>(dialog, "addExtraDescription")->click();
+        expectMessage("Please enter keywords", "No keywords");
+        EXPECT_FALSE(child<QPlainTextEdit>(dialog, "extraDescription")->isEnabled());
+        child<QPushButton>(dialog, "extraOk")->click();
+    });
+    click("extraDescriptions");
+    EXPECT_TRUE(room("3001").extraDescriptions.empty());
+}
+
+TEST_F(RoomPanelTest, AfterOpeningAFileTheFirstRoomIsShownAndSurvivesASwitch) {
+    window->openArea(sampleArea());
+    flushEvents();
+    panel = dynamic_cast<RoomPanel*>(window->currentPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(session.model.rooms.empty());
+    const std::string name = session.model.rooms[0].name;
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(shown(), toQString(session.model.rooms[0].vnum));
+    EXPECT_EQ(find<QLineEdit>("roomName")->text(), toQString(name));
+    window->storePendingEdits();
+    EXPECT_EQ(session.model.rooms[0].name, name);
+    EXPECT_EQ(find<QListWidget>("roomList")->count(), static_cast<int>(session.model.rooms.size()));
 }

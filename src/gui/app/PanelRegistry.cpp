@@ -4,7 +4,7 @@
 // with a constructor taking (Shell&). The slots are kept apart by blank lines so that
 // editors filling different slots never touch the same lines.
 
-// #include "gui/editors/rooms/RoomPanel.h"
+#include "gui/editors/rooms/RoomPanel.h"
 
 // #include "gui/editors/mobiles/MobilePanel.h"
 
@@ -23,7 +23,7 @@ namespace area {
 PanelFactories registeredPanels() {
     PanelFactories panels;
 
-    // panels[PanelKind::Rooms] = panelFactory<RoomPanel>();
+    panels[PanelKind::Rooms] = panelFactory<RoomPanel>();
 
     // panels[PanelKind::Mobiles] = panelFactory<MobilePanel>();
 

@@ -3,6 +3,7 @@
 #include "core/editing/DoorEditing.h"
 #include "core/model/TextNumber.h"
 #include "core/model/Vocabulary.h"
+#include "gui/app/Interaction.h"
 #include "gui/editors/rooms/FieldText.h"
 
 #include <QButtonGroup>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +21,8 @@
 
 namespace area {
 
-DoorDialog::DoorDialog(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+DoorDialog::DoorDialog(Session& session, Interaction& interaction, QWidget* parent)
+    : QDialog(parent), session_(session), interaction_(interaction) {
     setObjectName("doorDialog");
     setWindowTitle(tr("Create/edit door"));
     const AreaModel& model = session.model;
@@ -123,16 +124,14 @@ void DoorDialog::store(DoorButton button) {
         done(static_cast<int>(stored.result));
         return;
     case DoorStoreStatus::NoDestination:
-        QMessageBox::information(this, tr("No exit"),
-                                 tr("Please specify exit in 'Door leads to:'"));
+        interaction_.message(tr("Please specify exit in 'Door leads to:'"), tr("No exit"));
         break;
     case DoorStoreStatus::BadDestination:
-        QMessageBox::information(this, tr("No exit"),
-                                 tr("Please enter a room vnum in 'Door leads to:'"));
+        interaction_.message(tr("Please enter a room vnum in 'Door leads to:'"), tr("No exit"));
         break;
     case DoorStoreStatus::BadKey:
-        QMessageBox::information(this, tr("No key"),
-                                 tr("Please enter the key's object vnum in 'Vnum of Key:'"));
+        interaction_.message(tr("Please enter the key's object vnum in 'Vnum of Key:'"),
+                             tr("No key"));
         break;
     case DoorStoreStatus::NoRoom:
         done(static_cast<int>(DoorDialogResult::Closed));

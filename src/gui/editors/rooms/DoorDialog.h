@@ -11,6 +11,10 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace area {
+class Interaction;
+}
+
+namespace area {
 
 struct DoorForm;
 enum class DoorButton;
@@ -21,7 +25,7 @@ enum class DoorButton;
 class DoorDialog : public QDialog {
     Q_OBJECT
   public:
-    DoorDialog(Session& session, QWidget* parent = nullptr);
+    DoorDialog(Session& session, Interaction& interaction, QWidget* parent = nullptr);
 
     void reject() override; // the close box and Escape: nothing to do afterwards
 
@@ -30,6 +34,7 @@ class DoorDialog : public QDialog {
     DoorForm readForm() const;
 
     Session& session_;
+    Interaction& interaction_;
     QComboBox* destination_ = nullptr;
     QButtonGroup* doorType_ = nullptr;
     QLineEdit* keywords_ = nullptr;

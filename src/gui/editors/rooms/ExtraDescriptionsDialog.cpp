@@ -1,16 +1,16 @@
 #include "gui/editors/rooms/ExtraDescriptionsDialog.h"
 
 #include "core/tools/DescriptionFormatter.h"
+#include "gui/app/ControlHelpers.h"
+#include "gui/app/Interaction.h"
 #include "gui/editors/rooms/FieldText.h"
 #include "gui/editors/rooms/KeywordsDialog.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,8 +27,8 @@ QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) 
 } // namespace
 
 ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& entries,
-                                                 QWidget* parent)
-    : QDialog(parent), editor_(entries) {
+                                                 Interaction& interaction, QWidget* parent)
+    : QDialog(parent), editor_(entries), interaction_(interaction) {
     setObjectName("extraDescriptionsDialog");
     setWindowTitle(tr("Extra Descriptions"));
     keywordsField_ = new QLineEdit(this);
@@ -112,7 +112,7 @@ void ExtraDescriptionsDialog::setEntryControlsEnabled(bool enabled) {
 void ExtraDescriptionsDialog::addEntry() {
     if (!editor_.add(modelText(keywordsField_->text()),
                      modelText(descriptionField_->toPlainText()))) {
-        QMessageBox::information(this, tr("No keywords"), tr("Please enter keywords"));
+        interaction_.message(tr("Please enter keywords"), tr("No keywords"));
         return;
     }
     keywordsField_->clear();
@@ -147,7 +147,7 @@ void ExtraDescriptionsDialog::editKeywords() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!editor_.setKeywords(modelText(dialog.keywords()))) {
-        QMessageBox::information(this, tr("No keywords"), tr("Please enter keywords"));
+        interaction_.message(tr("Please enter keywords"), tr("No keywords"));
         return;
     }
     fillList();

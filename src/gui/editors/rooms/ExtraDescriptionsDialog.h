@@ -11,6 +11,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace area {
+class Interaction;
+}
+
+namespace area {
 
 // "Extra Descriptions": the keyword lists of a room and the text a player sees when looking
 // at one of them. Additions and removals take effect at once; "OK" also stores the text
@@ -18,7 +22,8 @@ namespace area {
 class ExtraDescriptionsDialog : public QDialog {
     Q_OBJECT
   public:
-    ExtraDescriptionsDialog(std::vector<ExtraDescription>& entries, QWidget* parent = nullptr);
+    ExtraDescriptionsDialog(std::vector<ExtraDescription>& entries, Interaction& interaction,
+                            QWidget* parent = nullptr);
 
   private:
     void fillList();
@@ -31,6 +36,7 @@ class ExtraDescriptionsDialog : public QDialog {
     void finish();
 
     ExtraDescriptionEditor editor_;
+    Interaction& interaction_;
     QLineEdit* keywordsField_ = nullptr;
     QListWidget* list_ = nullptr;
     QPlainTextEdit* descriptionField_ = nullptr;

@@ -5,6 +5,8 @@
 #include "core/model/TextNumber.h"
 #include "core/model/Vocabulary.h"
 #include "core/tools/DescriptionFormatter.h"
+#include "gui/app/ControlHelpers.h"
+#include "gui/app/Interaction.h"
 #include "gui/editors/rooms/AlignmentRestrictionsDialog.h"
 #include "gui/editors/rooms/ClassRestrictionsDialog.h"
 #include "gui/editors/rooms/DoorDialog.h"
@@ -14,14 +16,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -42,7 +42,8 @@ QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) 
 }
 } // namespace
 
-RoomPanel::RoomPanel(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+RoomPanel::RoomPanel(Shell& shell, QWidget* parent)
+    : Panel(shell, PanelKind::Rooms, parent), session_(shell.session()) {
     setObjectName("roomPanel");
     buildLayout();
     connectControls();
@@ -52,6 +53,10 @@ RoomPanel::RoomPanel(Session& session, QWidget* parent) : QWidget(parent), sessi
     // later disables the room's controls but leaves these two as they are.
     wrapOnButton_->setEnabled(false);
     doors_->setDirectionsEnabled(false);
+    // A room the shell made current (the first one after File > Open) is shown at once: a
+    // form left empty would otherwise be stored over it at the next switch.
+    if (hasCurrentRoom())
+        showCurrentRoom();
     openJumpTarget();
 }
 
@@ -219,7 +224,12 @@ void RoomPanel::connectControls() {
 }
 
 void RoomPanel::inform(const QString& text, const QString& caption) {
-    QMessageBox::information(this, caption, text);
+    interaction().message(text, caption);
+}
+
+bool RoomPanel::hasCurrentRoom() const {
+    const AreaModel& model = session_.model;
+    return model.currentRoom >= 0 && model.currentRoom < static_cast<int>(model.rooms.size());
 }
 
 QString RoomPanel::currentVnumText() const {
@@ -384,7 +394,7 @@ void RoomPanel::editDoor() {
     }
     storeCurrentRoom();
     session_.roomEditor.currentDirection = direction;
-    DoorDialog dialog(session_, this);
+    DoorDialog dialog(session_, interaction(), this);
     const auto result = static_cast<DoorDialogResult>(dialog.exec());
     if (result == DoorDialogResult::Closed)
         return;
@@ -427,7 +437,8 @@ void RoomPanel::editExtraDescriptions() {
     AreaModel& model = session_.model;
     if (model.currentRoom < 0 || model.currentRoom >= static_cast<int>(model.rooms.size()))
         return;
-    ExtraDescriptionsDialog dialog(model.rooms[model.currentRoom].extraDescriptions, this);
+    ExtraDescriptionsDialog dialog(model.rooms[model.currentRoom].extraDescriptions, interaction(),
+                                   this);
     dialog.exec();
     session_.askSaveOnClose = true;
     refreshExtrasButton();

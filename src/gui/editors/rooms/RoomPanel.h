@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Session.h"
+#include "gui/app/Panel.h"
 
-#include <QWidget>
 #include <vector>
 
 class QCheckBox;
@@ -18,15 +18,16 @@ namespace area {
 class DoorsGroup;
 
 // The room editor: the list of rooms on the left, the selected room's form on the right.
-class RoomPanel : public QWidget {
+class RoomPanel : public Panel {
     Q_OBJECT
   public:
-    explicit RoomPanel(Session& session, QWidget* parent = nullptr);
+    explicit RoomPanel(Shell& shell, QWidget* parent = nullptr);
     ~RoomPanel() override;
 
     // Writes the form into the current room (name, description, sector); flags are written
     // the moment a box is clicked.
     void storeCurrentRoom();
+    void storePendingEdits() override { storeCurrentRoom(); }
 
   private:
     void buildLayout();
@@ -53,6 +54,7 @@ class RoomPanel : public QWidget {
     void editAlignmentRestrictions();
     void editClassRestrictions();
     void openJumpTarget();
+    bool hasCurrentRoom() const;
 
     Session& session_;
     QLineEdit* vnumField_ = nullptr;
