@@ -392,6 +392,8 @@ void RoomPanel::editDoor() {
         inform(kNoDirection, kNoDirectionCaption);
         return;
     }
+    if (!hasCurrentRoom())
+        return;
     storeCurrentRoom();
     session_.roomEditor.currentDirection = direction;
     DoorDialog dialog(session_, interaction(), this);
