@@ -331,3 +331,40 @@ TEST_F(RoomPanelTest, AfterOpeningAFileTheFirstRoomIsShownAndSurvivesASwitch) {
     EXPECT_EQ(session.model.rooms[0].name, name);
     EXPECT_EQ(find<QListWidget>("roomList")->count(), static_cast<int>(session.model.rooms.size()));
 }
+
+TEST_F(RoomPanelTest, RemoveClearsTheFormAndDisablesTheRoomControls) {
+    addRooms({"3001", "3002"});
+    room("3001").exits[0].toRoom = "3002";
+    room("3001").extraDescriptions.push_back({"sign", "A sign."});
+    open();
+    selectRoom("3001");
+    EXPECT_EQ(find<QLabel>("compassNorth")->text(), "3002");
+    click("removeRoom");
+    ASSERT_EQ(session.model.rooms.size(), 1u);
+    EXPECT_EQ(session.model.rooms[0].vnum, "3002");
+    EXPECT_EQ(session.model.currentRoom, -1);
+    EXPECT_EQ(find<QListWidget>("roomList")->count(), 1);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(find<QLineEdit>("roomName")->text().isEmpty());
+    EXPECT_TRUE(find<QLabel>("compassNorth")->text().isEmpty());
+    EXPECT_EQ(find<QPushButton>("extraDescriptions")->text(), "Extra descriptions");
+    for (const char* name : {"removeRoom", "createEditDoor", "extraDescriptions", "wrapOff"})
+        EXPECT_FALSE(find<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_FALSE(find<QPlainTextEdit>("roomDescription")->isEnabled());
+    window->storePendingEdits(); // nothing current: nothing written anywhere
+    EXPECT_TRUE(session.model.rooms[0].name.empty());
+}
+
+TEST_F(RoomPanelTest, RemoveDoorEmptiesOnlyThisSide) {
+    addRooms({"3001", "3002"});
+    room("3001").exits[0] = Exit{"A gate.", "gate", "1", "0", "3002"};
+    room("3002").exits[2] = Exit{"A gate.", "gate", "1", "0", "3001"};
+    open();
+    selectRoom("3001");
+    find<QRadioButton>("directionNorth")->setChecked(true);
+    click("removeDoor");
+    EXPECT_FALSE(room("3001").exits[0].inUse());
+    EXPECT_TRUE(room("3001").exits[0].keywords.empty());
+    EXPECT_TRUE(find<QLabel>("compassNorth")->text().isEmpty());
+    EXPECT_EQ(room("3002").exits[2].toRoom, "3001");
+}
