@@ -38,7 +38,6 @@ class RoomPanel : public Panel {
     void clearForm();
     void setRoomControlsEnabled(bool enabled);
     void refreshExtrasButton();
-    QString currentVnumText() const;
     void inform(const QString& text, const QString& caption);
 
     bool addTypedRoom();
