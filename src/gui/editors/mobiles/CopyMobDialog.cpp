@@ -1,20 +1,22 @@
 #include "gui/editors/mobiles/CopyMobDialog.h"
 
 #include "core/editing/MobileEditing.h"
+#include "gui/app/Interaction.h"
 #include "gui/editors/mobiles/MobileText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace area {
 
-CopyMobDialog::CopyMobDialog(AreaModel& model, int mobileIndex, QWidget* parent)
-    : QDialog(parent), model_(model), mobileIndex_(mobileIndex), vnum_(new QLineEdit(this)) {
+CopyMobDialog::CopyMobDialog(AreaModel& model, int mobileIndex, Interaction& interaction,
+                             QWidget* parent)
+    : QDialog(parent), model_(model), interaction_(interaction), mobileIndex_(mobileIndex),
+      vnum_(new QLineEdit(this)) {
     setWindowTitle(tr("Dialog"));
     vnum_->setObjectName("copyVnum");
     vnum_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), vnum_));
@@ -42,11 +44,10 @@ void CopyMobDialog::accept() {
         QDialog::accept();
         return;
     case MobileCopyResult::Exists:
-        QMessageBox::information(this, tr("Mob copy failed!"),
-                                 tr("Mob with that vnum already exits."));
+        interaction_.message(tr("Mob with that vnum already exits."), tr("Mob copy failed!"));
         break;
     case MobileCopyResult::EmptyVnum:
-        QMessageBox::information(this, tr("Mob copy failed!"), tr("No vnum entered"));
+        interaction_.message(tr("No vnum entered"), tr("Mob copy failed!"));
         break;
     case MobileCopyResult::NoMobile:
         break;

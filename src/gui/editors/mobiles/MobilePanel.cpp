@@ -4,6 +4,8 @@
 #include "core/model/SpecialProcedures.h"
 #include "core/model/Vocabulary.h"
 #include "core/tools/DescriptionFormatter.h"
+#include "gui/app/ControlHelpers.h"
+#include "gui/app/Interaction.h"
 #include "gui/editors/mobiles/CopyMobDialog.h"
 #include "gui/editors/mobiles/MobileText.h"
 #include "gui/editors/mobiles/SpawnSettingsDialog.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -72,16 +73,10 @@ void selectRows(QListWidget* list, const std::vector<int>& rows) {
     list->scrollToTop();
 }
 
-QFont fixedFont() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
-
 } // namespace
 
-MobilePanel::MobilePanel(Session& session, QWidget* parent)
-    : QWidget(parent), session_(session), model_(session.model) {
+MobilePanel::MobilePanel(Shell& shell, QWidget* parent)
+    : Panel(shell, PanelKind::Mobiles, parent), model_(shell.session().model) {
     buildControls();
     fillChoices();
     fillMobileList();
@@ -220,7 +215,7 @@ void MobilePanel::fillChoices() {
         special_->addItem(nameText(name));
 
     // Legend teams are for the game's staff.
-    legendTeamOffered_ = isImmortalMode(session_.settings);
+    legendTeamOffered_ = isImmortalMode(session().settings);
     legendTeamLabel_->setVisible(legendTeamOffered_);
     legendTeam_->setVisible(legendTeamOffered_);
 }
@@ -241,11 +236,7 @@ void MobilePanel::setEditingEnabled(bool enabled) {
         w->setEnabled(enabled);
 }
 
-void MobilePanel::message(const QString& text, const QString& caption) {
-    QMessageBox::information(this, caption, text);
-}
-
-void MobilePanel::storeCurrentMobile() {
+void MobilePanel::storePendingEdits() {
     if (model_.currentMobile < 0)
         return;
     storeMobile(model_, model_.currentMobile, readForm());
@@ -299,7 +290,7 @@ void MobilePanel::clearForm() {
 void MobilePanel::selectionChanged(int row) {
     if (filling_)
         return;
-    storeCurrentMobile();
+    storePendingEdits();
     if (row < 0 || static_cast<std::size_t>(row) >= model_.mobiles.size()) {
         model_.currentMobile = -1;
         clearForm();
@@ -320,10 +311,10 @@ void MobilePanel::add(bool thenEdit) {
     const MobileAddOutcome outcome = addMobile(model_, typedText(vnum_->text()));
     switch (outcome.result) {
     case MobileAddResult::EmptyVnum:
-        message(tr("Please enter a mob vnum"), tr("No Number"));
+        interaction().message(tr("Please enter a mob vnum"), tr("No Number"));
         return;
     case MobileAddResult::Exists:
-        message(tr("Mob exists"), tr("Mob exists"));
+        interaction().message(tr("Mob exists"), tr("Mob exists"));
         return;
     case MobileAddResult::Added:
         break;
@@ -353,8 +344,8 @@ void MobilePanel::removeCurrent() {
 void MobilePanel::copyCurrent() {
     if (model_.currentMobile < 0)
         return;
-    storeCurrentMobile();
-    CopyMobDialog dialog(model_, model_.currentMobile, this);
+    storePendingEdits();
+    CopyMobDialog dialog(model_, model_.currentMobile, interaction(), shell().dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int index = dialog.copiedIndex();
@@ -367,9 +358,9 @@ void MobilePanel::copyCurrent() {
 void MobilePanel::editSpawn() {
     if (model_.currentMobile < 0)
         return;
-    storeCurrentMobile();
+    storePendingEdits();
     SpawnSettingsDialog dialog(model_.mobiles[static_cast<std::size_t>(model_.currentMobile)],
-                               this);
+                               shell().dialogParent());
     dialog.exec();
 }
 

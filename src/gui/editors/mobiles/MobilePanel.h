@@ -17,14 +17,14 @@ namespace area {
 // The Mobiles panel: the area's mobiles by vnum on the left, the selected one's texts,
 // flags and choices on the right. The form is written into the mobile whenever another
 // mobile is selected, before a dialog opens, and when the shell leaves the panel.
-class MobilePanel : public QWidget {
+class MobilePanel : public Panel {
     Q_OBJECT
   public:
-    explicit MobilePanel(Session& session, QWidget* parent = nullptr);
+    explicit MobilePanel(Shell& shell, QWidget* parent = nullptr);
     ~MobilePanel() override;
 
-    // Writes the form into the current mobile, if one is shown.
-    void storeCurrentMobile();
+    // Writes the form into the current mobile, if one is shown (storeCurrentMobile).
+    void storePendingEdits() override;
 
   private:
     void buildControls();
@@ -41,9 +41,7 @@ class MobilePanel : public QWidget {
     void clearForm();
     void setEditingEnabled(bool enabled);
     MobileForm readForm() const;
-    void message(const QString& text, const QString& caption);
 
-    Session& session_;
     AreaModel& model_;
     bool legendTeamOffered_ = false;
     bool filling_ = false;

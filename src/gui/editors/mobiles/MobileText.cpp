@@ -1,11 +1,11 @@
 #include "gui/editors/mobiles/MobileText.h"
 
-#include "core/model/TextCodec.h"
+#include "gui/app/TextConvert.h"
 
 namespace area {
 
 QString shownText(const std::string& text) {
-    QString shown = QString::fromStdString(cp1252ToUtf8(text));
+    QString shown = toQString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return shown;
 }
@@ -15,8 +15,7 @@ std::string typedText(const QString& text) {
     typed.remove(QLatin1Char('~'));
     typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     typed.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    // A character the code page lacks becomes '?': the game could not show it either.
-    return utf8ToCp1252(typed.toStdString()).bytes;
+    return toBytes(typed);
 }
 
 } // namespace area
