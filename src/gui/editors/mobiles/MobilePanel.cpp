@@ -1,5 +1,6 @@
 #include "gui/editors/mobiles/MobilePanel.h"
 
+#include "core/Session.h"
 #include "core/Settings.h"
 #include "core/model/SpecialProcedures.h"
 #include "core/model/Vocabulary.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace area {
@@ -138,7 +140,10 @@ void MobilePanel::buildControls() {
     manageRow->addWidget(remove_);
     manageRow->addWidget(copy_);
     manageRow->addWidget(spawn_);
-    auto* left = new QVBoxLayout;
+    auto* leftColumn = new QWidget(this);
+    leftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto* left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(vnumLabel);
     left->addWidget(vnum_);
     left->addLayout(addRow);
@@ -181,16 +186,15 @@ void MobilePanel::buildControls() {
     flags->setColumnStretch(0, 1);
     flags->setColumnStretch(1, 1);
     flags->setColumnStretch(2, 1);
+    flags->setRowStretch(1, 1);
 
     auto* right = new QVBoxLayout;
-    right->addLayout(texts, 2);
-    right->addLayout(flags, 3);
+    right->addLayout(texts, 1);
+    right->addLayout(flags, 2);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 0);
+    layout->addWidget(leftColumn);
     layout->addLayout(right, 1);
-    list_->setMaximumWidth(220);
-    vnum_->setMaximumWidth(220);
 
     connect(vnum_, &QLineEdit::returnPressed, this, [this] { add(true); });
     connect(addEdit_, &QPushButton::clicked, this, [this] { add(true); });
@@ -210,6 +214,10 @@ void MobilePanel::fillChoices() {
     class_->addItems(names(classes()));
     sex_->addItems(names(sexes()));
     legendTeam_->addItems(names(legendTeams()));
+    // The flag names are the point of these lists: never cut them off.
+    for (QListWidget* flags : {act_, affect_})
+        flags->setMinimumWidth(flags->sizeHintForColumn(0) + 2 * flags->frameWidth() +
+                               flags->verticalScrollBar()->sizeHint().width());
     special_->addItem(tr("None"));
     for (auto name : kSpecialProcedureNames)
         special_->addItem(nameText(name));

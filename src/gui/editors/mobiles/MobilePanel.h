@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/Session.h"
 #include "core/editing/MobileEditing.h"
-
-#include <QWidget>
+#include "gui/app/Panel.h"
 
 class QComboBox;
 class QLabel;

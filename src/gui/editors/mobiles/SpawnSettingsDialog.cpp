@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace area {
@@ -39,6 +40,9 @@ SpawnSettingsDialog::SpawnSettingsDialog(Mobile& mobile, QWidget* parent)
     types_->setSelectionMode(QAbstractItemView::MultiSelection);
     types_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     message_->setTabChangesFocus(true);
+    auto* vnumText = new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), this);
+    vnum_->setValidator(vnumText);
+    room_->setValidator(vnumText);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Condition:"), condition_);
