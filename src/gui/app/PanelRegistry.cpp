@@ -6,7 +6,7 @@
 
 #include "gui/editors/rooms/RoomPanel.h"
 
-// #include "gui/editors/mobiles/MobilePanel.h"
+#include "gui/editors/mobiles/MobilePanel.h"
 
 // #include "gui/editors/objects/ObjectPanel.h"
 
@@ -25,7 +25,7 @@ PanelFactories registeredPanels() {
 
     panels[PanelKind::Rooms] = panelFactory<RoomPanel>();
 
-    // panels[PanelKind::Mobiles] = panelFactory<MobilePanel>();
+    panels[PanelKind::Mobiles] = panelFactory<MobilePanel>();
 
     // panels[PanelKind::Objects] = panelFactory<ObjectPanel>();
 
