@@ -1,0 +1,125 @@
+#include "gui/explorer/ExplorerPanel.h"
+
+#include "core/Session.h"
+#include "core/Settings.h"
+#include "core/explorer/ExplorerCommands.h"
+#include "gui/app/ControlHelpers.h"
+#include "gui/app/TextConvert.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace area {
+
+namespace {
+
+constexpr QChar kLineSeparator(0x2028);
+
+int countOf(std::string_view text, std::string_view what) {
+    int count = 0;
+    for (std::size_t at = text.find(what); at != std::string_view::npos;
+         at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+// One fragment made ready for the page. Fragments are placed on the page together, so a font
+// run a fragment leaves open is closed here, as it would be if the fragment stood alone. The
+// HTML reader knows &nbsp; only in lower case, and colour codes may upper-case it.
+std::string isolated(std::string_view fragment) {
+    std::string html(fragment);
+    for (std::size_t at = html.find("&NBSP;"); at != std::string::npos;
+         at = html.find("&NBSP;", at))
+        html.replace(at, 6, "&nbsp;");
+    int open = countOf(html, "<font") + countOf(html, "<FONT");
+    int closed = countOf(html, "</font>") + countOf(html, "</FONT>");
+    for (; open > closed; --open)
+        html += "</font>";
+    return html;
+}
+
+} // namespace
+
+ExplorerPanel::ExplorerPanel(Shell& shell, QWidget* parent)
+    : Panel(shell, PanelKind::Explorer, parent) {
+    view_ = new QTextBrowser(this);
+    view_->setObjectName(QStringLiteral("explorerView"));
+    view_->setOpenLinks(false);
+    setFixedFont(view_);
+    QPalette page = view_->palette();
+    page.setColor(QPalette::Base, Qt::black);
+    page.setColor(QPalette::Text, QColor(0xCC, 0xCC, 0xCC));
+    view_->setPalette(page);
+    view_->setHtml(QStringLiteral("<body bgcolor=#000000>"));
+    view_->document()->setMaximumBlockCount(kKeptCommands);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("explorerStatus"));
+    status_->setTextFormat(Qt::PlainText);
+
+    input_ = new QLineEdit(this);
+    input_->setObjectName(QStringLiteral("explorerInput"));
+    setFixedFont(input_);
+    connect(input_, &QLineEdit::returnPressed, this, &ExplorerPanel::enterPressed);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addWidget(status_);
+    layout->addWidget(input_);
+    setFocusProxy(input_);
+
+    openExplorer(session(), *this);
+    showPending();
+}
+
+void ExplorerPanel::enterPressed() {
+    const QString line = input_->text();
+    input_->setFocus();
+    if (isAutoClearOn(session().settings))
+        input_->clear();
+    else
+        input_->selectAll();
+    runCommand(line);
+}
+
+void ExplorerPanel::runCommand(const QString& line) {
+    const ExplorerCommandResult result = runExplorerCommand(session(), *this, toBytes(line));
+    showPending();
+    if (result.openRoomEditor)
+        shell().showPanel(PanelKind::Rooms);
+}
+
+void ExplorerPanel::appendHtml(std::string_view fragment) {
+    pending_ += isolated(fragment);
+}
+
+void ExplorerPanel::setStatusText(std::string_view text) {
+    status_->setText(toQString(text));
+}
+
+// Each command's output becomes one block of the page, so old output can be dropped block by
+// block and the layout of new text does not grow with the page.
+void ExplorerPanel::showPending() {
+    if (pending_.empty())
+        return;
+    QTextDocument* document = view_->document();
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    if (!cursor.block().text().isEmpty() || cursor.blockNumber() > 0) {
+        // The block break stands for the output's last line break.
+        if (document->characterAt(cursor.position() - 1) == kLineSeparator)
+            cursor.deletePreviousChar();
+        cursor.insertBlock();
+    }
+    cursor.insertHtml(toQString(pending_));
+    pending_.clear();
+    QScrollBar* bar = view_->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+} // namespace area

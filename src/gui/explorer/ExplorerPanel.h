@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/explorer/ExplorerSink.h"
+#include "gui/app/Panel.h"
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QTextBrowser;
+
+namespace area {
+
+// The Explorer: the area as a player walking through it sees it. A black page of game text,
+// the current room under it and a line for typed commands. The commands themselves live in
+// the core; this panel only feeds them the typed line and shows what they write.
+class ExplorerPanel : public Panel, private ExplorerSink {
+    Q_OBJECT
+
+  public:
+    explicit ExplorerPanel(Shell& shell, QWidget* parent = nullptr);
+
+    // Runs one command as if typed and entered.
+    void runCommand(const QString& line);
+
+    // The page keeps the output of this many commands; older output is dropped so the view
+    // stays quick on a long walk.
+    static constexpr int kKeptCommands = 500;
+
+  private:
+    void enterPressed();
+
+    // ExplorerSink: fragments of one command are gathered and placed on the page together.
+    void appendHtml(std::string_view fragment) override;
+    void setStatusText(std::string_view text) override;
+    void showPending();
+
+    QTextBrowser* view_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLineEdit* input_ = nullptr;
+    std::string pending_;
+};
+
+} // namespace area

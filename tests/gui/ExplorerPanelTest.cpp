@@ -1,0 +1,140 @@
+#include "gui/explorer/ExplorerPanel.h"
+
+#include "../core/ExplorerFixtures.h"
+#include "GuiTestSupport.h"
+#include "gui/app/Panel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+namespace area::test {
+
+namespace {
+
+class ExplorerPanelTest : public ShellFixture {
+  protected:
+    // A window on the small test area with the Explorer on show.
+    ExplorerPanel& openExplorer() {
+        makeWindow();
+        session.model = area::testing::smallArea();
+        window->showPanel(PanelKind::Explorer);
+        flushEvents();
+        auto* panel = dynamic_cast<ExplorerPanel*>(window->currentPanel());
+        EXPECT_NE(panel, nullptr);
+        return *panel;
+    }
+
+    QTextBrowser* view() const { return window->findChild<QTextBrowser*>("explorerView"); }
+    QLineEdit* input() const { return window->findChild<QLineEdit*>("explorerInput"); }
+    QString status() const { return window->findChild<QLabel*>("explorerStatus")->text(); }
+
+    void type(const QString& line) {
+        input()->setFocus();
+        input()->selectAll();
+        QTest::keyClicks(input(), line);
+        QTest::keyClick(input(), Qt::Key_Return);
+        flushEvents();
+    }
+
+    // The colour of the text at the first place `text` stands on the page.
+    QColor colourOf(const QString& text) const {
+        QTextCursor found = view()->document()->find(text);
+        EXPECT_FALSE(found.isNull()) << text.toStdString();
+        return found.charFormat().foreground().color();
+    }
+};
+
+} // namespace
+
+TEST_F(ExplorerPanelTest, OpensOnTheFirstRoomThenWhereTheWalkerStood) {
+    openExplorer();
+    EXPECT_TRUE(view()->toPlainText().contains("Market Square"));
+    EXPECT_EQ(status(), "[Room: 3001]");
+    EXPECT_EQ(view()->document()->rootFrame()->frameFormat().background().color(),
+              QColor(Qt::black));
+    EXPECT_EQ(colourOf("Market Square"), QColor("#CCCC66"));
+    EXPECT_EQ(colourOf("busy"), QColor(Qt::white));
+    EXPECT_EQ(colourOf("square."), QColor("#CCCCCC")); // back after |n|
+
+    type("e");
+    EXPECT_EQ(status(), "[Room: 3002]");
+    window->showPanel(PanelKind::Rooms);
+    flushEvents();
+    window->showPanel(PanelKind::Explorer);
+    flushEvents();
+    // the room panel did not take a jump, so the walk goes on where it stopped
+    EXPECT_TRUE(view()->toPlainText().startsWith("Main Street"));
+    EXPECT_EQ(status(), "[Room: 3002]");
+}
+
+TEST_F(ExplorerPanelTest, EnterRunsTheLineAndSelectsOrClearsIt) {
+    openExplorer();
+    type("e");
+    EXPECT_TRUE(view()->toPlainText().contains("Main Street"));
+    EXPECT_EQ(input()->text(), "e");
+    EXPECT_EQ(input()->selectedText(), "e"); // the next typing replaces it
+    EXPECT_TRUE(input()->hasFocus());
+
+    type("option autoclear on");
+    EXPECT_EQ(settings.store.value(kAutoClearKey), "on");
+    EXPECT_EQ(input()->text(), "option autoclear on"); // stored now, read at the next Enter
+    type("Look");
+    EXPECT_EQ(input()->text(), "");
+    EXPECT_TRUE(view()->toPlainText().endsWith("Sorry, can't help you there.\n"));
+
+    type("password quellstone");
+    EXPECT_TRUE(isImmortalMode(settings.store));
+    EXPECT_TRUE(view()->toPlainText().contains("Immortal version enabled."));
+}
+
+TEST_F(ExplorerPanelTest, EditShowsTheRoomPanelOnTheCurrentRoom) {
+    openExplorer();
+    type("e");
+    type("edit");
+    if (!window->hasPanel(PanelKind::Rooms))
+        GTEST_SKIP() << "no room panel registered";
+    ASSERT_NE(window->currentPanel(), nullptr);
+    EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
+    EXPECT_EQ(session.model.currentRoom, 1);
+    // the room panel took the jump: the next Explorer starts at the first room again
+    EXPECT_TRUE(session.roomJumpTarget.empty());
+    window->showPanel(PanelKind::Explorer);
+    flushEvents();
+    EXPECT_EQ(status(), "[Room: 3001]");
+}
+
+TEST_F(ExplorerPanelTest, KeepsTheNewestTextInViewAndDropsTheOldest) {
+    ExplorerPanel& panel = openExplorer();
+    window->resize(800, 600);
+    window->show();
+    for (int i = 0; i < ExplorerPanel::kKeptCommands + 50; ++i)
+        panel.runCommand(i % 2 ? "w" : "e");
+    panel.runCommand("help");
+    flushEvents();
+    QTextDocument* page = view()->document();
+    EXPECT_LE(page->blockCount(), ExplorerPanel::kKeptCommands);
+    EXPECT_TRUE(page->lastBlock().text().startsWith("The following commands are available:"));
+    EXPECT_TRUE(page->toPlainText().contains("(l)ook <mob> - look at a mob"));
+    QScrollBar* bar = view()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(ExplorerPanelTest, OneCommandsOutputDoesNotBleedIntoTheNext) {
+    openExplorer();
+    session.model.rooms[0].sector = "6"; // water: its "(Water)" run is left open
+    type("look");
+    type("rooms");
+    EXPECT_EQ(colourOf("(Water)"), QColor("#CCCCCC"));
+    EXPECT_EQ(colourOf("3002 - Main Street"), QColor("#CCCCCC"));
+    EXPECT_EQ(colourOf("The area contains"), QColor(Qt::white));
+    // no blank line is added between one command's output and the next
+    const QString text = view()->toPlainText();
+    EXPECT_TRUE(text.contains("A fountain gurgles.\n\n\nThe area contains")) << text.toStdString();
+}
+
+} // namespace area::test
