@@ -4,10 +4,19 @@
 
 #include "core/model/AreaModel.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace area::bench {
+
+// CPU time of the whole process in milliseconds (the view may paint on helper threads). The
+// machine the benchmarks run on may be busy with other work; CPU time is not disturbed by it.
+inline double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 inline constexpr int kWalkRooms = 5000;
 inline constexpr int kWalkColumns = 50;

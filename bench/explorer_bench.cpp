@@ -1,5 +1,5 @@
 // The Explorer must not slow down as a walk goes on: a 10,000-command walk over a 5,000-room
-// area, timed per thousand commands. The counters report the first and the last thousand
+// area, timed (CPU time) per thousand commands. The counters report the first and the last thousand
 // and their ratio (target: at most 1.2).
 
 #include "ExplorerWalk.h"
@@ -8,7 +8,6 @@
 #include "core/explorer/ExplorerCommands.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <string>
 
 namespace {
@@ -27,7 +26,6 @@ void BM_ExplorerWalk(benchmark::State& state) {
     area::Session session(settings);
     session.model = area::bench::makeWalkArea();
     const auto script = area::bench::makeWalkScript();
-    using Clock = std::chrono::steady_clock;
 
     double first = 0;
     double last = 0;
@@ -38,10 +36,10 @@ void BM_ExplorerWalk(benchmark::State& state) {
         area::openExplorer(session, sink);
         double blocks[area::bench::kWalkCommands / 1000] = {};
         for (int block = 0; block < area::bench::kWalkCommands / 1000; ++block) {
-            const auto start = Clock::now();
+            const double start = area::bench::processCpuMs();
             for (int i = block * 1000; i < (block + 1) * 1000; ++i)
                 area::runExplorerCommand(session, sink, script[static_cast<std::size_t>(i)]);
-            blocks[block] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            blocks[block] = area::bench::processCpuMs() - start;
         }
         first = blocks[0];
         last = blocks[area::bench::kWalkCommands / 1000 - 1];

@@ -1,5 +1,6 @@
 // The Explorer panel must not slow down as its page fills: the walk of explorer_bench.cpp,
-// typed into a panel on show (offscreen), timed per thousand commands.
+// typed into a panel on show (offscreen) and painted after each command, timed (CPU time)
+// per thousand commands.
 
 #include "../ExplorerWalk.h"
 #include "core/MemorySettings.h"
@@ -9,9 +10,9 @@
 #include "gui/explorer/ExplorerPanel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTextBrowser>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -57,18 +58,20 @@ void BM_ExplorerPanelWalk(benchmark::State& state) {
         panel.show();
         QCoreApplication::processEvents();
         for (int block = 0; block < kBlocks; ++block) {
-            QElapsedTimer timer;
-            timer.start();
+            const double start = area::bench::processCpuMs();
             for (int i = block * 1000; i < (block + 1) * 1000; ++i) {
                 panel.runCommand(QString::fromStdString(script[static_cast<std::size_t>(i)]));
                 QCoreApplication::processEvents(); // paint, as the event loop would
             }
-            blocks[block] = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            blocks[block] = area::bench::processCpuMs() - start;
         }
     }
     state.counters["first1000_ms"] = blocks[0];
     state.counters["last1000_ms"] = blocks[kBlocks - 1];
     state.counters["last_over_first"] = blocks[kBlocks - 1] / blocks[0];
+    if (qEnvironmentVariableIsSet("EXPLORER_BENCH_BLOCKS"))
+        for (int block = 0; block < kBlocks; ++block)
+            std::fprintf(stderr, "block %d: %.0f ms\n", block, blocks[block]);
 }
 BENCHMARK(BM_ExplorerPanelWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -18,9 +18,11 @@ namespace {
 class ExplorerPanelTest : public ShellFixture {
   protected:
     // A window on the small test area with the Explorer on show.
-    ExplorerPanel& openExplorer() {
-        makeWindow();
+    ExplorerPanel& openExplorer(PanelFactories panels = registeredPanels()) {
+        makeWindow(std::move(panels));
         session.model = area::testing::smallArea();
+        window->show();
+        window->activateWindow();
         window->showPanel(PanelKind::Explorer);
         flushEvents();
         auto* panel = dynamic_cast<ExplorerPanel*>(window->currentPanel());
@@ -84,7 +86,8 @@ TEST_F(ExplorerPanelTest, EnterRunsTheLineAndSelectsOrClearsIt) {
     EXPECT_EQ(input()->text(), "option autoclear on"); // stored now, read at the next Enter
     type("Look");
     EXPECT_EQ(input()->text(), "");
-    EXPECT_TRUE(view()->toPlainText().endsWith("Sorry, can't help you there.\n"));
+    EXPECT_TRUE(
+        view()->toPlainText().trimmed().endsWith("amended.\n\nSorry, can't help you there."));
 
     type("password quellstone");
     EXPECT_TRUE(isImmortalMode(settings.store));
@@ -92,16 +95,28 @@ TEST_F(ExplorerPanelTest, EnterRunsTheLineAndSelectsOrClearsIt) {
 }
 
 TEST_F(ExplorerPanelTest, EditShowsTheRoomPanelOnTheCurrentRoom) {
-    openExplorer();
+    // A stand-in room panel that notes the jump it was opened with and takes it.
+    struct JumpTaker : Panel {
+        explicit JumpTaker(Shell& shell) : Panel(shell, PanelKind::Rooms) {
+            jump() = session().roomJumpTarget;
+            session().roomJumpTarget.clear();
+            session().explorerRoom.clear();
+        }
+        static std::string& jump() {
+            static std::string taken;
+            return taken;
+        }
+    };
+    PanelFactories panels = registeredPanels();
+    panels[PanelKind::Rooms] = panelFactory<JumpTaker>();
+    JumpTaker::jump().clear();
+    openExplorer(panels);
     type("e");
     type("edit");
-    if (!window->hasPanel(PanelKind::Rooms))
-        GTEST_SKIP() << "no room panel registered";
     ASSERT_NE(window->currentPanel(), nullptr);
     EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
-    EXPECT_EQ(session.model.currentRoom, 1);
-    // the room panel took the jump: the next Explorer starts at the first room again
-    EXPECT_TRUE(session.roomJumpTarget.empty());
+    EXPECT_EQ(JumpTaker::jump(), "3002");
+    // the jump was taken: the next Explorer starts at the first room again
     window->showPanel(PanelKind::Explorer);
     flushEvents();
     EXPECT_EQ(status(), "[Room: 3001]");
@@ -111,12 +126,14 @@ TEST_F(ExplorerPanelTest, KeepsTheNewestTextInViewAndDropsTheOldest) {
     ExplorerPanel& panel = openExplorer();
     window->resize(800, 600);
     window->show();
-    for (int i = 0; i < ExplorerPanel::kKeptCommands + 50; ++i)
+    for (int i = 0; i < ExplorerPanel::kKeptCommands + ExplorerPanel::kDropBatch; ++i)
         panel.runCommand(i % 2 ? "w" : "e");
     panel.runCommand("help");
     flushEvents();
     QTextDocument* page = view()->document();
-    EXPECT_LE(page->blockCount(), ExplorerPanel::kKeptCommands);
+    // opening + walk + help: more outputs than kept, so the oldest were dropped in one batch
+    EXPECT_EQ(page->blockCount(), ExplorerPanel::kKeptCommands + 1);
+    EXPECT_EQ(page->rootFrame()->frameFormat().background().color(), QColor(Qt::black));
     EXPECT_TRUE(page->lastBlock().text().startsWith("The following commands are available:"));
     EXPECT_TRUE(page->toPlainText().contains("(l)ook <mob> - look at a mob"));
     QScrollBar* bar = view()->verticalScrollBar();

@@ -56,7 +56,8 @@ ExplorerPanel::ExplorerPanel(Shell& shell, QWidget* parent)
     page.setColor(QPalette::Text, QColor(0xCC, 0xCC, 0xCC));
     view_->setPalette(page);
     view_->setHtml(QStringLiteral("<body bgcolor=#000000>"));
-    view_->document()->setMaximumBlockCount(kKeptCommands);
+    // The page is only ever appended to: an undo history would just grow.
+    view_->document()->setUndoRedoEnabled(false);
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("explorerStatus"));
@@ -118,8 +119,22 @@ void ExplorerPanel::showPending() {
     }
     cursor.insertHtml(toQString(pending_));
     pending_.clear();
+    dropOldestOutput();
     QScrollBar* bar = view_->verticalScrollBar();
     bar->setValue(bar->maximum());
+}
+
+// Old output goes in batches, so the cost of dropping it is spread over many commands.
+void ExplorerPanel::dropOldestOutput() {
+    QTextDocument* document = view_->document();
+    const int blocks = document->blockCount();
+    if (blocks <= kKeptCommands + kDropBatch)
+        return;
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::Start);
+    cursor.setPosition(document->findBlockByNumber(blocks - kKeptCommands).position(),
+                       QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 } // namespace area

@@ -23,9 +23,11 @@ class ExplorerPanel : public Panel, private ExplorerSink {
     // Runs one command as if typed and entered.
     void runCommand(const QString& line);
 
-    // The page keeps the output of this many commands; older output is dropped so the view
-    // stays quick on a long walk.
-    static constexpr int kKeptCommands = 500;
+    // The page keeps the output of at least this many commands (each command's output is one
+    // block of the page); once kDropBatch more have come, the oldest are dropped, so a long
+    // walk does not fill the memory.
+    static constexpr int kKeptCommands = 1000;
+    static constexpr int kDropBatch = 250;
 
   private:
     void enterPressed();
@@ -34,6 +36,7 @@ class ExplorerPanel : public Panel, private ExplorerSink {
     void appendHtml(std::string_view fragment) override;
     void setStatusText(std::string_view text) override;
     void showPending();
+    void dropOldestOutput();
 
     QTextBrowser* view_ = nullptr;
     QLabel* status_ = nullptr;
