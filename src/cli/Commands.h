@@ -15,5 +15,6 @@ namespace area::cli {
 void addNormalizeCommand(CLI::App& app);
 void addDumpCommand(CLI::App& app);
 void addStatsCommand(CLI::App& app);
+void addExploreCommand(CLI::App& app);
 
 } // namespace area::cli

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     area::cli::addNormalizeCommand(app);
     area::cli::addDumpCommand(app);
     area::cli::addStatsCommand(app);
+    area::cli::addExploreCommand(app);
 
     try {
         app.parse(argc, argv);

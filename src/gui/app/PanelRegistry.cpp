@@ -14,7 +14,7 @@
 
 // #include "gui/editors/area/MiscellaneousPanel.h"
 
-// #include "gui/explorer/ExplorerPanel.h"
+#include "gui/explorer/ExplorerPanel.h"
 
 // #include "gui/powertoys/PowerToysPanel.h"
 
@@ -33,7 +33,7 @@ PanelFactories registeredPanels() {
 
     // panels[PanelKind::Miscellaneous] = panelFactory<MiscellaneousPanel>();
 
-    // panels[PanelKind::Explorer] = panelFactory<ExplorerPanel>();
+    panels[PanelKind::Explorer] = panelFactory<ExplorerPanel>();
 
     // panels[PanelKind::PowerToys] = panelFactory<PowerToysPanel>();
 
