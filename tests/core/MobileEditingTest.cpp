@@ -1,6 +1,9 @@
 #include "core/editing/MobileEditing.h"
 
+#include "core/editing/MobileSpawn.h"
 #include "core/editing/MobileSpecial.h"
+#include "core/format/AreaReader.h"
+#include "core/format/AreaWriter.h"
 #include "core/model/SpecialProcedures.h"
 
 #include <gtest/gtest.h>
@@ -295,4 +298,49 @@ TEST(MobileCopy, CopiesEveryFieldInOrderButNotTheSpecials) {
     EXPECT_EQ(copy.spawnMessage, "Boo");
     EXPECT_EQ(model.specials.size(), 1u);
     EXPECT_EQ(mobileForm(model, 0).special, 0);
+}
+
+TEST(MobileSave, NewMobileSavedWithoutEditsIsAnNpcAnimalWarriorOfLevelOne) {
+    AreaModel model;
+    model.resetToNew();
+    auto added = addMobile(model, "3001");
+    storeMobile(model, added.index, mobileForm(model, added.index));
+
+    const std::string text = writeArea(model, LineEnds::Unix);
+    const auto start = text.find("#3001\n");
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::string mobile = text.substr(start, text.find("#0\n", start) - start);
+    EXPECT_NE(mobile.find("\n1 0 0 S\n1 0 0\n"), std::string::npos) << mobile; // act, affect
+    EXPECT_NE(mobile.find("\nR 24\nC 3\n"), std::string::npos) << mobile;
+    EXPECT_EQ(mobile.find("\nL "), std::string::npos) << mobile; // no legend team
+    EXPECT_EQ(mobile.find("\nK "), std::string::npos) << mobile; // no spawn
+
+    AreaModel reread;
+    readArea(normalizeAreaText(text), reread);
+    ASSERT_EQ(reread.mobiles.size(), 1u);
+    EXPECT_EQ(reread.mobiles[0].actFlags, "1");
+    EXPECT_EQ(reread.mobiles[0].level, "1");
+    EXPECT_EQ(reread.mobiles[0].race, 24);
+    EXPECT_EQ(reread.mobiles[0].class_, 3);
+}
+
+TEST(MobileSave, SpawnAndSpecialSurviveARoundTrip) {
+    AreaModel model;
+    model.resetToNew();
+    addMobile(model, "3001");
+    MobileForm form = mobileForm(model, 0);
+    form.special = specialProcedureIndex("SPEC_TOWNGUARD") + 1;
+    storeMobile(model, 0, form);
+    storeSpawn(model.mobiles[0], SpawnForm{2, {2, 4}, "3050", "", "The ground shakes."});
+
+    AreaModel reread;
+    readArea(normalizeAreaText(writeArea(model, LineEnds::Dos)), reread);
+    ASSERT_EQ(reread.mobiles.size(), 1u);
+    SpawnForm shown = spawnForm(reread.mobiles[0]);
+    EXPECT_EQ(shown.condition, 2);
+    EXPECT_EQ(shown.types, (std::vector<int>{2, 4}));
+    EXPECT_EQ(shown.vnum, "3050");
+    EXPECT_EQ(shown.room, "-1");
+    EXPECT_EQ(shown.message, "The ground shakes.");
+    EXPECT_EQ(mobileForm(reread, 0).special, form.special);
 }
