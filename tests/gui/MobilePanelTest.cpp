@@ -138,6 +138,19 @@ TEST_F(MobilePanelTest, RefusedAddsShowTheirMessages) {
     EXPECT_EQ(list()->count(), 1);
 }
 
+TEST_F(MobilePanelTest, ReturnInTheVnumFieldAddsAndEdits) {
+    openPanel({"3001"});
+    auto* vnum = child<QLineEdit>("vnumEdit");
+    QTest::keyClicks(vnum, "3x0 05"); // only digits get in
+    EXPECT_EQ(vnum->text(), "3005");
+    QTest::keyClick(vnum, Qt::Key_Return);
+    ASSERT_EQ(list()->count(), 2);
+    EXPECT_EQ(list()->currentItem()->text(), "3005");
+    EXPECT_EQ(session.model.mobiles[1].vnum, "3005");
+    EXPECT_TRUE(vnum->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("keywordsEdit")->isEnabled());
+}
+
 TEST_F(MobilePanelTest, ShellSwitchStoresTheShownMobile) {
     openPanel();
     list()->setCurrentRow(1);
