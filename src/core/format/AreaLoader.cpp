@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 namespace area {
 
@@ -69,6 +70,48 @@ std::string describe(const std::string& path, const char* what, int error) {
     return std::string(what) + " \"" + path + "\": " + std::strerror(error);
 }
 
+// True when the loader would not change the text: every line ends in CR LF, none ends in
+// a blank, there is no TAB. Files this program saved look like that.
+bool isNormalized(std::string_view text) {
+    if (text.empty())
+        return true;
+    if (text.back() != '\n' || std::memchr(text.data(), '\t', text.size()))
+        return false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        std::size_t lf = static_cast<const char*>(hit) - text.data();
+        if (lf == 0 || text[lf - 1] != '\r' || (lf >= 2 && text[lf - 2] == ' '))
+            return false;
+        pos = lf + 1;
+    }
+    return true;
+}
+
+// The whole file in one read into a buffer of its size (no growing copies).
+bool readWhole(std::FILE* file, std::string& out) {
+    struct stat info;
+    if (::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        out.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        if (out.capacity() > out.size()) {
+            // Read straight into the reserved space.
+            std::size_t before = out.size();
+            out.resize(out.capacity());
+            std::size_t got = std::fread(out.data() + before, 1, out.size() - before, file);
+            out.resize(before + got);
+            if (got == 0)
+                break;
+            continue;
+        }
+        std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        out.append(buffer, got);
+        if (got < sizeof buffer)
+            break;
+    }
+    return !std::ferror(file);
+}
+
 } // namespace
 
 LoadResult loadAreaText(const std::string& path) {
@@ -80,18 +123,11 @@ LoadResult loadAreaText(const std::string& path) {
         return result;
     }
     std::string raw;
-    char buffer[1 << 16];
-    for (;;) {
-        std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        raw.append(buffer, got);
-        if (got < sizeof buffer)
-            break;
-    }
-    if (std::ferror(file.get())) {
+    if (!readWhole(file.get(), raw)) {
         result.error = describe(path, "Cannot read", errno ? errno : EIO);
         return result;
     }
-    result.text = normalizeAreaText(raw);
+    result.text = isNormalized(raw) ? std::move(raw) : normalizeAreaText(raw);
     result.ok = true;
     return result;
 }

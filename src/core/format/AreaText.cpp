@@ -22,6 +22,16 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
+std::size_t nextLine(std::string_view text, std::size_t pos, std::string_view& line) {
+    const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
+    std::size_t end = hit ? static_cast<const char*>(hit) - text.data() : text.size();
+    std::size_t lineEnd = end;
+    if (hit && lineEnd > pos && text[lineEnd - 1] == '\r')
+        --lineEnd;
+    line = text.substr(pos, lineEnd - pos);
+    return hit ? end + 1 : text.size();
+}
+
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
@@ -57,17 +67,6 @@ bool isTerminator(std::string_view line, Terminator terminator) {
         return line == "0";
     }
     return false;
-}
-
-// Offset just past the line end of the line starting at `pos`, and that line's text.
-std::size_t nextLine(std::string_view text, std::size_t pos, std::string_view& line) {
-    const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
-    std::size_t end = hit ? static_cast<const char*>(hit) - text.data() : text.size();
-    std::size_t lineEnd = end;
-    if (hit && lineEnd > pos && text[lineEnd - 1] == '\r')
-        --lineEnd;
-    line = text.substr(pos, lineEnd - pos);
-    return hit ? end + 1 : text.size();
 }
 
 // Offset of the first line that equals `header`, or npos.

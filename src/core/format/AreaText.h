@@ -16,6 +16,10 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // Lone LF line ends are accepted as well; a CR before the LF is not part of the line.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// Reads the line starting at offset `pos` into `line` (without its line end) and returns
+// the offset just past its line end.
+std::size_t nextLine(std::string_view text, std::size_t pos, std::string_view& line);
+
 // True for a line that opens any section (or ends the file): a section never runs past one.
 bool isSectionHeaderLine(std::string_view line);
 bool isAreaHeaderLine(std::string_view line);

@@ -39,9 +39,9 @@ void readSpawn(std::string_view rest, Mobile& mob) {
 }
 
 // Reads one record; false when it lacks the constant dice line that marks a mobile.
-bool readMobile(const std::vector<std::string_view>& lines, RecordSpan span, Mobile& mob) {
-    std::size_t end = span.end;
-    std::size_t i = span.first;
+bool readMobile(const std::vector<std::string_view>& lines, Mobile& mob) {
+    std::size_t end = lines.size();
+    std::size_t i = 0;
     mob.vnum = lines[i++].substr(1);
     if (i < end)
         mob.keywords = untilTilde(lines[i++]);
@@ -99,14 +99,12 @@ void readMobiles(std::string_view text, AreaModel& model) {
     Section section = findSection(text, "#MOBILES", Terminator::HashZero);
     if (!section.found)
         return;
-    auto lines = splitLines(section.body);
-    std::vector<RecordSpan> spans = recordSpans(lines);
-    model.mobiles.reserve(model.mobiles.size() + spans.size());
-    for (RecordSpan span : spans) {
-        Mobile mob;
-        if (readMobile(lines, span, mob))
-            model.mobiles.push_back(std::move(mob));
-    }
+    model.mobiles.reserve(model.mobiles.size() + countRecords(section.body));
+    forEachRecord(section.body, [&](const std::vector<std::string_view>& lines) {
+        // Read in place; a record that turns out not to be a mobile is taken back.
+        if (!readMobile(lines, model.mobiles.emplace_back()))
+            model.mobiles.pop_back();
+    });
 }
 
 } // namespace area

@@ -9,10 +9,9 @@ using namespace detail;
 
 namespace {
 
-Object readObject(const std::vector<std::string_view>& lines, RecordSpan span) {
-    Object obj;
-    std::size_t end = span.end;
-    std::size_t i = span.first;
+void readObject(const std::vector<std::string_view>& lines, Object& obj) {
+    std::size_t end = lines.size();
+    std::size_t i = 0;
     obj.vnum = lines[i++].substr(1);
     std::string* oneLiners[] = {&obj.keywords, &obj.shortDescription, &obj.longDescription,
                                 &obj.actionDescription};
@@ -50,7 +49,6 @@ Object readObject(const std::vector<std::string_view>& lines, RecordSpan span) {
             haveQuality = true;
         }
     }
-    return obj;
 }
 
 } // namespace
@@ -60,11 +58,10 @@ void readObjects(std::string_view text, AreaModel& model) {
     Section section = findSection(text, "#OBJECTS", Terminator::HashZero);
     if (!section.found)
         return;
-    auto lines = splitLines(section.body);
-    std::vector<RecordSpan> spans = recordSpans(lines);
-    model.objects.reserve(model.objects.size() + spans.size());
-    for (RecordSpan span : spans)
-        model.objects.push_back(readObject(lines, span));
+    model.objects.reserve(model.objects.size() + countRecords(section.body));
+    forEachRecord(section.body, [&](const std::vector<std::string_view>& lines) {
+        readObject(lines, model.objects.emplace_back());
+    });
 }
 
 } // namespace area

@@ -1,17 +1,19 @@
 #include "core/format/RecordSections.h"
 
+#include <cstring>
+
 namespace area::detail {
 
-std::vector<RecordSpan> recordSpans(const std::vector<std::string_view>& lines) {
-    std::vector<RecordSpan> spans;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty() || lines[i][0] != '#')
-            continue;
-        if (!spans.empty())
-            spans.back().end = i;
-        spans.push_back({i, lines.size()});
+std::size_t countRecords(std::string_view body) {
+    std::size_t count = !body.empty() && body[0] == '#';
+    for (std::size_t pos = 0; pos < body.size();) {
+        const void* hit = std::memchr(body.data() + pos, '\n', body.size() - pos);
+        if (!hit)
+            break;
+        pos = static_cast<const char*>(hit) - body.data() + 1;
+        count += pos < body.size() && body[pos] == '#';
     }
-    return spans;
+    return count;
 }
 
 } // namespace area::detail

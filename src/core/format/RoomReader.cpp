@@ -29,9 +29,9 @@ void readRestriction(std::string_view line, std::string& text, double& bits) {
     text = bits == 0 ? std::string() : std::string(value);
 }
 
-void readRoom(const std::vector<std::string_view>& lines, RecordSpan span, Room& room) {
-    std::size_t end = span.end;
-    std::size_t i = span.first;
+void readRoom(const std::vector<std::string_view>& lines, Room& room) {
+    std::size_t end = lines.size();
+    std::size_t i = 0;
     room.vnum = lines[i++].substr(1);
     if (i < end)
         room.name = untilTilde(lines[i++]);
@@ -79,12 +79,12 @@ void readRooms(std::string_view text, AreaModel& model) {
     Section section = findSection(text, "#ROOMS", Terminator::HashZero);
     if (!section.found)
         return;
-    auto lines = splitLines(section.body);
-    std::vector<RecordSpan> spans = recordSpans(lines);
-    // Rooms are large: growing the sequence by doubling would briefly hold it twice.
-    model.rooms.reserve(model.rooms.size() + spans.size());
-    for (RecordSpan span : spans)
-        readRoom(lines, span, model.rooms.emplace_back()); // built in place: a room is large
+    // Rooms are large: growing the sequence by doubling would briefly hold it twice, so it
+    // is reserved, and each room is built in place.
+    model.rooms.reserve(model.rooms.size() + countRecords(section.body));
+    forEachRecord(section.body, [&](const std::vector<std::string_view>& lines) {
+        readRoom(lines, model.rooms.emplace_back());
+    });
 }
 
 } // namespace area
