@@ -56,6 +56,7 @@ TEST_F(ExplorerPanelTest, OpensOnTheFirstRoomThenWhereTheWalkerStood) {
     openExplorer();
     EXPECT_TRUE(view()->toPlainText().contains("Market Square"));
     EXPECT_EQ(status(), "[Room: 3001]");
+    EXPECT_TRUE(input()->hasFocus());
     EXPECT_EQ(view()->document()->rootFrame()->frameFormat().background().color(),
               QColor(Qt::black));
     EXPECT_EQ(colourOf("Market Square"), QColor("#CCCC66"));

@@ -78,6 +78,12 @@ ExplorerPanel::ExplorerPanel(Shell& shell, QWidget* parent)
     showPending();
 }
 
+// The builder types straight away: the input line has the focus whenever the panel shows.
+void ExplorerPanel::showEvent(QShowEvent* event) {
+    Panel::showEvent(event);
+    input_->setFocus();
+}
+
 void ExplorerPanel::enterPressed() {
     const QString line = input_->text();
     input_->setFocus();

@@ -29,7 +29,10 @@ class ExplorerPanel : public Panel, private ExplorerSink {
     static constexpr int kKeptCommands = 1000;
     static constexpr int kDropBatch = 250;
 
-  private:
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     void enterPressed();
 
     // ExplorerSink: fragments of one command are gathered and placed on the page together.
