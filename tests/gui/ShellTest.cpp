@@ -443,6 +443,9 @@ TEST_F(MainWindowTest, BuilderGuideOnlyInImmortalModeAndOnlyWithAnAddress) {
             EXPECT_TRUE(urls.empty());
             EXPECT_TRUE(interaction.lastMessage().text.startsWith(QLatin1String(c.message)))
                 << interaction.lastMessage().text.toStdString();
+            if (c.address.empty()) { // says where to store the address
+                EXPECT_TRUE(interaction.lastMessage().text.contains(settings.store.fileName()));
+            }
         } else {
             ASSERT_EQ(urls.size(), 1u);
             EXPECT_EQ(urls[0].text, QString::fromStdString(c.address));

@@ -5,6 +5,7 @@
 #include "gui/app/AppInfo.h"
 #include "gui/app/Interaction.h"
 #include "gui/app/Panel.h"
+#include "gui/app/QtSettingsStore.h"
 #include "gui/app/TextConvert.h"
 #include "gui/app/TextEditorWindow.h"
 
@@ -289,11 +290,12 @@ void MainWindow::openBuilderGuide() {
     }
     QString address = toQString(session_.settings.value(kBuilderGuideUrlKey)).trimmed();
     if (address.isEmpty()) {
-        interaction_.message(
-            QStringLiteral("No address is configured for the online builder guide.\n"
-                           "Store it as the setting %1.")
-                .arg(QString::fromLatin1(kBuilderGuideUrlKey)),
-            kGuideCaption);
+        QString text = QStringLiteral("No address is configured for the online builder guide.\n"
+                                      "Store it as the setting %1")
+                           .arg(QString::fromLatin1(kBuilderGuideUrlKey));
+        if (auto* file = dynamic_cast<const QtSettingsStore*>(&session_.settings))
+            text += QStringLiteral(" in %1").arg(shownPath(file->fileName()));
+        interaction_.message(text + QLatin1Char('.'), kGuideCaption);
         return;
     }
     QUrl url = QUrl::fromUserInput(address);
