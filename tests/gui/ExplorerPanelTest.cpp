@@ -156,3 +156,21 @@ TEST_F(ExplorerPanelTest, OneCommandsOutputDoesNotBleedIntoTheNext) {
 }
 
 } // namespace area::test
+
+namespace area::test {
+
+TEST_F(ExplorerPanelTest, EditWithTheRealRoomPanelSelectsTheRoom) {
+    openExplorer();
+    type("e");
+    type("edit");
+    ASSERT_NE(window->currentPanel(), nullptr);
+    ASSERT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
+    EXPECT_EQ(session.model.currentRoom, 1); // 3002
+    EXPECT_TRUE(session.roomJumpTarget.empty());
+    // Tools > Explorer again: the walk starts over at the first room
+    action("actionExplorer")->trigger();
+    flushEvents();
+    EXPECT_EQ(status(), "[Room: 3001]");
+}
+
+} // namespace area::test

@@ -32,7 +32,7 @@ class ExplorerPanel : public Panel, private ExplorerSink {
   protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void enterPressed();
 
     // ExplorerSink: fragments of one command are gathered and placed on the page together.
