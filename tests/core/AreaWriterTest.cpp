@@ -249,3 +249,26 @@ TEST(AreaWriter, LinesNeverEndInABlank) {
     EXPECT_EQ(text.find(" \r\n"), std::string::npos);
     EXPECT_EQ(normalizeAreaText(text), text);
 }
+
+// The writer's size estimate must hold every text: a model of long texts and full flag sets.
+TEST(AreaWriter, LargeTextsAreWrittenWhole) {
+    AreaModel model;
+    Mobile m;
+    m.vnum = "1";
+    m.actBits = 4294967295.0;
+    m.affectBits = 4294967295.0;
+    m.description = std::string(100000, 'd');
+    model.mobiles.push_back(m);
+    Room r;
+    r.vnum = "2";
+    r.roomFlagBits = 4294967295.0;
+    r.description = std::string(50000, 'r');
+    model.rooms.push_back(r);
+    std::string text = writeArea(model, LineEnds::Dos);
+    AreaModel back = read(text);
+    ASSERT_EQ(back.mobiles.size(), 1u);
+    EXPECT_EQ(back.mobiles[0].description, m.description);
+    EXPECT_EQ(back.mobiles[0].affectBits, 4294967295.0);
+    EXPECT_EQ(back.rooms.at(0).description, r.description);
+    EXPECT_EQ(back.rooms.at(0).roomFlagBits, 4294967295.0);
+}

@@ -28,6 +28,7 @@ TEST(RealAreas, LoadWithRoomsAndExitsAndNormalizeIdempotently) {
     if (!fs::is_directory(kRealAreas, error))
         GTEST_SKIP() << kRealAreas << " is not present";
     int files = 0;
+    int withRooms = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kRealAreas)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".are")
             continue;
@@ -35,13 +36,28 @@ TEST(RealAreas, LoadWithRoomsAndExitsAndNormalizeIdempotently) {
         std::string path = entry.path().string();
         SCOPED_TRACE(path);
         AreaModel model;
-        LoadResult loaded = openAreaFile(path, model);
+        ASSERT_TRUE(openAreaFile(path, model).ok);
+        LoadResult loaded = loadAreaText(path);
         ASSERT_TRUE(loaded.ok) << loaded.error;
         std::size_t rooms = loaded.text.find("\r\n#ROOMS\r\n");
         bool hasRoomRecords =
             rooms != std::string::npos && loaded.text.compare(rooms + 10, 4, "#0\r\n") != 0;
         if (hasRoomRecords) {
-            EXPECT_FALSE(model.rooms.empty());
+            ++withRooms;
+            // Every "#vnum" line of the section is one room; the section ends at "#0" or at
+            // the next section's header.
+            std::size_t records = 0;
+            for (std::size_t at = rooms + 10; at < loaded.text.size();) {
+                std::size_t next = loaded.text.find("\r\n", at);
+                std::string_view line(loaded.text.data() + at, next - at);
+                bool header = line.size() > 1 && line[0] == '#' &&
+                              ((line[1] >= 'A' && line[1] <= 'Z') || line[1] == '$');
+                if (line == "#0" || header)
+                    break;
+                records += !line.empty() && line[0] == '#';
+                at = next + 2;
+            }
+            EXPECT_EQ(model.rooms.size(), records);
             bool textHasExit = loaded.text.find("\r\nD0\r\n") != std::string::npos ||
                                loaded.text.find("\r\nD1\r\n") != std::string::npos ||
                                loaded.text.find("\r\nD2\r\n") != std::string::npos;
@@ -59,4 +75,5 @@ TEST(RealAreas, LoadWithRoomsAndExitsAndNormalizeIdempotently) {
         EXPECT_TRUE(area::testing::sameText(once, twice));
     }
     EXPECT_GT(files, 0);
+    EXPECT_GT(withRooms, 0);
 }

@@ -29,6 +29,7 @@ LoadResult openAreaFile(const std::string& path, AreaModel& model) {
     fresh.sortByVnumText();
     fresh.currentRoom = fresh.rooms.empty() ? -1 : 0;
     model = std::move(fresh);
+    std::string().swap(loaded.text); // read already; a large area need not be held twice
     return loaded;
 }
 

@@ -39,7 +39,8 @@ void readShops(std::string_view text, AreaModel& model);
 void readSpecials(std::string_view text, AreaModel& model);
 
 // What File > Open does: clear, load, read, sort by vnum text, select the first room.
-// On failure the model is left untouched and the reason is returned.
+// On failure the model is left untouched and the reason is returned. The result's text is
+// not kept (the model holds what was read).
 LoadResult openAreaFile(const std::string& path, AreaModel& model);
 
 // What the text editor's Export does: clear, read the text as it stands, sort.

@@ -8,9 +8,66 @@ using namespace detail;
 
 namespace {
 
+// An upper bound of the text's size (texts plus the fixed parts of every line), so the
+// text is built in one buffer and never copied while growing.
 std::size_t estimateSize(const AreaModel& model) {
-    return 256 + model.rooms.size() * 400 + model.mobiles.size() * 500 +
-           model.objects.size() * 300 + model.mobResets.size() * 80;
+    std::size_t size = 1024 + model.header.levelRange.size() + model.header.creator.size() +
+                       model.header.name.size() + model.areaData.seekerText.size() +
+                       model.areaData.areaFlags.size() + model.areaData.planeNumber.size();
+    auto extras = [](const std::vector<ExtraDescription>& list) {
+        std::size_t n = 0;
+        for (const ExtraDescription& e : list)
+            n += 16 + e.keywords.size() + e.description.size();
+        return n;
+    };
+    for (const HelpEntry& h : model.helps)
+        size += 16 + h.level.size() + h.keywords.size() + h.text.size();
+    for (const Mobile& m : model.mobiles) // with room for two regenerated flag texts
+        size += 650 + m.vnum.size() + m.keywords.size() + m.shortDescription.size() +
+                m.longDescription.size() + m.description.size() + m.alignment.size() +
+                m.level.size() + m.sex.size() + m.spawnCondition.size() + m.spawnType.size() +
+                m.spawnVnum.size() + m.spawnRoom.size() + m.spawnMessage.size() +
+                m.legendTeam.size();
+    for (const Object& o : model.objects) {
+        size += 64 + o.vnum.size() + o.keywords.size() + o.shortDescription.size() +
+                o.longDescription.size() + o.actionDescription.size() + o.itemType.size() +
+                o.extraFlags.size() + o.wearFlags.size() + o.weight.size() + o.worth.size() +
+                o.quality.size() + extras(o.extraDescriptions);
+        for (const std::string& v : o.values)
+            size += 1 + v.size();
+        for (const Apply& a : o.applies)
+            size += 8 + a.location.size() + a.modifier.size();
+    }
+    for (const Room& r : model.rooms) {
+        size += 64 + r.vnum.size() + r.name.size() + r.description.size() + r.sector.size() +
+                extras(r.extraDescriptions) + r.alignmentRestriction.size() +
+                r.classRestriction.size() + 12 * 32; // regenerated flags: at most 32 values
+        for (const Exit& e : r.exits)
+            if (e.inUse())
+                size += 32 + e.description.size() + e.keywords.size() + e.lockState.size() +
+                        e.keyVnum.size() + e.toRoom.size();
+    }
+    for (const MobReset& m : model.mobResets) {
+        size += 16 + m.mobVnum.size() + m.limit.size() + m.roomVnum.size() + m.comment.size();
+        for (const EquipReset& e : m.equipment)
+            size += 16 + e.objVnum.size() + e.wearLocation.size();
+    }
+    for (const auto* list : {&model.groundObjectResets, &model.containerResets})
+        for (const GroundObjectReset& o : *list)
+            size += 16 + o.objVnum.size() + o.targetVnum.size() + o.comment.size();
+    for (const DoorReset& d : model.doorResets)
+        size += 16 + d.roomVnum.size() + d.door.size() + d.state.size() + d.comment.size();
+    for (const RandomExitReset& r : model.randomExitResets)
+        size += 16 + r.roomVnum.size() + r.exitCount.size() + r.comment.size();
+    for (const Shop& s : model.shops) {
+        size += 32 + s.keeperVnum.size() + s.profitBuy.size() + s.profitSell.size() +
+                s.openHour.size() + s.closeHour.size();
+        for (const std::string& t : s.buyTypes)
+            size += 1 + t.size();
+    }
+    for (const Special& s : model.specials)
+        size += 8 + s.mobVnum.size() + s.specName.size();
+    return size;
 }
 
 void toUnixLineEnds(std::string& text) {
