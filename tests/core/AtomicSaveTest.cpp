@@ -65,6 +65,18 @@ TEST_F(AtomicSave, FailureLeavesTheOldFileWholeAndNamesFileAndReason) {
     EXPECT_EQ(contents(target), "old contents");
 }
 
+TEST_F(AtomicSave, ReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    fs::path target = dir_ / "town.are";
+    std::ofstream(target) << "old contents";
+    fs::permissions(target, fs::perms::owner_read);
+    SaveResult result = saveTextAtomically(target.string(), "new");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("Permission denied"), std::string::npos);
+    EXPECT_EQ(contents(target), "old contents");
+}
+
 // A write that fails half-way (here: the file size limit, which binds root as well).
 TEST_F(AtomicSave, FailedWriteLeavesTheOldFileWhole) {
     fs::path target = dir_ / "town.are";

@@ -53,6 +53,9 @@ SaveResult saveTextAtomically(const std::string& path, const std::string& text) 
     bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return failure(path, EISDIR);
+    // Renaming would replace a file we may not write to; refuse as writing in place would.
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        return failure(path, errno);
 
     std::string temp = target + ".saving-XXXXXX";
     int fd = ::mkstemp(temp.data());
