@@ -120,16 +120,19 @@ TEST(MobileStore, ActAndAffectListsGiveTheStoredFlags) {
     }
 }
 
-TEST(MobileStore, BitsWithoutAnEntryInTheListsAreCleared) {
+TEST(MobileStore, BitsWithoutAnEntryInTheListsAreKept) {
     AreaModel model = modelWith({"10"});
     model.mobiles[0].actBits = 1 + 256 + 8192 + 512; // 256 and 8192 have no entry
     model.mobiles[0].affectBits = 1073741824.0 + 2;  // bit 30 has no entry
     MobileForm form = mobileForm(model, 0);
     EXPECT_EQ(form.actPositions, (std::vector<int>{0, 8}));
     EXPECT_EQ(form.affectPositions, std::vector<int>{1});
+    form.actPositions = {0, 9}; // ACT_PRACTICE instead of ACT_TRAIN
+    form.affectPositions = {0}; // AFF_BLIND instead of AFF_INVISIBLE
     storeMobile(model, 0, form);
-    EXPECT_EQ(model.mobiles[0].actBits, 513);
-    EXPECT_EQ(model.mobiles[0].affectBits, 2);
+    EXPECT_EQ(model.mobiles[0].actBits, 1 + 256 + 8192 + 1024);
+    EXPECT_EQ(model.mobiles[0].actFlags, "1|256|1024|8192");
+    EXPECT_EQ(model.mobiles[0].affectBits, 1073741824.0 + 1);
 }
 
 TEST(MobileStore, TextsAndDropDownsAreWritten) {

@@ -113,9 +113,13 @@ MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& for
     m.description = form.description;
     m.alignment = form.alignment;
     m.level = form.level;
-    m.actBits = actListToBits(form.actPositions);
+    // Bits the lists cannot show stay as they were: storing happens on every panel switch, so
+    // clearing them would drop flags from a file the builder only looked at.
+    m.actBits =
+        actListToBits(form.actPositions) + bitsOutsideList(mobileEditorActFlags(), m.actBits);
     m.actFlags = flagText(m.actBits);
-    m.affectBits = affectListToBits(form.affectPositions);
+    m.affectBits = affectListToBits(form.affectPositions) +
+                   bitsOutsideList(mobileEditorAffectFlags(), m.affectBits);
     m.affectFlags = flagText(m.affectBits);
     if (auto race = chosenValue(races(), form.race))
         m.race = *race;

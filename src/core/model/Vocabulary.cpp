@@ -420,6 +420,18 @@ double listPositionsToBits(std::span<const FlagEntry> list, const std::vector<in
     return static_cast<double>(bits);
 }
 
+double bitsOutsideList(std::span<const FlagEntry> list, double value) {
+    double outside = 0;
+    for (int bit = 0; bit < 32; ++bit) {
+        bool listed = false;
+        for (const FlagEntry& entry : list)
+            listed = listed || entry.bit == bit;
+        if (!listed && hasBit(value, bit))
+            outside += bitValue(bit);
+    }
+    return outside;
+}
+
 std::vector<int> bitsToListPositions(std::span<const FlagEntry> list, double value) {
     std::vector<int> positions;
     for (std::size_t p = 0; p < list.size(); ++p)

@@ -114,6 +114,9 @@ std::vector<int> wearBitsToListPositions(double value);
 double listPositionsToBits(std::span<const FlagEntry> list, const std::vector<int>& positions);
 // The positions of a flag list whose bit is set in the value, ascending.
 std::vector<int> bitsToListPositions(std::span<const FlagEntry> list, double value);
+// The bits 0 to 31 of the value that no entry of the list stands for (set by other tools or
+// other games); an editor keeps them so that merely showing a record loses nothing.
+double bitsOutsideList(std::span<const FlagEntry> list, double value);
 // Position of the entry holding the value, -1 if none.
 int positionOfValue(std::span<const EnumEntry> list, int value);
 // Name of the entry holding the value, empty if none.

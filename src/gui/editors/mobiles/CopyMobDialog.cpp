@@ -2,7 +2,7 @@
 
 #include "core/editing/MobileEditing.h"
 #include "gui/app/Interaction.h"
-#include "gui/editors/mobiles/MobileText.h"
+#include "gui/app/FieldText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -37,7 +37,7 @@ CopyMobDialog::CopyMobDialog(AreaModel& model, int mobileIndex, Interaction& int
 }
 
 void CopyMobDialog::accept() {
-    MobileCopyOutcome outcome = copyMobile(model_, mobileIndex_, typedText(vnum_->text()));
+    MobileCopyOutcome outcome = copyMobile(model_, mobileIndex_, modelText(vnum_->text()));
     switch (outcome.result) {
     case MobileCopyResult::Copied:
         copiedIndex_ = outcome.index;

@@ -4,7 +4,7 @@
 #include "core/tools/DescriptionFormatter.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/mobiles/CopyMobDialog.h"
-#include "gui/editors/mobiles/MobileText.h"
+#include "gui/app/FieldText.h"
 #include "gui/editors/mobiles/SpawnSettingsDialog.h"
 
 #include <QComboBox>
@@ -52,7 +52,7 @@ void MobilePanel::fillMobileList() {
     filling_ = true;
     list_->clear();
     for (const Mobile& m : model_.mobiles)
-        list_->addItem(shownText(m.vnum));
+        list_->addItem(fieldText(m.vnum));
     filling_ = false;
 }
 
@@ -72,12 +72,12 @@ void MobilePanel::storePendingEdits() {
 
 MobileForm MobilePanel::readForm() const {
     MobileForm form;
-    form.keywords = typedText(keywords_->text());
-    form.shortDescription = typedText(shortDescription_->text());
-    form.longDescription = typedText(longDescription_->text());
-    form.description = typedText(description_->toPlainText());
-    form.alignment = typedText(alignment_->text());
-    form.level = typedText(level_->text());
+    form.keywords = modelText(keywords_->text());
+    form.shortDescription = modelText(shortDescription_->text());
+    form.longDescription = modelText(longDescription_->text());
+    form.description = modelText(description_->toPlainText());
+    form.alignment = modelText(alignment_->text());
+    form.level = modelText(level_->text());
     form.actPositions = selectedRows(act_);
     form.affectPositions = selectedRows(affect_);
     form.race = race_->currentIndex();
@@ -90,12 +90,12 @@ MobileForm MobilePanel::readForm() const {
 
 void MobilePanel::showMobile(int index) {
     const MobileForm form = mobileForm(model_, index);
-    keywords_->setText(shownText(form.keywords));
-    shortDescription_->setText(shownText(form.shortDescription));
-    longDescription_->setText(shownText(form.longDescription));
-    description_->setPlainText(shownText(form.description));
-    alignment_->setText(shownText(form.alignment));
-    level_->setText(shownText(form.level));
+    keywords_->setText(fieldText(form.keywords));
+    shortDescription_->setText(fieldText(form.shortDescription));
+    longDescription_->setText(fieldText(form.longDescription));
+    description_->setPlainText(fieldText(form.description));
+    alignment_->setText(fieldText(form.alignment));
+    level_->setText(fieldText(form.level));
     selectRows(act_, form.actPositions);
     selectRows(affect_, form.affectPositions);
     race_->setCurrentIndex(form.race);
@@ -136,7 +136,7 @@ void MobilePanel::select(int index) {
 }
 
 void MobilePanel::add(bool thenEdit) {
-    const MobileAddOutcome outcome = addMobile(model_, typedText(vnum_->text()));
+    const MobileAddOutcome outcome = addMobile(model_, modelText(vnum_->text()));
     switch (outcome.result) {
     case MobileAddResult::EmptyVnum:
         interaction().message(tr("Please enter a mob vnum"), tr("No Number"));
@@ -149,7 +149,7 @@ void MobilePanel::add(bool thenEdit) {
     }
     filling_ = true;
     list_->insertItem(outcome.index,
-                      shownText(model_.mobiles[static_cast<std::size_t>(outcome.index)].vnum));
+                      fieldText(model_.mobiles[static_cast<std::size_t>(outcome.index)].vnum));
     filling_ = false;
     vnum_->clear();
     if (thenEdit)
@@ -178,7 +178,7 @@ void MobilePanel::copyCurrent() {
         return;
     const int index = dialog.copiedIndex();
     filling_ = true;
-    list_->insertItem(index, shownText(model_.mobiles[static_cast<std::size_t>(index)].vnum));
+    list_->insertItem(index, fieldText(model_.mobiles[static_cast<std::size_t>(index)].vnum));
     list_->setCurrentRow(model_.currentMobile);
     filling_ = false;
 }
@@ -193,8 +193,8 @@ void MobilePanel::editSpawn() {
 }
 
 void MobilePanel::formatFullDescription(int spacing) {
-    const std::string text = typedText(description_->toPlainText());
-    description_->setPlainText(shownText(formatDescription(text, spacing)));
+    const std::string text = modelText(description_->toPlainText());
+    description_->setPlainText(fieldText(formatDescription(text, spacing)));
 }
 
 } // namespace area

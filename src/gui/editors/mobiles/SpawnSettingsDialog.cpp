@@ -1,7 +1,7 @@
 #include "gui/editors/mobiles/SpawnSettingsDialog.h"
 
 #include "core/editing/MobileSpawn.h"
-#include "gui/editors/mobiles/MobileText.h"
+#include "gui/app/FieldText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -73,9 +73,9 @@ void SpawnSettingsDialog::showSpawn() {
     types_->clearSelection();
     for (int k : shown.types)
         types_->item(k)->setSelected(true);
-    vnum_->setText(shownText(shown.vnum));
-    room_->setText(shownText(shown.room));
-    message_->setPlainText(shownText(shown.message));
+    vnum_->setText(fieldText(shown.vnum));
+    room_->setText(fieldText(shown.room));
+    message_->setPlainText(fieldText(shown.message));
 }
 
 void SpawnSettingsDialog::accept() {
@@ -85,9 +85,9 @@ void SpawnSettingsDialog::accept() {
         if (types_->item(k)->isSelected())
             form.types.push_back(k);
     }
-    form.vnum = typedText(vnum_->text());
-    form.room = typedText(room_->text());
-    form.message = typedText(message_->toPlainText());
+    form.vnum = modelText(vnum_->text());
+    form.room = modelText(room_->text());
+    form.message = modelText(message_->toPlainText());
     // Without a condition there is nothing to store: "Clear spawn" removes a spawn.
     storeSpawn(mobile_, form);
     QDialog::accept();

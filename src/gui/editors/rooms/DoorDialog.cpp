@@ -4,7 +4,7 @@
 #include "core/model/TextNumber.h"
 #include "core/model/Vocabulary.h"
 #include "gui/app/Interaction.h"
-#include "gui/editors/rooms/FieldText.h"
+#include "gui/app/FieldText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "gui/editors/rooms/DoorsGroup.h"
 
 #include "core/editing/DoorEditing.h"
-#include "gui/editors/rooms/FieldText.h"
+#include "gui/app/FieldText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include "gui/editors/rooms/DoorDialog.h"
 #include "gui/editors/rooms/DoorsGroup.h"
 #include "gui/editors/rooms/ExtraDescriptionsDialog.h"
-#include "gui/editors/rooms/FieldText.h"
+#include "gui/app/FieldText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "gui/editors/rooms/FieldText.h"
+#include "gui/app/FieldText.h"
 
 #include "core/editing/TextInput.h"
 #include "gui/app/TextConvert.h"
