@@ -272,3 +272,20 @@ TEST(AreaWriter, LargeTextsAreWrittenWhole) {
     EXPECT_EQ(back.rooms.at(0).description, r.description);
     EXPECT_EQ(back.rooms.at(0).roomFlagBits, 4294967295.0);
 }
+
+// A keeper line that is empty would be skipped on reading and one that is "0" would end
+// the section: either would shift every later shop, so such a shop is not written.
+TEST(AreaWriter, ShopWithoutKeeperIsLeftOut) {
+    AreaModel model;
+    Shop a, b, c;
+    a.keeperVnum = "3001";
+    c.keeperVnum = "3003";
+    b.keeperVnum = "0";
+    Shop empty;
+    model.shops = {a, empty, b, c};
+    AreaModel back = read(writeArea(model, LineEnds::Dos));
+    ASSERT_EQ(back.shops.size(), 2u);
+    EXPECT_EQ(back.shops[0].keeperVnum, "3001");
+    EXPECT_EQ(back.shops[1].keeperVnum, "3003");
+    EXPECT_EQ(back.shops[1].profitBuy, "150");
+}
