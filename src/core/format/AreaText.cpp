@@ -37,7 +37,17 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 }
 
 bool isAreaHeaderLine(std::string_view line) {
-    return line == "#AREA" || startsWith(line, "#AREA ") || startsWith(line, "#AREA{");
+    // "#AREA" followed by anything but a letter or digit ("#AREADATA" is another section).
+    // Taken this wide, no value the reader finds inside a section can start a line that
+    // looks like one once it is written back with a blank after it.
+    if (!startsWith(line, "#AREA"))
+        return false;
+    if (line.size() == 5)
+        return true;
+    char next = line[5];
+    bool wordChar = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') ||
+                    (next >= '0' && next <= '9') || next == '_';
+    return !wordChar;
 }
 
 bool isSectionHeaderLine(std::string_view line) {
