@@ -1,6 +1,8 @@
 #include "core/format/WriterSections.h"
 #include "core/model/FlagCodec.h"
 
+#include <utility>
+
 namespace area::detail {
 
 namespace {
@@ -30,7 +32,7 @@ void writeRoom(Room& room, TextOut& out) {
     out.line("~");
     out.put("0 ").put(room.roomFlags).put(" ").line(room.sector);
     for (int d = 0; d < kDirectionCount; ++d)
-        if (room.exits[d].inUse())
+        if (std::as_const(room.exits)[d].inUse()) // a plain look must not allocate the slot
             writeExit(d, room.exits[d], out);
     for (const ExtraDescription& extra : room.extraDescriptions) {
         out.line("E");

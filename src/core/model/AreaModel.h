@@ -5,6 +5,9 @@
 // Text is raw bytes (Windows-1252); multi-line texts separate lines with CR LF.
 
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,80 @@ struct Exit {
     bool inUse() const { return !toRoom.empty(); }
 };
 
+// The six exit slots of a room, used like an array of six exits. Most rooms use two or three
+// slots, so a slot's record is only allocated when it is written through; reading an unused
+// slot gives an empty exit. This keeps a large area's rooms at a third of their size.
+class ExitSlots {
+  public:
+    ExitSlots() = default;
+    ExitSlots(const ExitSlots& other) {
+        for (std::size_t d = 0; d < size(); ++d)
+            if (other.slots_[d])
+                slots_[d] = std::make_unique<Exit>(*other.slots_[d]);
+    }
+    ExitSlots& operator=(const ExitSlots& other) {
+        if (this != &other) {
+            ExitSlots copy(other);
+            slots_ = std::move(copy.slots_);
+        }
+        return *this;
+    }
+    ExitSlots(ExitSlots&&) noexcept = default;
+    ExitSlots& operator=(ExitSlots&&) noexcept = default;
+
+    static constexpr std::size_t size() { return kDirectionCount; }
+
+    Exit& operator[](std::size_t direction) {
+        std::unique_ptr<Exit>& slot = slots_[direction];
+        if (!slot)
+            slot = std::make_unique<Exit>();
+        return *slot;
+    }
+    const Exit& operator[](std::size_t direction) const {
+        return slots_[direction] ? *slots_[direction] : empty();
+    }
+    Exit& at(std::size_t direction) {
+        check(direction);
+        return (*this)[direction];
+    }
+    const Exit& at(std::size_t direction) const {
+        check(direction);
+        return (*this)[direction];
+    }
+
+    template <class Slots, class Value> class Iterator {
+      public:
+        Iterator(Slots* slots, std::size_t index) : slots_(slots), index_(index) {}
+        Value& operator*() const { return (*slots_)[index_]; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return index_ == other.index_; }
+        bool operator!=(const Iterator& other) const { return index_ != other.index_; }
+
+      private:
+        Slots* slots_;
+        std::size_t index_;
+    };
+    auto begin() { return Iterator<ExitSlots, Exit>(this, 0); }
+    auto end() { return Iterator<ExitSlots, Exit>(this, size()); }
+    auto begin() const { return Iterator<const ExitSlots, const Exit>(this, 0); }
+    auto end() const { return Iterator<const ExitSlots, const Exit>(this, size()); }
+
+  private:
+    static const Exit& empty() {
+        static const Exit none;
+        return none;
+    }
+    static void check(std::size_t direction) {
+        if (direction >= size())
+            throw std::out_of_range("exit direction");
+    }
+
+    std::array<std::unique_ptr<Exit>, kDirectionCount> slots_;
+};
+
 inline constexpr const char* kPlaceholderRoomVnum = "xx";
 
 struct Room {
@@ -111,7 +188,7 @@ struct Room {
     std::string roomFlags;
     double roomFlagBits = 0;
     std::string sector;
-    std::array<Exit, kDirectionCount> exits;
+    ExitSlots exits;
     std::vector<ExtraDescription> extraDescriptions;
     std::string alignmentRestriction; // empty: no restriction
     double alignmentRestrictionBits = 0;
