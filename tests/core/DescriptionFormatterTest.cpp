@@ -1,5 +1,7 @@
 #include "core/tools/DescriptionFormatter.h"
 
+#include "../RealAreasFolder.h"
+
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -116,23 +118,12 @@ std::string withoutWhitespace(std::string_view text) {
     return out;
 }
 
-// The real-area folder beside the project (or named by AREABUILDER_REAL_AREAS).
-std::filesystem::path realAreas() {
-    if (const char* dir = std::getenv("AREABUILDER_REAL_AREAS"))
-        return dir;
-    for (auto dir = std::filesystem::path(AREABUILDER_SOURCE_DIR); dir.has_relative_path();
-         dir = dir.parent_path()) {
-        if (std::filesystem::is_directory(dir / "shared" / "real-areas"))
-            return dir / "shared" / "real-areas";
-    }
-    return {};
-}
 } // namespace
 
 // Every string of real area files, formatted both ways: no word is lost or changed, no line
 // is wider than the width, and formatting again changes nothing.
 TEST(DescriptionFormatter, RealDescriptionsKeepEveryWordAndFitTheWidth) {
-    const auto root = realAreas();
+    const auto root = area::testing::realAreasFolder();
     if (root.empty())
         GTEST_SKIP() << "no real area files";
     int checked = 0;

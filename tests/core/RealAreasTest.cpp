@@ -1,3 +1,4 @@
+#include "../RealAreasFolder.h"
 #include "AreaModelTesting.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
@@ -10,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kRealAreas = "/work/shared/real-areas";
+const fs::path kRealAreas = area::testing::realAreasFolder();
 
 std::string normalize(std::string_view text, AreaModel& model) {
     model.clear();
@@ -25,7 +26,7 @@ std::string normalize(std::string_view text, AreaModel& model) {
 // without harm, bring their rooms and exits, and settle after one save.
 TEST(RealAreas, LoadWithRoomsAndExitsAndNormalizeIdempotently) {
     std::error_code error;
-    if (!fs::is_directory(kRealAreas, error))
+    if (kRealAreas.empty() || !fs::is_directory(kRealAreas, error))
         GTEST_SKIP() << kRealAreas << " is not present";
     int files = 0;
     int withRooms = 0;

@@ -1,5 +1,6 @@
 // The text editor window: import and export of the whole area text, hiding on close.
 
+#include "../RealAreasFolder.h"
 #include "FakePanels.h"
 #include "GuiTestSupport.h"
 #include "core/format/AreaWriter.h"
@@ -24,16 +25,23 @@ class TextEditorTest : public ShellFixture {
     }
 };
 
+namespace {
+QString realArea(const char* name) {
+    auto folder = area::testing::realAreasFolder();
+    return folder.empty() ? QString() : QString::fromStdString((folder / name).string());
+}
+} // namespace
+
 TEST_F(TextEditorTest, ImportThenExportGivesTheSameArea) {
     const QString areas[] = {
         sampleArea(),
-        QStringLiteral("/work/shared/real-areas/merc21/midgaard.are"),
-        QStringLiteral("/work/shared/real-areas/rom24/haon.are"),
-        QStringLiteral("/work/shared/real-areas/smaug-variant/tulgard.are"),
+        realArea("merc21/midgaard.are"),
+        realArea("rom24/haon.are"),
+        realArea("smaug-variant/tulgard.are"),
     };
     for (const QString& file : areas) {
         SCOPED_TRACE(file.toStdString());
-        if (!QFile::exists(file))
+        if (file.isEmpty() || !QFile::exists(file))
             continue; // the real areas are not everywhere
         ASSERT_TRUE(window->openArea(file));
         const std::string before = writeArea(session.model, LineEnds::Dos);
