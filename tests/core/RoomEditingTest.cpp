@@ -92,6 +92,14 @@ TEST_F(RoomEditing, StoreWritesTheFormIntoTheCurrentRoomOnly) {
     model.rooms[1].sector = "42"; // no entry in the drop-down: nothing shown, nothing lost
     storeCurrentRoom(session, {"The Hall", "", -1});
     EXPECT_EQ(model.rooms[1].sector, "42");
+
+    // Text of another game's file that reads as sector 0: showing it as "Inside" and storing
+    // that unchanged keeps the text; a real choice replaces it.
+    model.rooms[1].sector = "in the middle of a plaza";
+    storeCurrentRoom(session, {"The Hall", "", 0});
+    EXPECT_EQ(model.rooms[1].sector, "in the middle of a plaza");
+    storeCurrentRoom(session, {"The Hall", "", 2});
+    EXPECT_EQ(model.rooms[1].sector, "2");
 }
 
 TEST_F(RoomEditing, FlagBoxesRebuildTheNumberFromZero) {

@@ -2,6 +2,7 @@
 
 #include "core/editing/TextInput.h"
 #include "core/model/FlagCodec.h"
+#include "core/model/TextNumber.h"
 
 #include <algorithm>
 
@@ -82,8 +83,9 @@ void storeCurrentRoom(Session& session, const RoomFields& fields) {
     Room& room = model.rooms[model.currentRoom];
     room.name = withoutTildes(fields.name);
     room.description = withoutTildes(fields.description);
-    // A sector the drop-down does not know (read from a file) is kept rather than lost.
-    if (fields.sector >= 0)
+    // A sector the drop-down does not know (read from a file) is kept rather than lost, and
+    // so is the exact text when the choice still means the same number.
+    if (fields.sector >= 0 && fields.sector != leadingInt(room.sector))
         room.sector = std::to_string(fields.sector);
     session.askSaveOnClose = true;
 }
