@@ -1,19 +1,14 @@
 #include "core/format/AreaReader.h"
 
+#include "AreaTextTesting.h"
 #include "core/format/AreaWriter.h"
 
 #include <gtest/gtest.h>
 
 using namespace area;
+using area::testing::readText;
 
 namespace {
-
-// Test texts are written with LF; the loader gives every line a CR LF.
-AreaModel read(std::string_view text) {
-    AreaModel model;
-    readArea(normalizeAreaText(text), model);
-    return model;
-}
 
 const char* kMobile = "#MOBILES\n"
                       "#3001\n"
@@ -54,7 +49,7 @@ TEST(AreaReader, LfAndCrLfFilesLoadTheSame) {
     std::string crlf;
     for (char c : lf)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    AreaModel a = read(lf), b = read(crlf);
+    AreaModel a = readText(lf), b = readText(crlf);
     ASSERT_EQ(a.rooms.size(), 1u);
     EXPECT_EQ(a.rooms[0].description, "It is\r\nquiet.");
     EXPECT_EQ(b.rooms[0].description, a.rooms[0].description);
@@ -62,7 +57,7 @@ TEST(AreaReader, LfAndCrLfFilesLoadTheSame) {
 }
 
 TEST(AreaReader, MobileFieldsAndDefaults) {
-    AreaModel model = read(kMobile);
+    AreaModel model = readText(kMobile);
     ASSERT_EQ(model.mobiles.size(), 1u);
     const Mobile& mob = model.mobiles[0];
     EXPECT_EQ(mob.vnum, "3001");
@@ -80,13 +75,13 @@ TEST(AreaReader, MobileFieldsAndDefaults) {
 TEST(AreaReader, MobileWithoutDiceLineIsNotRead) {
     std::string text = kMobile;
     text.replace(text.find("0d0+0 0d0+0 0 0"), 15, "1d8+10 2d4+1 0 0");
-    EXPECT_TRUE(read(text).mobiles.empty());
+    EXPECT_TRUE(readText(text).mobiles.empty());
 }
 
 TEST(AreaReader, MobileOptionalLines) {
     std::string text = kMobile;
     text.insert(text.find("#0"), "R 13\nC 21\nL 02\nK 2 2|8 500 600 It wakes!~\n");
-    const Mobile mob = read(text).mobiles.at(0);
+    const Mobile mob = readText(text).mobiles.at(0);
     EXPECT_EQ(mob.race, 13);
     EXPECT_EQ(mob.class_, 21);
     EXPECT_EQ(mob.legendTeam, "2");
@@ -101,17 +96,18 @@ TEST(AreaReader, MobileOptionalLines) {
 TEST(AreaReader, TwoMobilesWithTheSameVnumBothLoadAndSave) {
     std::string one = std::string(kMobile).substr(9); // without "#MOBILES\n"
     one = one.substr(0, one.find("#0"));
-    AreaModel model = read("#MOBILES\n" + one + "\n" + one + "#0\n");
+    AreaModel model = readText("#MOBILES\n" + one + "\n" + one + "#0\n");
     ASSERT_EQ(model.mobiles.size(), 2u);
     std::string saved = writeArea(model, LineEnds::Dos);
-    EXPECT_EQ(read(saved).mobiles.size(), 2u);
+    EXPECT_EQ(readText(saved).mobiles.size(), 2u);
 }
 
 TEST(AreaReader, ObjectExtrasAppliesAndQuality) {
-    AreaModel model = read("#OBJECTS\n#100\nsword~\na sword~\nA sword lies here.~\n~\n"
-                           "5 0 1|8192\n0 2 6 3\n9 60 0\n"
-                           "E\nsword blade~\nA rune is etched here.\nA 18 2 is not an apply.\n~\n"
-                           "A 18 2\nA 19 -1\nQ 75\n#0\n");
+    AreaModel model =
+        readText("#OBJECTS\n#100\nsword~\na sword~\nA sword lies here.~\n~\n"
+                 "5 0 1|8192\n0 2 6 3\n9 60 0\n"
+                 "E\nsword blade~\nA rune is etched here.\nA 18 2 is not an apply.\n~\n"
+                 "A 18 2\nA 19 -1\nQ 75\n#0\n");
     ASSERT_EQ(model.objects.size(), 1u);
     const Object& o = model.objects[0];
     EXPECT_EQ(o.itemType, "5");
@@ -128,9 +124,9 @@ TEST(AreaReader, ObjectExtrasAppliesAndQuality) {
 }
 
 TEST(AreaReader, RoomExitsExtrasAndRestrictions) {
-    AreaModel model = read("#ROOMS\n#10\nHall~\nA hall.\n~\n0 1|8 0\n"
-                           "D1\nA door.\n~\ndoor~\n1 99 11\nD3\n~\n~\n0 0 3001\n"
-                           "E\nrug~\nA red rug.\n~\nA 1|4~\nC 0\nS\n#0\n");
+    AreaModel model = readText("#ROOMS\n#10\nHall~\nA hall.\n~\n0 1|8 0\n"
+                               "D1\nA door.\n~\ndoor~\n1 99 11\nD3\n~\n~\n0 0 3001\n"
+                               "E\nrug~\nA red rug.\n~\nA 1|4~\nC 0\nS\n#0\n");
     ASSERT_EQ(model.rooms.size(), 1u);
     const Room& r = model.rooms[0];
     EXPECT_EQ(r.roomFlagBits, 9);
@@ -148,14 +144,14 @@ TEST(AreaReader, RoomExitsExtrasAndRestrictions) {
 }
 
 TEST(AreaReader, ObjectResetAnchors) {
-    AreaModel model = read("#RESETS\n"
-                           "O 0 10 0 3001 *before any mobile\n"
-                           "M 0 3001 1 3005 *guard\n"
-                           "E 1 20 0 16\n"
-                           "G 1 21 0\n"
-                           "O 0 11 0 3005 *after the guard\n"
-                           "P 0 12 0 11\n"
-                           "S\n");
+    AreaModel model = readText("#RESETS\n"
+                               "O 0 10 0 3001 *before any mobile\n"
+                               "M 0 3001 1 3005 *guard\n"
+                               "E 1 20 0 16\n"
+                               "G 1 21 0\n"
+                               "O 0 11 0 3005 *after the guard\n"
+                               "P 0 12 0 11\n"
+                               "S\n");
     ASSERT_EQ(model.groundObjectResets.size(), 2u);
     EXPECT_EQ(model.groundObjectResets[0].anchorMobVnum, "");
     EXPECT_EQ(model.groundObjectResets[0].comment, "before any mobile");
@@ -177,27 +173,27 @@ TEST(AreaReader, ObjectResetAnchors) {
 TEST(AreaReader, ResetValuesDoNotKeepTheBlankBeforeTheComment) {
     const char* text = "#RESETS\nM 0 3001 1 3005 *m\nO 0 10 0 3001 *o\nP 0 12 0 10 *p\n"
                        "D 0 3001 2 1 *d\nR 0 3001 4 *r\nS\n";
-    AreaModel model = read(text);
+    AreaModel model = readText(text);
     EXPECT_EQ(model.mobResets.at(0).roomVnum, "3005");
     EXPECT_EQ(model.groundObjectResets.at(0).targetVnum, "3001");
     EXPECT_EQ(model.containerResets.at(0).targetVnum, "10");
     EXPECT_EQ(model.doorResets.at(0).state, "1");
     EXPECT_EQ(model.randomExitResets.at(0).exitCount, "4");
     std::string once = writeArea(model, LineEnds::Dos);
-    AreaModel again = read(once);
+    AreaModel again = readText(once);
     EXPECT_EQ(again.groundObjectResets.at(0).targetVnum, "3001");
     EXPECT_EQ(writeArea(again, LineEnds::Dos), once);
 }
 
 TEST(AreaReader, ResetKindsAreRecognisedOnlyAtTheStartOfALine) {
-    AreaModel model = read("#RESETS\nM 0 3001 1 3005 *see D 0 3001 1 1 and O 0 5 0 6\nS\n");
+    AreaModel model = readText("#RESETS\nM 0 3001 1 3005 *see D 0 3001 1 1 and O 0 5 0 6\nS\n");
     EXPECT_EQ(model.mobResets.size(), 1u);
     EXPECT_TRUE(model.doorResets.empty());
     EXPECT_TRUE(model.groundObjectResets.empty());
 }
 
 TEST(AreaReader, EquipmentBeforeAnyMobileIsIgnored) {
-    AreaModel model = read("#RESETS\nE 0 20 0 16\nG 0 21 0\nS\n");
+    AreaModel model = readText("#RESETS\nE 0 20 0 16\nG 0 21 0\nS\n");
     EXPECT_TRUE(model.mobResets.empty());
 }
 
@@ -218,7 +214,7 @@ TEST(AreaReader, AreaHeaderCreatorAndName) {
         {"#AREA Midgaard~", "", "Midgaard", ""},
     };
     for (const Case& c : cases) {
-        AreaModel model = read(std::string(c.line) + "\n");
+        AreaModel model = readText(std::string(c.line) + "\n");
         EXPECT_EQ(model.header.levelRange, c.levelRange) << c.line;
         EXPECT_EQ(model.header.creator, c.creator) << c.line;
         EXPECT_EQ(model.header.name, c.name) << c.line;
@@ -226,8 +222,8 @@ TEST(AreaReader, AreaHeaderCreatorAndName) {
 }
 
 TEST(AreaReader, AreaDataLines) {
-    AreaModel model = read("#AREADATA\nP 3\nF 1|4\nO 100 -1 102 -1 5\n"
-                           "K 2 pray 3001 -1 You feel watched.~\nS\n");
+    AreaModel model = readText("#AREADATA\nP 3\nF 1|4\nO 100 -1 102 -1 5\n"
+                               "K 2 pray 3001 -1 You feel watched.~\nS\n");
     const AreaData& d = model.areaData;
     EXPECT_EQ(d.planeNumber, "3");
     EXPECT_EQ(d.areaFlags, "1|4");
@@ -243,9 +239,10 @@ TEST(AreaReader, AreaDataLines) {
 }
 
 TEST(AreaReader, HelpsAndSpecials) {
-    AreaModel model = read("#HELPS\n0 'CITY GATES' GATES~\nThe gates close at dusk.\nAsk "
-                           "a guard.\n~\n-1 SECRET~\nShh.\n~\n0$~\n"
-                           "#SPECIALS\nM 3001 SPEC_GUARD\n* a comment line\nM 3002 SPEC_FIDO\nS\n");
+    AreaModel model =
+        readText("#HELPS\n0 'CITY GATES' GATES~\nThe gates close at dusk.\nAsk "
+                 "a guard.\n~\n-1 SECRET~\nShh.\n~\n0$~\n"
+                 "#SPECIALS\nM 3001 SPEC_GUARD\n* a comment line\nM 3002 SPEC_FIDO\nS\n");
     ASSERT_EQ(model.helps.size(), 2u);
     EXPECT_EQ(model.helps[0].level, "0");
     EXPECT_EQ(model.helps[0].keywords, "'CITY GATES' GATES");
@@ -257,8 +254,8 @@ TEST(AreaReader, HelpsAndSpecials) {
 }
 
 TEST(AreaReader, Shops) {
-    AreaModel model = read("#SHOPS\n3001\n0 0 0 0 0\n150  50\n0 23\n\n3002\n5 9  0 0 0\n"
-                           "120 60\n6 20\n0\n");
+    AreaModel model = readText("#SHOPS\n3001\n0 0 0 0 0\n150  50\n0 23\n\n3002\n5 9  0 0 0\n"
+                               "120 60\n6 20\n0\n");
     ASSERT_EQ(model.shops.size(), 2u);
     for (const std::string& t : model.shops[0].buyTypes)
         EXPECT_EQ(t, "");
@@ -271,15 +268,15 @@ TEST(AreaReader, SectionOrderDoesNotMatterAndOnlyTheFirstOfTwoIsRead) {
     std::string rooms = "#ROOMS\n#10\nA~\n~\n0 0 0\nS\n#0\n";
     std::string specials = "#SPECIALS\nM 1 SPEC_FIDO\nS\n";
     std::string helps = "#HELPS\n0 A~\nx\n~\n0$~\n";
-    AreaModel a = read(rooms + specials + helps);
-    AreaModel b = read(helps + specials + rooms + "#SPECIALS\nM 2 SPEC_PUFF\nS\n");
+    AreaModel a = readText(rooms + specials + helps);
+    AreaModel b = readText(helps + specials + rooms + "#SPECIALS\nM 2 SPEC_PUFF\nS\n");
     EXPECT_EQ(writeArea(a, LineEnds::Dos), writeArea(b, LineEnds::Dos));
 }
 
 // A section whose terminator is missing ends at the next section header.
 TEST(AreaReader, ASectionWithoutTerminatorStopsAtTheNextSection) {
-    AreaModel model = read("#ROOMS\n#10\nA~\nNo tilde here\n#RESETS\nM 0 1 1 10 *m\nS\n"
-                           "#OBJECTS\n#5\nthing~\n");
+    AreaModel model = readText("#ROOMS\n#10\nA~\nNo tilde here\n#RESETS\nM 0 1 1 10 *m\nS\n"
+                               "#OBJECTS\n#5\nthing~\n");
     ASSERT_EQ(model.rooms.size(), 1u);
     EXPECT_EQ(model.rooms[0].description, "No tilde here");
     EXPECT_EQ(model.mobResets.size(), 1u);

@@ -1,18 +1,14 @@
 #include "core/format/AreaWriter.h"
 
+#include "AreaTextTesting.h"
 #include "core/format/AreaReader.h"
 
 #include <gtest/gtest.h>
 
 using namespace area;
+using area::testing::readText;
 
 namespace {
-
-AreaModel read(std::string_view text) {
-    AreaModel model;
-    readArea(normalizeAreaText(text), model);
-    return model;
-}
 
 std::string resetsOf(const std::string& text) {
     std::size_t from = text.find("#RESETS\r\n");
@@ -84,7 +80,7 @@ TEST(AreaWriter, HashesLeaveTheTextsThatCouldPoseAsRecords) {
     EXPECT_NE(text.find("\r\nguard~\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n1 in the city\r\n0\r\n~\r\n"), std::string::npos);
     EXPECT_NE(text.find("Door #2"), std::string::npos) << "exit texts keep their '#'";
-    AreaModel back = read(text);
+    AreaModel back = readText(text);
     EXPECT_EQ(back.mobiles.size(), 1u);
     EXPECT_EQ(back.rooms[0].exits[0].lockState, "0");
 }
@@ -104,7 +100,7 @@ TEST(AreaWriter, AreaHeaderColumns) {
         model.header = {"1 5", c.creator, "Town"};
         std::string text = writeArea(model, LineEnds::Dos);
         EXPECT_TRUE(text.starts_with(std::string(c.line) + "\r\n")) << c.creator;
-        AreaModel back = read(text);
+        AreaModel back = readText(text);
         EXPECT_EQ(back.header.creator, c.creator) << "creator and name stay apart";
         EXPECT_EQ(back.header.name, "Town");
     }
@@ -194,7 +190,7 @@ TEST(AreaWriter, ObjectResetsCloseTheirMobilesBlock) {
                            "M 0 3003 1 10 *\r\n";
     std::string text = writeArea(model, LineEnds::Dos);
     EXPECT_EQ(resetsOf(text), expected);
-    AreaModel back = read(text);
+    AreaModel back = readText(text);
     EXPECT_EQ(resetsOf(writeArea(back, LineEnds::Dos)), expected) << "order is stable";
     EXPECT_EQ(back.groundObjectResets[0].anchorMobVnum, "") << "no anchor stays no anchor";
 }
@@ -207,7 +203,7 @@ TEST(AreaWriter, AnchorMatchesTheWholeMobileVnum) {
     std::string text = writeArea(model, LineEnds::Dos);
     EXPECT_EQ(resetsOf(text), "M 0 300 1 10 *\r\nO 0 20 0 10 *\r\nM 0 3001 1 10 *\r\n"
                               "M 0 3002 1 10 *\r\n");
-    EXPECT_EQ(read(text).groundObjectResets[0].anchorMobVnum, "300");
+    EXPECT_EQ(readText(text).groundObjectResets[0].anchorMobVnum, "300");
 }
 
 TEST(AreaWriter, ShopDefaultsAndSeparators) {
@@ -265,7 +261,7 @@ TEST(AreaWriter, LargeTextsAreWrittenWhole) {
     r.description = std::string(50000, 'r');
     model.rooms.push_back(r);
     std::string text = writeArea(model, LineEnds::Dos);
-    AreaModel back = read(text);
+    AreaModel back = readText(text);
     ASSERT_EQ(back.mobiles.size(), 1u);
     EXPECT_EQ(back.mobiles[0].description, m.description);
     EXPECT_EQ(back.mobiles[0].affectBits, 4294967295.0);
@@ -283,7 +279,7 @@ TEST(AreaWriter, ShopWithoutKeeperIsLeftOut) {
     b.keeperVnum = "0";
     Shop empty;
     model.shops = {a, empty, b, c};
-    AreaModel back = read(writeArea(model, LineEnds::Dos));
+    AreaModel back = readText(writeArea(model, LineEnds::Dos));
     ASSERT_EQ(back.shops.size(), 2u);
     EXPECT_EQ(back.shops[0].keeperVnum, "3001");
     EXPECT_EQ(back.shops[1].keeperVnum, "3003");
