@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "core/Settings.h"
 #include "core/editing/RoomEditorState.h"
 #include "core/model/AreaModel.h"
+
+#include <string>
 
 namespace area {
 

@@ -7,7 +7,7 @@ namespace area {
 // The few per-user values the program keeps. Read afresh at every use, so a value stored
 // by one panel takes effect everywhere at once.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     // Empty text when the key has never been stored.
     virtual std::string value(const std::string& key) const = 0;

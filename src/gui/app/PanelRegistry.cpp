@@ -4,9 +4,8 @@
 // with a constructor taking (Shell&). The slots are kept apart by blank lines so that
 // editors filling different slots never touch the same lines.
 
-#include "gui/editors/rooms/RoomPanel.h"
-
 #include "gui/editors/mobiles/MobilePanel.h"
+#include "gui/editors/rooms/RoomPanel.h"
 
 // #include "gui/editors/objects/ObjectPanel.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Session.h"
 #include "core/tools/DescriptionFormatter.h"
+#include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/mobiles/CopyMobDialog.h"
-#include "gui/app/FieldText.h"
 #include "gui/editors/mobiles/SpawnSettingsDialog.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "core/tools/DescriptionFormatter.h"
 #include "gui/app/ControlHelpers.h"
-#include "gui/app/Interaction.h"
 #include "gui/app/FieldText.h"
+#include "gui/app/Interaction.h"
 #include "gui/editors/rooms/KeywordsDialog.h"
 
 #include <QGridLayout>

@@ -5,13 +5,13 @@
 #include "core/model/TextNumber.h"
 #include "core/model/Vocabulary.h"
 #include "core/tools/DescriptionFormatter.h"
+#include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/rooms/AlignmentRestrictionsDialog.h"
 #include "gui/editors/rooms/ClassRestrictionsDialog.h"
 #include "gui/editors/rooms/DoorDialog.h"
 #include "gui/editors/rooms/DoorsGroup.h"
 #include "gui/editors/rooms/ExtraDescriptionsDialog.h"
-#include "gui/app/FieldText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
