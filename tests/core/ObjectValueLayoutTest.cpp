@@ -382,10 +382,12 @@ TEST(ObjectValueLayouts, ValuesTheDialogCannotShowAreKeptUntilChanged) {
               (ObjectValues{"12", "0", "5", "4"}));
 }
 
-TEST(ObjectValueLayouts, ChoosingAValueStoresItInTheObject) {
+TEST(ObjectValueLayouts, EditTypeOnTrashZeroesTheObjectsValues) {
     AreaModel model;
     model.objects.push_back(newObject("10"));
-    ValueLayout trash = valueLayoutFor(13, false);
+    ValueLayout trash = objectValueLayout(model, 0, false); // a new object is Trash
+    EXPECT_EQ(trash.rule, ValueRule::NoEditRequired);
+    EXPECT_EQ(objectValueLayout(model, 1, true).rule, ValueRule::Nothing);
     model.objects[0].values = {"1", "2", "3", "4"};
     EXPECT_EQ(storeObjectValues(model, 0, trash, {}), ObjectValuesResult::Stored);
     EXPECT_EQ(model.objects[0].values, (ObjectValues{"0", "0", "0", "0"}));

@@ -146,6 +146,13 @@ ObjectStoreResult storeObject(AreaModel& model, int index, const ObjectForm& for
     return ObjectStoreResult::Stored;
 }
 
+ValueLayout objectValueLayout(const AreaModel& model, int index, bool immortalMode) {
+    if (!validIndex(model, index))
+        return {};
+    return valueLayoutFor(leadingInt(model.objects[static_cast<std::size_t>(index)].itemType),
+                          immortalMode);
+}
+
 ObjectValuesResult storeObjectValues(AreaModel& model, int index, const ValueLayout& layout,
                                      const ValueStates& states) {
     if (!validIndex(model, index))

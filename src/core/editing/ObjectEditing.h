@@ -63,6 +63,10 @@ enum class ObjectRemoveResult { Removed, NoObject };
 // specials that name the vnum stay.
 ObjectRemoveResult removeObject(AreaModel& model, int index);
 
+// "Edit type": the dialog for object `index`'s item type (rule Nothing when there is no
+// object or its type has no dialog).
+ValueLayout objectValueLayout(const AreaModel& model, int index, bool immortalMode);
+
 enum class ObjectValuesResult { Stored, NoObject };
 
 // "OK" of an "Edit type" dialog, or the "No edit required" message: the dialog's states
