@@ -1,6 +1,7 @@
 #include "core/editing/ObjectEditing.h"
 
 #include "../RealAreasFolder.h"
+#include "core/editing/ExtraDescriptionEditing.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
 #include "core/model/Vocabulary.h"
@@ -182,4 +183,15 @@ TEST(ObjectStore, ShowingAndStoringEveryObjectKeepsTheSavedText) {
         EXPECT_EQ(writeArea(model, LineEnds::Dos), before) << entry.path();
     }
     EXPECT_GT(files, 0);
+}
+
+TEST(ObjectExtraDescriptions, TheSharedDialogLogicEditsTheObjectsOwnList) {
+    AreaModel model = modelWith({"10"});
+    ExtraDescriptionEditor editor(model.objects[0].extraDescriptions);
+    EXPECT_FALSE(editor.add("  ", ""));
+    ASSERT_TRUE(editor.add("rune~s", ""));
+    editor.finish("Old runes.");
+    AreaModel saved = model;
+    std::string text = writeArea(saved, LineEnds::Unix);
+    EXPECT_NE(text.find("E\nrunes~\nOld runes.\n~\n"), std::string::npos) << text;
 }

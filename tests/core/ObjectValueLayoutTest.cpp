@@ -393,3 +393,53 @@ TEST(ObjectValueLayouts, EditTypeOnTrashZeroesTheObjectsValues) {
     EXPECT_EQ(model.objects[0].values, (ObjectValues{"0", "0", "0", "0"}));
     EXPECT_EQ(storeObjectValues(model, 1, trash, {}), ObjectValuesResult::NoObject);
 }
+
+TEST(ObjectValueLayouts, ListsHoldTheGamesChoicesInStoredOrder) {
+    struct ListCase {
+        int itemType;
+        std::size_t value;
+        bool other; // the slot's second list
+        std::size_t size;
+        std::size_t position;
+        std::string_view name;
+    };
+    const ListCase cases[] = {
+        {11, 0, false, 12, 8, "Doom toxin (mob only)"},
+        {32, 2, false, 12, 8, "Doom toxin"},
+        {35, 3, true, 12, 11, "Liquid pain"},
+        {17, 2, false, 20, 19, "Champagne"},
+        {25, 2, false, 20, 8, "Local speciality"},
+        {28, 1, false, 3, 2, "Never drain"},
+        {15, 3, false, 9, 4, "Gas spores"},
+        {15, 1, false, 4, 0, "Openable / closeable"},
+        {7, 0, false, 5, 4, "Lock pick - chests"},
+        {31, 0, false, 9, 7, "Dart gun"},
+        {32, 0, false, 23, 22, "Thundercrack arrow"},
+        {32, 1, false, 6, 5, "Shot"},
+        {5, 3, false, 8, 3, "Hafted"},
+        {5, 3, true, 14, 12, "Chop"},
+        {30, 1, false, 7, 0, "Opens no doors"},
+        {30, 2, false, 7, 6, "Woodcraft"},
+        {30, 3, false, 9, 8, "Slamming - increase chance"},
+        {35, 0, false, 12, 8, "Sting: high chance of poisoning"},
+        {25, 3, false, 3, 1, "Transfer drinker to room vnum = object vnum"},
+        {1, 2, false, 3, 0, "Infinite but doesn't provide light"},
+    };
+    for (const ListCase& c : cases) {
+        const ValueLayout layout = valueLayoutFor(c.itemType, false);
+        const ValueSlot& slot = layout.slots[c.value];
+        auto list = c.other ? slot.otherChoices : slot.choices;
+        ASSERT_EQ(list.size(), c.size) << c.name;
+        EXPECT_EQ(list[c.position], c.name);
+    }
+
+    // "Opens no doors" is stored as -1, North as 0.
+    ValueLayout markings = valueLayoutFor(30, false);
+    ObjectValues stored{"1", "3", "0", "0"};
+    ValueStates states = openValues(markings, stored);
+    EXPECT_EQ(states[1].choice, 4); // West
+    states[1].choice = 0;
+    EXPECT_EQ(storeValues(markings, states, stored)[1], "-1");
+    states[1].choice = 1;
+    EXPECT_EQ(storeValues(markings, states, stored)[1], "0");
+}
