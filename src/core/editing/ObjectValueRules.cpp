@@ -238,13 +238,17 @@ std::string_view withoutLeadingMinus(std::string_view text) {
     return text;
 }
 
+// A "multiple tickets" ticket: v2 read with its sign.
+bool startsWithMinus(std::string_view text) {
+    auto first = text.find_first_not_of(' ');
+    return first != std::string_view::npos && text[first] == '-';
+}
+
 ValueStates showTicket(const ValueLayout& layout, const ObjectValues& values) {
     ValueStates states;
     states[0] = showSlot(layout.slots[0], values[0]);
     states[1] = showSlot(layout.slots[1], values[1]);
-    const bool negative = !values[2].empty() &&
-                          values[2].find_first_not_of(' ') != std::string::npos &&
-                          values[2][values[2].find_first_not_of(' ')] == '-';
+    const bool negative = startsWithMinus(values[2]);
     const int position = isIntegerText(values[3]) ? ticketPositionOf(leadingInt(values[3]),
                                                                      negative, layout.immortalMode)
                                                   : -1;
