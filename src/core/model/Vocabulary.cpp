@@ -342,6 +342,61 @@ constexpr FlagEntry kMassWearFlags[] = {
     {"Wrist", 12}, {"Wield", 13}, {"Hold", 14}, {"Float", 15},
 };
 
+constexpr EnumEntry kApplyLocations[] = {
+    {"Strength", 1},
+    {"Dexterity", 2},
+    {"Intelligence", 3},
+    {"Wisdom", 4},
+    {"Constitution", 5},
+    {"Sex", 6},
+    {"Class", 7},
+    {"Level", 8},
+    {"Age", 9},
+    {"Height", 10},
+    {"Weight", 11},
+    {"Mana", 12},
+    {"Hit points", 13},
+    {"Movement points", 14},
+    {"Gold", 15},
+    {"Experience", 16},
+    {"AC", 17},
+    {"Hit roll", 18},
+    {"Damage roll", 19},
+    {"Save vs paralysis", 20},
+    {"Save vs rod", 21},
+    {"Save vs petrification", 22},
+    {"Save vs breath", 23},
+    {"Save vs spell", 24},
+    {"Sanctuary", 25},
+    {"Flying", 26},
+    {"Blind", 27},
+    {"Invisible", 28},
+    {"Detect evil", 29},
+    {"Detect invisible", 30},
+    {"Detect magic", 31},
+    {"Detect hidden", 32},
+    {"Faerie fire", 33},
+    {"Infrared", 34},
+    {"Curse", 35},
+    {"Poison", 36},
+    {"Protect", 37},
+    {"Sneak", 38},
+    {"Hide", 39},
+    {"Pass door", 40},
+    {"Plague", 41},
+    {"Endurance", 42},
+    {"Detect alignment", 43},
+    {"Protection good", 44},
+    {"XP gain", 45},
+    {"HP regen", 46},
+    {"Mana regen", 47},
+    {"Move regen", 48},
+    {"Secret", 49},
+    {"Immunity", 50},
+};
+// Everyone gets the locations up to "Detect alignment"; the rest are for immortals.
+constexpr std::size_t kMortalApplyLocations = 43;
+
 // The one bit the mobile editor always stores.
 constexpr int kActIsNpcBit = 0;
 
@@ -527,6 +582,15 @@ int listPositionFromItemType(int type) {
         if (kItemTypes[p].value < type)
             position = static_cast<int>(p);
     return position;
+}
+
+std::span<const EnumEntry> applyLocations(bool immortalMode) {
+    std::span<const EnumEntry> all = kApplyLocations;
+    return immortalMode ? all : all.first(kMortalApplyLocations);
+}
+
+std::string_view applyLocationName(int location, bool immortalMode) {
+    return nameOfValue(applyLocations(immortalMode), location);
 }
 
 std::string_view itemTypeName(int type) {

@@ -102,6 +102,12 @@ std::span<const FlagEntry> objectEditorWearFlags();
 // The mass object tool's 16 wear entries, bits 0 to 15.
 std::span<const FlagEntry> massWearFlags();
 
+// The "Apply flag:" drop-down of the object's applies: location = position + 1. Locations 44
+// to 50 are offered only in immortal mode.
+std::span<const EnumEntry> applyLocations(bool immortalMode);
+// Name of a stored apply location among those offered in the mode, empty when none.
+std::string_view applyLocationName(int location, bool immortalMode);
+
 double extraListToBits(const std::vector<int>& positions);
 std::vector<int> extraBitsToListPositions(double value);
 double wearListToBits(const std::vector<int>& positions);
