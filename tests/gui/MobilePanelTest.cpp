@@ -77,6 +77,8 @@ TEST_F(MobilePanelTest, OpensWithEveryMobileListedAndNothingToEdit) {
     EXPECT_EQ(child<QComboBox>("raceCombo")->count(), 60);
     EXPECT_EQ(child<QComboBox>("specialCombo")->count(), 49);
     EXPECT_EQ(child<QComboBox>("specialCombo")->itemText(0), "None");
+    for (const char* choice : {"raceCombo", "classCombo", "sexCombo", "specialCombo"})
+        EXPECT_TRUE(child<QComboBox>(choice)->currentText().isEmpty()) << choice; // disabled
     EXPECT_TRUE(child<QLineEdit>("keywordsEdit")->font().fixedPitch() ||
                 QFontInfo(child<QLineEdit>("keywordsEdit")->font()).fixedPitch());
 }

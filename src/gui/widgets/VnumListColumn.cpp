@@ -24,7 +24,7 @@ VnumListColumn::VnumListColumn(RecordListSource source, VnumColumnTexts texts,
     : QWidget(parent), records_(new RecordListModel(std::move(source), this)),
       texts_(std::move(texts)), interaction_(interaction), vnumField_(new QLineEdit(this)),
       addEdit_(makeButton(tr("Add/edit"), this)), add_(makeButton(tr("Add"), this)),
-      goTo_(makeButton(tr("Go &to vnum"), this)), filter_(new QLineEdit(this)),
+      goTo_(makeButton(tr("G&o to vnum"), this)), filter_(new QLineEdit(this)),
       list_(new QListView(this)) {
     goTo_->setObjectName("goToVnum");
     goTo_->setToolTip(tr("Show the record whose vnum is typed, without adding one"));

@@ -3,7 +3,6 @@
 #include "core/editing/DoorEditing.h"
 #include "core/editing/RoomEditing.h"
 #include "core/model/TextNumber.h"
-#include "core/model/Vocabulary.h"
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/rooms/AlignmentRestrictionsDialog.h"
