@@ -115,6 +115,10 @@ void RecordListModel::recordChanged(int record) {
 void RecordListModel::recordsInserted(int first, int count) {
     if (count <= 0 || first < 0)
         return;
+    if (first + count > recordCount()) { // not what happened to the collection: start afresh
+        reload();
+        return;
+    }
     if (!isFiltered()) {
         beginInsertRows({}, first, first + count - 1);
         endInsertRows();

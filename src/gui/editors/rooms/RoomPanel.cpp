@@ -194,9 +194,13 @@ void RoomPanel::editDoor() {
         return;
     if (result == DoorDialogResult::CreateRoom || result == DoorDialogResult::CreateRoomAndReverse)
         vnumField_->setText(fieldText(session_.roomEditor.pendingRoomVnum));
+    const std::size_t roomsBefore = session_.model.rooms.size();
     const int created = applyDoorResult(session_, result);
-    if (created >= 0)
+    // A new area's placeholder room may take the vnum instead of a room being added.
+    if (created >= 0 && session_.model.rooms.size() > roomsBefore)
         column_->records().recordsInserted(created);
+    else if (created >= 0)
+        column_->records().recordChanged(created);
     showCurrentRoom();
 }
 
