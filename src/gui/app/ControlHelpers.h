@@ -1,5 +1,6 @@
 #pragma once
 
+// The font setters moved to the form kit; callers of the helpers still find them here.
 #include "gui/widgets/Fonts.h"
 
 #include <QLabel>
