@@ -3,9 +3,10 @@
 
 #include "../RealAreasFolder.h"
 #include "GuiTestSupport.h"
+#include "ListViewTesting.h"
 #include "core/format/AreaWriter.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <filesystem>
 
 using namespace area;
@@ -18,10 +19,10 @@ class BrowsingKeepsAreasWhole : public ShellFixture {
     void browse(PanelKind kind, const char* listName) {
         window->showPanel(kind);
         flushEvents();
-        auto* list = window->findChild<QListWidget*>(QString::fromLatin1(listName));
+        auto* list = window->findChild<QListView*>(QString::fromLatin1(listName));
         ASSERT_NE(list, nullptr) << listName;
-        for (int row = 0; row < list->count(); ++row)
-            list->setCurrentRow(row);
+        for (int row = 0; row < rowCount(list); ++row)
+            pickRow(list, row);
     }
 };
 

@@ -1,12 +1,14 @@
 #include "gui/editors/mobiles/MobilePanel.h"
 
 #include "GuiTestSupport.h"
+#include "ListViewTesting.h"
 #include "core/editing/MobileEditing.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,7 +42,7 @@ class MobilePanelTest : public ShellFixture {
         QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
     }
 
-    QListWidget* list() const { return child<QListWidget>("mobileList"); }
+    QListView* list() const { return child<QListView>("mobileList"); }
 
     void selectRows(const char* listName, std::initializer_list<int> rows) const {
         auto* l = child<QListWidget>(listName);
@@ -65,8 +67,8 @@ class MobilePanelTest : public ShellFixture {
 
 TEST_F(MobilePanelTest, OpensWithEveryMobileListedAndNothingToEdit) {
     openPanel({"1000", "200"});
-    EXPECT_EQ(list()->count(), 2);
-    EXPECT_EQ(list()->item(0)->text(), "1000");
+    EXPECT_EQ(rowCount(list()), 2);
+    EXPECT_EQ(rowKey(list(), 0), "1000");
     EXPECT_EQ(session.model.currentMobile, -1);
     EXPECT_FALSE(child<QLineEdit>("keywordsEdit")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("spawnButton")->isEnabled());
@@ -75,6 +77,8 @@ TEST_F(MobilePanelTest, OpensWithEveryMobileListedAndNothingToEdit) {
     EXPECT_EQ(child<QComboBox>("raceCombo")->count(), 60);
     EXPECT_EQ(child<QComboBox>("specialCombo")->count(), 49);
     EXPECT_EQ(child<QComboBox>("specialCombo")->itemText(0), "None");
+    for (const char* choice : {"raceCombo", "classCombo", "sexCombo", "specialCombo"})
+        EXPECT_TRUE(child<QComboBox>(choice)->currentText().isEmpty()) << choice; // disabled
     EXPECT_TRUE(child<QLineEdit>("keywordsEdit")->font().fixedPitch() ||
                 QFontInfo(child<QLineEdit>("keywordsEdit")->font()).fixedPitch());
 }
@@ -84,7 +88,7 @@ TEST_F(MobilePanelTest, AddEditShowsTheNewMobileAndSelectionStoresTheForm) {
     child<QLineEdit>("vnumEdit")->setText("3001");
     click("addEditButton");
     ASSERT_EQ(session.model.mobiles.size(), 1u);
-    EXPECT_EQ(list()->currentRow(), 0);
+    EXPECT_EQ(currentRow(list()), 0);
     EXPECT_EQ(session.model.currentMobile, 0);
     EXPECT_TRUE(child<QLineEdit>("keywordsEdit")->isEnabled());
     EXPECT_EQ(child<QComboBox>("raceCombo")->currentText(), "Animal (default)");
@@ -101,11 +105,11 @@ TEST_F(MobilePanelTest, AddEditShowsTheNewMobileAndSelectionStoresTheForm) {
     // "Add" lists the new mobile but leaves the shown one; "Add/edit" moves to it.
     child<QLineEdit>("vnumEdit")->setText("3000");
     click("addButton");
-    EXPECT_EQ(list()->count(), 2);
-    EXPECT_EQ(list()->item(0)->text(), "3000");
-    EXPECT_EQ(list()->currentRow(), 1);
+    EXPECT_EQ(rowCount(list()), 2);
+    EXPECT_EQ(rowKey(list(), 0), "3000");
+    EXPECT_EQ(currentRow(list()), 1);
     EXPECT_EQ(session.model.currentMobile, 1);
-    list()->setCurrentRow(0);
+    pickRow(list(), 0);
 
     const Mobile& stored = session.model.mobiles[1];
     EXPECT_EQ(stored.vnum, "3001");
@@ -119,7 +123,7 @@ TEST_F(MobilePanelTest, AddEditShowsTheNewMobileAndSelectionStoresTheForm) {
     EXPECT_EQ(session.model.specials[0].specName, "SPEC_GUARD");
 
     // Back on 3001 the form shows what was stored.
-    list()->setCurrentRow(1);
+    pickRow(list(), 1);
     EXPECT_EQ(child<QLineEdit>("keywordsEdit")->text(), "guard city");
     EXPECT_EQ(child<QComboBox>("specialCombo")->currentText(), "SPEC_GUARD");
     EXPECT_TRUE(child<QListWidget>("actList")->item(12)->isSelected());
@@ -135,7 +139,7 @@ TEST_F(MobilePanelTest, RefusedAddsShowTheirMessages) {
     EXPECT_EQ(interaction.lastMessage().text, "Mob exists");
     EXPECT_EQ(interaction.lastMessage().caption, "Mob exists");
     EXPECT_EQ(session.model.mobiles.size(), 1u);
-    EXPECT_EQ(list()->count(), 1);
+    EXPECT_EQ(rowCount(list()), 1);
 }
 
 TEST_F(MobilePanelTest, ReturnInTheVnumFieldAddsAndEdits) {
@@ -144,8 +148,8 @@ TEST_F(MobilePanelTest, ReturnInTheVnumFieldAddsAndEdits) {
     QTest::keyClicks(vnum, "3x0 05"); // only digits get in
     EXPECT_EQ(vnum->text(), "3005");
     QTest::keyClick(vnum, Qt::Key_Return);
-    ASSERT_EQ(list()->count(), 2);
-    EXPECT_EQ(list()->currentItem()->text(), "3005");
+    ASSERT_EQ(rowCount(list()), 2);
+    EXPECT_EQ(currentKey(list()), "3005");
     EXPECT_EQ(session.model.mobiles[1].vnum, "3005");
     EXPECT_TRUE(vnum->text().isEmpty());
     EXPECT_TRUE(child<QLineEdit>("keywordsEdit")->isEnabled());
@@ -153,7 +157,7 @@ TEST_F(MobilePanelTest, ReturnInTheVnumFieldAddsAndEdits) {
 
 TEST_F(MobilePanelTest, ShellSwitchStoresTheShownMobile) {
     openPanel();
-    list()->setCurrentRow(1);
+    pickRow(list(), 1);
     child<QPlainTextEdit>("descriptionEdit")->setPlainText("Line one.\nLine two.");
     child<QLineEdit>("alignmentEdit")->setText("-500");
     window->storePendingEdits();
@@ -166,7 +170,7 @@ TEST_F(MobilePanelTest, LegendTeamOnlyInImmortalMode) {
     openPanel({"3001"});
     session.model.mobiles[0].legendTeam = "2";
     EXPECT_FALSE(child<QComboBox>("legendTeamCombo")->isVisibleTo(panel));
-    list()->setCurrentRow(0);
+    pickRow(list(), 0);
     window->storePendingEdits();
     EXPECT_EQ(session.model.mobiles[0].legendTeam, "2");
 
@@ -175,7 +179,7 @@ TEST_F(MobilePanelTest, LegendTeamOnlyInImmortalMode) {
     flushEvents();
     panel = window->findChild<MobilePanel*>();
     EXPECT_TRUE(child<QComboBox>("legendTeamCombo")->isVisibleTo(panel));
-    list()->setCurrentRow(0);
+    pickRow(list(), 0);
     EXPECT_EQ(child<QComboBox>("legendTeamCombo")->currentText(), "Gold");
     child<QComboBox>("legendTeamCombo")->setCurrentIndex(3);
     window->storePendingEdits();
@@ -184,7 +188,7 @@ TEST_F(MobilePanelTest, LegendTeamOnlyInImmortalMode) {
 
 TEST_F(MobilePanelTest, CopyRefusesAnExistingVnumAndListsANewCopy) {
     openPanel({"3001", "3002"});
-    list()->setCurrentRow(1);
+    pickRow(list(), 1);
     child<QLineEdit>("keywordsEdit")->setText("twin");
 
     whenModalShows([](QWidget* dialog) { typeAndOk(dialog, "copyVnum", "3001"); });
@@ -199,11 +203,11 @@ TEST_F(MobilePanelTest, CopyRefusesAnExistingVnumAndListsANewCopy) {
 
     whenModalShows([](QWidget* dialog) { typeAndOk(dialog, "copyVnum", "10"); });
     click("copyButton");
-    ASSERT_EQ(list()->count(), 3);
-    EXPECT_EQ(list()->item(0)->text(), "10");
+    ASSERT_EQ(rowCount(list()), 3);
+    EXPECT_EQ(rowKey(list(), 0), "10");
     EXPECT_EQ(session.model.mobiles[0].keywords, "twin"); // edits before the copy go along
     // The panel still shows 3002.
-    EXPECT_EQ(list()->currentRow(), 2);
+    EXPECT_EQ(currentRow(list()), 2);
     EXPECT_EQ(session.model.currentMobile, 2);
     child<QLineEdit>("keywordsEdit")->setText("original");
     window->storePendingEdits();
@@ -213,7 +217,7 @@ TEST_F(MobilePanelTest, CopyRefusesAnExistingVnumAndListsANewCopy) {
 
 TEST_F(MobilePanelTest, SpawnDialogStoresAndClears) {
     openPanel({"3001"});
-    list()->setCurrentRow(0);
+    pickRow(list(), 0);
 
     whenModalShows([](QWidget* dialog) {
         dialog->findChild<QComboBox*>("spawnCondition")->setCurrentText("Genocide");
@@ -247,14 +251,14 @@ TEST_F(MobilePanelTest, SpawnDialogStoresAndClears) {
 TEST_F(MobilePanelTest, RemoveLeavesNothingSelectedAndKeepsSpecials) {
     openPanel({"3001", "3002"});
     session.model.specials.push_back(Special{"3001", "SPEC_FIDO"});
-    list()->setCurrentRow(0);
+    pickRow(list(), 0);
     EXPECT_EQ(child<QComboBox>("specialCombo")->currentText(), "SPEC_FIDO");
     click("removeButton");
     EXPECT_TRUE(interaction.messages().empty());
     ASSERT_EQ(session.model.mobiles.size(), 1u);
     EXPECT_EQ(session.model.mobiles[0].vnum, "3002");
-    EXPECT_EQ(list()->count(), 1);
-    EXPECT_EQ(list()->currentRow(), -1);
+    EXPECT_EQ(rowCount(list()), 1);
+    EXPECT_EQ(currentRow(list()), -1);
     EXPECT_EQ(session.model.currentMobile, -1);
     EXPECT_FALSE(child<QLineEdit>("keywordsEdit")->isEnabled());
     EXPECT_EQ(session.model.specials.size(), 1u);
@@ -264,7 +268,7 @@ TEST_F(MobilePanelTest, RemoveLeavesNothingSelectedAndKeepsSpecials) {
 
 TEST_F(MobilePanelTest, FormatButtonsReflowTheFullDescription) {
     openPanel({"3001"});
-    list()->setCurrentRow(0);
+    pickRow(list(), 0);
     auto* description = child<QPlainTextEdit>("descriptionEdit");
     description->setPlainText("A tall guard.   He\nwatches.");
     click("format2Button");

@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +20,7 @@
 // The room panel inside the main window: clicks reach the model, refusals reach the builder.
 
 #include "GuiTestSupport.h"
+#include "ListViewTesting.h"
 #include "core/editing/RoomEditing.h"
 #include "gui/app/TextConvert.h"
 #include "gui/editors/rooms/RoomPanel.h"
@@ -28,14 +29,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 using namespace area;
+using area::test::currentKey;
 using area::test::flushEvents;
+using area::test::pickRow;
+using area::test::rowCount;
+using area::test::rowKey;
 using area::test::whenModalShows;
 
 namespace {
@@ -68,7 +73,7 @@ struct RoomPanelTest : area::test::ShellFixture {
     template <class T> T* find(const char* name) { return child<T>(panel, name); }
     void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     void selectRoom(const char* vnum) {
-        find<QListWidget>("roomList")->setCurrentRow(findRoom(session.model, vnum));
+        pickRow(find<QListView>("roomList"), findRoom(session.model, vnum));
     }
     Room& room(const char* vnum) { return session.model.rooms.at(findRoom(session.model, vnum)); }
     QString shown() { return find<QLabel>("roomLabel")->text(); }
@@ -87,7 +92,7 @@ TEST_F(RoomPanelTest, OpensWithOnlyTheAddControlsEnabled) {
     EXPECT_TRUE(find<QLineEdit>("roomVnum")->isEnabled());
     EXPECT_EQ(find<QLineEdit>("roomVnum")->text(), "1000");
     EXPECT_TRUE(find<QPushButton>("addRoom")->isEnabled());
-    EXPECT_TRUE(find<QListWidget>("roomList")->isEnabled());
+    EXPECT_TRUE(find<QListView>("roomList")->isEnabled());
     for (const char* name : {"removeRoom", "createEditDoor", "quickExits", "extraDescriptions",
                              "format2sp", "wrapOn", "classRestrictions"})
         EXPECT_FALSE(find<QPushButton>(name)->isEnabled()) << name;
@@ -101,9 +106,9 @@ TEST_F(RoomPanelTest, AddEditAfterNewRenamesThePlaceholderAndShowsIt) {
     click("addEditRoom");
     ASSERT_EQ(session.model.rooms.size(), 1u);
     EXPECT_EQ(session.model.rooms[0].vnum, "3001");
-    auto* list = find<QListWidget>("roomList");
-    ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->text(), "3001");
+    auto* list = find<QListView>("roomList");
+    ASSERT_EQ(rowCount(list), 1);
+    EXPECT_EQ(rowKey(list, 0), "3001");
     EXPECT_EQ(shown(), "3001");
     EXPECT_TRUE(find<QPushButton>("createEditDoor")->isEnabled());
 }
@@ -179,10 +184,10 @@ TEST_F(RoomPanelTest, OneWayDoorToANewRoomStaysOnTheFirst) {
         child<QPushButton>(dialog, "createOneWayDoor")->click();
     });
     click("createEditDoor");
-    EXPECT_EQ(find<QListWidget>("roomList")->count(), 2);
+    EXPECT_EQ(rowCount(find<QListView>("roomList")), 2);
     EXPECT_EQ(shown(), "3001");
     EXPECT_EQ(session.model.rooms[session.model.currentRoom].vnum, "3001");
-    EXPECT_EQ(find<QListWidget>("roomList")->currentItem()->text(), "3001");
+    EXPECT_EQ(currentKey(find<QListView>("roomList")), "3001");
     EXPECT_EQ(find<QLineEdit>("roomVnum")->text(), "3000");
     EXPECT_FALSE(room("3000").exits[1].inUse());
 }
@@ -197,7 +202,7 @@ TEST_F(RoomPanelTest, QuickExitsEastToAMissingRoomShowsTheNewRoom) {
     EXPECT_EQ(room("3001").exits[1].toRoom, "3005");
     EXPECT_EQ(shown(), "3005");
     EXPECT_EQ(find<QLabel>("compassWest")->text(), "3001");
-    EXPECT_EQ(find<QListWidget>("roomList")->currentItem()->text(), "3005");
+    EXPECT_EQ(currentKey(find<QListView>("roomList")), "3005");
 }
 
 TEST_F(RoomPanelTest, JumpTargetOpensThatRoom) {
@@ -258,8 +263,8 @@ TEST_F(RoomPanelTest, AddKeepsWhatWasTypedForTheCurrentRoom) {
     click("addRoom");
     EXPECT_EQ(find<QLineEdit>("roomName")->text(), "Typed but not yet stored");
     EXPECT_EQ(shown(), "3005");
-    EXPECT_EQ(find<QListWidget>("roomList")->currentItem()->text(), "3005");
-    EXPECT_EQ(find<QListWidget>("roomList")->count(), 2);
+    EXPECT_EQ(currentKey(find<QListView>("roomList")), "3005");
+    EXPECT_EQ(rowCount(find<QListView>("roomList")), 2);
 }
 
 TEST_F(RoomPanelTest, RefusalsShowTheirMessagesAndChangeNothing) {
@@ -329,7 +334,7 @@ TEST_F(RoomPanelTest, AfterOpeningAFileTheFirstRoomIsShownAndSurvivesASwitch) {
     EXPECT_EQ(find<QLineEdit>("roomName")->text(), toQString(name));
     window->storePendingEdits();
     EXPECT_EQ(session.model.rooms[0].name, name);
-    EXPECT_EQ(find<QListWidget>("roomList")->count(), static_cast<int>(session.model.rooms.size()));
+    EXPECT_EQ(rowCount(find<QListView>("roomList")), static_cast<int>(session.model.rooms.size()));
 }
 
 TEST_F(RoomPanelTest, RemoveClearsTheFormAndDisablesTheRoomControls) {
@@ -343,7 +348,7 @@ TEST_F(RoomPanelTest, RemoveClearsTheFormAndDisablesTheRoomControls) {
     ASSERT_EQ(session.model.rooms.size(), 1u);
     EXPECT_EQ(session.model.rooms[0].vnum, "3002");
     EXPECT_EQ(session.model.currentRoom, -1);
-    EXPECT_EQ(find<QListWidget>("roomList")->count(), 1);
+    EXPECT_EQ(rowCount(find<QListView>("roomList")), 1);
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(find<QLineEdit>("roomName")->text().isEmpty());
     EXPECT_TRUE(find<QLabel>("compassNorth")->text().isEmpty());

@@ -1,7 +1,5 @@
 #include "gui/app/ControlHelpers.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QMouseEvent>
 
 namespace area {
@@ -9,7 +7,6 @@ namespace area {
 namespace {
 // The link colour of the original editor: a dark blue.
 constexpr QColor kLinkColour(0x00, 0x00, 0xC0);
-constexpr int kPointSize = 8;
 } // namespace
 
 HyperlinkLabel::HyperlinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
@@ -58,30 +55,6 @@ HyperlinkLabel* makeHyperlink(const QString& text, const QString& objectName, QW
     auto* label = new HyperlinkLabel(text, parent);
     label->setObjectName(objectName);
     return label;
-}
-
-QFont fixedFont() {
-    QFont font(QStringLiteral("Courier New"), kPointSize);
-    font.setStyleHint(QFont::TypeWriter);
-    if (QFontInfo(font).fixedPitch())
-        return font;
-    QFont fallback = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fallback.setPointSize(kPointSize);
-    return fallback;
-}
-
-QFont dialogFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSize(kPointSize);
-    return font;
-}
-
-void setFixedFont(QWidget* control) {
-    control->setFont(fixedFont());
-}
-
-void setDialogFont(QWidget* control) {
-    control->setFont(dialogFont());
 }
 
 } // namespace area

@@ -1,5 +1,8 @@
 #pragma once
 
+// The font setters moved to the form kit; callers of the helpers still find them here.
+#include "gui/widgets/Fonts.h"
+
 #include <QLabel>
 
 class QWidget;
@@ -35,15 +38,5 @@ class HyperlinkLabel : public QLabel {
 // A new link-style label with the given text and object name.
 HyperlinkLabel* makeHyperlink(const QString& text, const QString& objectName,
                               QWidget* parent = nullptr);
-
-// The fixed-width font of the area text: "Courier New" 8 pt, or the system's fixed font at
-// 8 pt where Courier New (or a metric twin) is not installed.
-QFont fixedFont();
-// The dialog font: 8 pt of the system's general font ("MS Shell Dlg 2" on the original
-// platform, which has no counterpart here).
-QFont dialogFont();
-
-void setFixedFont(QWidget* control);
-void setDialogFont(QWidget* control);
 
 } // namespace area

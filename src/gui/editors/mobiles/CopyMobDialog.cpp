@@ -3,8 +3,8 @@
 #include "core/editing/MobileEditing.h"
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
+#include "gui/widgets/OkCancelRow.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,11 +24,8 @@ CopyMobDialog::CopyMobDialog(AreaModel& model, int mobileIndex, Interaction& int
     auto* label = new QLabel(tr("Copy selected mob to:"), this);
     label->setBuddy(vnum_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("okButton");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("cancelButton");
-    connect(buttons, &QDialogButtonBox::accepted, this, &CopyMobDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CopyMobDialog::reject);
+    auto* buttons =
+        new OkCancelRow(this, QStringLiteral("okButton"), QStringLiteral("cancelButton"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);

@@ -1,66 +1,35 @@
 #include "gui/editors/mobiles/MobilePanel.h"
 
 #include "core/Session.h"
-#include "core/tools/DescriptionFormatter.h"
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/mobiles/CopyMobDialog.h"
 #include "gui/editors/mobiles/SpawnSettingsDialog.h"
+#include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/DescriptionEditor.h"
+#include "gui/widgets/FlagList.h"
+#include "gui/widgets/VnumListColumn.h"
 
-#include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace area {
 
-namespace {
-
-std::vector<int> selectedRows(const QListWidget* list) {
-    std::vector<int> rows;
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->isSelected())
-            rows.push_back(row);
-    }
-    return rows;
-}
-
-void selectRows(QListWidget* list, const std::vector<int>& rows) {
-    list->clearSelection();
-    for (int row : rows) {
-        if (row >= 0 && row < list->count())
-            list->item(row)->setSelected(true);
-    }
-    list->scrollToTop();
-}
-
-} // namespace
-
 MobilePanel::MobilePanel(Shell& shell, QWidget* parent)
     : Panel(shell, PanelKind::Mobiles, parent), model_(shell.session().model) {
     buildControls();
     fillChoices();
-    fillMobileList();
     model_.currentMobile = -1;
     setEditingEnabled(false);
 }
 
 MobilePanel::~MobilePanel() = default;
 
-void MobilePanel::fillMobileList() {
-    filling_ = true;
-    list_->clear();
-    for (const Mobile& m : model_.mobiles)
-        list_->addItem(fieldText(m.vnum));
-    filling_ = false;
-}
-
 void MobilePanel::setEditingEnabled(bool enabled) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              remove_, copy_, spawn_, keywords_, shortDescription_, longDescription_, description_,
-             format2_, format1_, act_, affect_, alignment_, level_, race_, class_, sex_,
-             legendTeam_, special_})
+             act_, affect_, alignment_, level_, race_, class_, sex_, legendTeam_, special_})
         w->setEnabled(enabled);
 }
 
@@ -68,6 +37,7 @@ void MobilePanel::storePendingEdits() {
     if (model_.currentMobile < 0)
         return;
     storeMobile(model_, model_.currentMobile, readForm());
+    column_->records().recordChanged(model_.currentMobile); // the list shows the name
 }
 
 MobileForm MobilePanel::readForm() const {
@@ -75,11 +45,11 @@ MobileForm MobilePanel::readForm() const {
     form.keywords = modelText(keywords_->text());
     form.shortDescription = modelText(shortDescription_->text());
     form.longDescription = modelText(longDescription_->text());
-    form.description = modelText(description_->toPlainText());
+    form.description = description_->modelText();
     form.alignment = modelText(alignment_->text());
     form.level = modelText(level_->text());
-    form.actPositions = selectedRows(act_);
-    form.affectPositions = selectedRows(affect_);
+    form.actPositions = act_->selectedPositions();
+    form.affectPositions = affect_->selectedPositions();
     form.race = race_->currentIndex();
     form.class_ = class_->currentIndex();
     form.sex = sex_->currentIndex();
@@ -93,11 +63,11 @@ void MobilePanel::showMobile(int index) {
     keywords_->setText(fieldText(form.keywords));
     shortDescription_->setText(fieldText(form.shortDescription));
     longDescription_->setText(fieldText(form.longDescription));
-    description_->setPlainText(fieldText(form.description));
+    description_->showText(form.description);
     alignment_->setText(fieldText(form.alignment));
     level_->setText(fieldText(form.level));
-    selectRows(act_, form.actPositions);
-    selectRows(affect_, form.affectPositions);
+    act_->showPositions(form.actPositions);
+    affect_->showPositions(form.affectPositions);
     race_->setCurrentIndex(form.race);
     class_->setCurrentIndex(form.class_);
     sex_->setCurrentIndex(form.sex);
@@ -111,13 +81,11 @@ void MobilePanel::clearForm() {
     description_->clear();
     act_->clearSelection();
     affect_->clearSelection();
-    for (QComboBox* combo : {race_, class_, sex_, legendTeam_, special_})
-        combo->setCurrentIndex(-1);
+    for (ChoiceBox* choice : {race_, class_, sex_, legendTeam_, special_})
+        choice->setCurrentIndex(-1);
 }
 
 void MobilePanel::selectionChanged(int row) {
-    if (filling_)
-        return;
     storePendingEdits();
     if (row < 0 || static_cast<std::size_t>(row) >= model_.mobiles.size()) {
         model_.currentMobile = -1;
@@ -131,8 +99,7 @@ void MobilePanel::selectionChanged(int row) {
 }
 
 void MobilePanel::select(int index) {
-    list_->setCurrentRow(index);
-    list_->scrollToItem(list_->item(index));
+    column_->pickRecord(index);
 }
 
 void MobilePanel::add(bool thenEdit) {
@@ -147,10 +114,7 @@ void MobilePanel::add(bool thenEdit) {
     case MobileAddResult::Added:
         break;
     }
-    filling_ = true;
-    list_->insertItem(outcome.index,
-                      fieldText(model_.mobiles[static_cast<std::size_t>(outcome.index)].vnum));
-    filling_ = false;
+    column_->records().recordsInserted(outcome.index);
     vnum_->clear();
     if (thenEdit)
         select(outcome.index);
@@ -160,11 +124,8 @@ void MobilePanel::removeCurrent() {
     const int index = model_.currentMobile;
     if (removeMobile(model_, index) != MobileRemoveResult::Removed)
         return;
-    filling_ = true;
-    delete list_->takeItem(index);
-    list_->setCurrentRow(-1);
-    list_->clearSelection();
-    filling_ = false;
+    column_->records().recordsRemoved(index);
+    column_->markRecord(-1);
     clearForm();
     setEditingEnabled(false);
 }
@@ -176,11 +137,8 @@ void MobilePanel::copyCurrent() {
     CopyMobDialog dialog(model_, model_.currentMobile, interaction(), shell().dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int index = dialog.copiedIndex();
-    filling_ = true;
-    list_->insertItem(index, fieldText(model_.mobiles[static_cast<std::size_t>(index)].vnum));
-    list_->setCurrentRow(model_.currentMobile);
-    filling_ = false;
+    column_->records().recordsInserted(dialog.copiedIndex());
+    column_->markRecord(model_.currentMobile);
 }
 
 void MobilePanel::editSpawn() {
@@ -190,11 +148,6 @@ void MobilePanel::editSpawn() {
     SpawnSettingsDialog dialog(model_.mobiles[static_cast<std::size_t>(model_.currentMobile)],
                                shell().dialogParent());
     dialog.exec();
-}
-
-void MobilePanel::formatFullDescription(int spacing) {
-    const std::string text = modelText(description_->toPlainText());
-    description_->setPlainText(fieldText(formatDescription(text, spacing)));
 }
 
 } // namespace area

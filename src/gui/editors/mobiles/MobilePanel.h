@@ -3,14 +3,15 @@
 #include "core/editing/MobileEditing.h"
 #include "gui/app/Panel.h"
 
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace area {
+
+class ChoiceBox;
+class DescriptionEditor;
+class FlagList;
+class VnumListColumn;
 
 // The Mobiles panel: the area's mobiles by vnum on the left, the selected one's texts,
 // flags and choices on the right. The form is written into the mobile whenever another
@@ -27,14 +28,12 @@ class MobilePanel : public Panel {
   private:
     void buildControls();
     void fillChoices();
-    void fillMobileList();
     void add(bool thenEdit);
     void selectionChanged(int row);
     void select(int index);
     void removeCurrent();
     void copyCurrent();
     void editSpawn();
-    void formatFullDescription(int spacing);
     void showMobile(int index);
     void clearForm();
     void setEditingEnabled(bool enabled);
@@ -42,31 +41,25 @@ class MobilePanel : public Panel {
 
     AreaModel& model_;
     bool legendTeamOffered_ = false;
-    bool filling_ = false;
 
-    QLineEdit* vnum_;
-    QPushButton* addEdit_;
-    QPushButton* add_;
-    QListWidget* list_;
+    VnumListColumn* column_;
+    QLineEdit* vnum_; // the column's
     QPushButton* remove_;
     QPushButton* copy_;
     QPushButton* spawn_;
     QLineEdit* keywords_;
     QLineEdit* shortDescription_;
     QLineEdit* longDescription_;
-    QPlainTextEdit* description_;
-    QPushButton* format2_;
-    QPushButton* format1_;
-    QListWidget* act_;
-    QListWidget* affect_;
+    DescriptionEditor* description_;
+    FlagList* act_;
+    FlagList* affect_;
     QLineEdit* alignment_;
     QLineEdit* level_;
-    QComboBox* race_;
-    QComboBox* class_;
-    QComboBox* sex_;
-    QLabel* legendTeamLabel_;
-    QComboBox* legendTeam_;
-    QComboBox* special_;
+    ChoiceBox* race_;
+    ChoiceBox* class_;
+    ChoiceBox* sex_;
+    ChoiceBox* legendTeam_;
+    ChoiceBox* special_;
 };
 
 } // namespace area

@@ -2,20 +2,23 @@
 #include "core/Settings.h"
 #include "core/model/SpecialProcedures.h"
 #include "core/model/Vocabulary.h"
-#include "gui/app/ControlHelpers.h"
 #include "gui/editors/mobiles/MobilePanel.h"
+#include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/DescriptionEditor.h"
+#include "gui/widgets/FlagList.h"
+#include "gui/widgets/Fonts.h"
+#include "gui/widgets/VnumListColumn.h"
+#include "gui/widgets/VocabularyText.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -24,24 +27,6 @@
 namespace area {
 
 namespace {
-
-QString nameText(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-QStringList names(std::span<const FlagEntry> list) {
-    QStringList out;
-    for (const auto& entry : list)
-        out << nameText(entry.name);
-    return out;
-}
-
-QStringList names(std::span<const EnumEntry> list) {
-    QStringList out;
-    for (const auto& entry : list)
-        out << nameText(entry.name);
-    return out;
-}
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -57,89 +42,59 @@ template <class Widget> Widget* named(Widget* widget, const char* name) {
 } // namespace
 
 void MobilePanel::buildControls() {
-    vnum_ = named(new QLineEdit(this), "vnumEdit");
+    VnumColumnTexts columnTexts{tr("Enter &Mob Vnum:"), tr("Please enter a mob vnum"),
+                                tr("There is no mob %1")};
+    column_ = new VnumListColumn(
+        RecordListSource::of(model_.mobiles, &Mobile::vnum, &Mobile::shortDescription), columnTexts,
+        interaction(), this);
+    vnum_ = named(column_->vnumField(), "vnumEdit");
     vnum_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), vnum_));
-    addEdit_ = button(tr("Add/edit"), "addEditButton", this);
-    add_ = button(tr("Add"), "addButton", this);
-    list_ = named(new QListWidget(this), "mobileList");
-    remove_ = button(tr("Remove"), "removeButton", this);
-    copy_ = button(tr("Copy"), "copyButton", this);
-    spawn_ = button(tr("Spawn"), "spawnButton", this);
+    named(column_->addEditButton(), "addEditButton");
+    named(column_->addButton(), "addButton");
+    named(column_->listView(), "mobileList");
+    remove_ = button(tr("Remove"), "removeButton", column_);
+    copy_ = button(tr("Copy"), "copyButton", column_);
+    spawn_ = button(tr("Spawn"), "spawnButton", column_);
+    for (QPushButton* command : {remove_, copy_, spawn_})
+        column_->addCommand(command);
 
     keywords_ = named(new QLineEdit(this), "keywordsEdit");
     shortDescription_ = named(new QLineEdit(this), "shortDescriptionEdit");
     longDescription_ = named(new QLineEdit(this), "longDescriptionEdit");
-    description_ = named(new QPlainTextEdit(this), "descriptionEdit");
-    description_->setTabChangesFocus(true);
-    description_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    format2_ = button(tr("Format 2sp"), "format2Button", this);
-    format1_ = button(tr("Format 1sp"), "format1Button", this);
-    for (QWidget* w : std::initializer_list<QWidget*>{keywords_, shortDescription_,
-                                                      longDescription_, description_})
-        setFixedFont(w);
+    for (QLineEdit* text : {keywords_, shortDescription_, longDescription_})
+        setFixedFont(text);
+    description_ = new DescriptionEditor(
+        tr("F&ull description:"), {DescriptionEditor::FormatCaptions::Plain, false, false}, this);
+    named(description_->textField(), "descriptionEdit");
+    named(description_->format2Button(), "format2Button");
+    named(description_->format1Button(), "format1Button");
 
-    act_ = named(new QListWidget(this), "actList");
-    affect_ = named(new QListWidget(this), "affectList");
-    for (QListWidget* flags : {act_, affect_})
-        flags->setSelectionMode(QAbstractItemView::MultiSelection);
+    act_ = named(new FlagList(mobileEditorActFlags(), this), "actList");
+    affect_ = named(new FlagList(mobileEditorAffectFlags(), this), "affectList");
 
     auto* number = new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), this);
     alignment_ = named(new QLineEdit(this), "alignmentEdit");
     alignment_->setValidator(number);
     level_ = named(new QLineEdit(this), "levelEdit");
     level_->setValidator(number);
-    race_ = named(new QComboBox(this), "raceCombo");
-    class_ = named(new QComboBox(this), "classCombo");
-    sex_ = named(new QComboBox(this), "sexCombo");
-    legendTeamLabel_ = new QLabel(tr("Legend t&eam:"), this);
-    legendTeam_ = named(new QComboBox(this), "legendTeamCombo");
-    special_ = named(new QComboBox(this), "specialCombo");
-    for (QComboBox* combo : {race_, class_, sex_, legendTeam_, special_})
-        combo->setMaxVisibleItems(20);
-
-    // Left: choosing and managing mobiles.
-    auto* vnumLabel = new QLabel(tr("Enter &Mob Vnum:"), this);
-    vnumLabel->setBuddy(vnum_);
-    auto* addRow = new QHBoxLayout;
-    addRow->addWidget(addEdit_);
-    addRow->addWidget(add_);
-    auto* manageRow = new QHBoxLayout;
-    manageRow->addWidget(remove_);
-    manageRow->addWidget(copy_);
-    manageRow->addWidget(spawn_);
-    auto* leftColumn = new QWidget(this);
-    auto* left = new QVBoxLayout(leftColumn);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(vnumLabel);
-    left->addWidget(vnum_);
-    left->addLayout(addRow);
-    left->addWidget(list_, 1);
-    left->addLayout(manageRow);
+    race_ = named(new ChoiceBox(tr("&Race:"), races(), this), "raceCombo");
+    class_ = named(new ChoiceBox(tr("Cla&ss:"), classes(), this), "classCombo");
+    sex_ = named(new ChoiceBox(tr("Se&x:"), sexes(), this), "sexCombo");
+    legendTeam_ = named(new ChoiceBox(tr("Legend t&eam:"), legendTeams(), this), "legendTeamCombo");
+    special_ = named(new ChoiceBox(tr("S&pecial:"), this), "specialCombo");
 
     // Right: the selected mobile.
     auto* texts = new QFormLayout;
     texts->addRow(tr("&Keywords:"), keywords_);
     texts->addRow(tr("S&hort description:"), shortDescription_);
     texts->addRow(tr("&Long description:"), longDescription_);
-    auto* formatRow = new QHBoxLayout;
-    formatRow->addStretch(1);
-    formatRow->addWidget(format2_);
-    formatRow->addWidget(format1_);
-    auto* descriptionBox = new QVBoxLayout;
-    descriptionBox->addWidget(description_, 1);
-    descriptionBox->addLayout(formatRow);
-    auto* descriptionLabel = new QLabel(tr("F&ull description:"), this);
-    descriptionLabel->setBuddy(description_);
-    texts->addRow(descriptionLabel, descriptionBox);
+    texts->addRow(description_);
 
     auto* choices = new QFormLayout;
     choices->addRow(tr("Alig&nment:"), alignment_);
     choices->addRow(tr("Le&vel:"), level_);
-    choices->addRow(tr("&Race:"), race_);
-    choices->addRow(tr("Cla&ss:"), class_);
-    choices->addRow(tr("Se&x:"), sex_);
-    choices->addRow(legendTeamLabel_, legendTeam_);
-    choices->addRow(tr("S&pecial:"), special_);
+    for (ChoiceBox* choice : {race_, class_, sex_, legendTeam_, special_})
+        choices->addRow(choice->label(), choice);
 
     auto* flags = new QGridLayout;
     auto* actLabel = new QLabel(tr("A&ct Flags:"), this);
@@ -164,45 +119,33 @@ void MobilePanel::buildControls() {
 
     // As in the room panel: the list can be widened for long vnums, the form takes the rest.
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(leftColumn);
+    splitter->addWidget(column_);
     splitter->addWidget(rightColumn);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({200, 800});
+    splitter->setSizes({230, 800});
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
 
     connect(vnum_, &QLineEdit::returnPressed, this, [this] { add(true); });
-    connect(addEdit_, &QPushButton::clicked, this, [this] { add(true); });
-    connect(add_, &QPushButton::clicked, this, [this] { add(false); });
-    connect(list_, &QListWidget::currentRowChanged, this, &MobilePanel::selectionChanged);
+    connect(column_->addEditButton(), &QPushButton::clicked, this, [this] { add(true); });
+    connect(column_->addButton(), &QPushButton::clicked, this, [this] { add(false); });
+    connect(column_, &VnumListColumn::recordPicked, this, &MobilePanel::selectionChanged);
     connect(remove_, &QPushButton::clicked, this, &MobilePanel::removeCurrent);
     connect(copy_, &QPushButton::clicked, this, &MobilePanel::copyCurrent);
     connect(spawn_, &QPushButton::clicked, this, &MobilePanel::editSpawn);
-    connect(format2_, &QPushButton::clicked, this, [this] { formatFullDescription(2); });
-    connect(format1_, &QPushButton::clicked, this, [this] { formatFullDescription(1); });
 }
 
 void MobilePanel::fillChoices() {
-    act_->addItems(names(mobileEditorActFlags()));
-    affect_->addItems(names(mobileEditorAffectFlags()));
-    race_->addItems(names(races()));
-    class_->addItems(names(classes()));
-    sex_->addItems(names(sexes()));
-    legendTeam_->addItems(names(legendTeams()));
-    // The flag names are the point of these lists: never cut them off.
-    for (QListWidget* flags : {act_, affect_})
-        flags->setMinimumWidth(flags->sizeHintForColumn(0) + 2 * flags->frameWidth() +
-                               flags->verticalScrollBar()->sizeHint().width());
     special_->addItem(tr("None"));
     for (auto name : kSpecialProcedureNames)
-        special_->addItem(nameText(name));
+        special_->addItem(vocabularyText(name));
+    special_->setCurrentIndex(-1);
 
     // Legend teams are for the game's staff.
     legendTeamOffered_ = isImmortalMode(session().settings);
-    legendTeamLabel_->setVisible(legendTeamOffered_);
-    legendTeam_->setVisible(legendTeamOffered_);
+    legendTeam_->setOffered(legendTeamOffered_);
 }
 
 } // namespace area

@@ -2,10 +2,10 @@
 
 #include "core/editing/RestrictionEditing.h"
 #include "core/model/Vocabulary.h"
+#include "gui/widgets/FlagCheckBoxes.h"
+#include "gui/widgets/OkCancelRow.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace area {
@@ -14,20 +14,16 @@ AlignmentRestrictionsDialog::AlignmentRestrictionsDialog(Room& room, QWidget* pa
     : QDialog(parent), room_(room) {
     setObjectName("alignmentRestrictionsDialog");
     setWindowTitle(tr("Alignment restrictions"));
+    const auto flags = alignmentRestrictionFlags();
+    auto* group = new FlagCheckBoxes(QString(), flags, 1, QStringLiteral("alignmentBit"), this);
+    group->setFlat(true);
+    group->showBits(room.alignmentRestrictionBits);
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        boxes_.push_back(group->box(static_cast<int>(i)));
     auto* layout = new QVBoxLayout(this);
-    for (const FlagEntry& flag : alignmentRestrictionFlags()) {
-        auto* box = new QCheckBox(QString::fromUtf8(flag.name.data(), flag.name.size()), this);
-        box->setObjectName(QString("alignmentBit%1").arg(flag.bit));
-        box->setChecked(hasBit(room.alignmentRestrictionBits, flag.bit));
-        layout->addWidget(box);
-        boxes_.push_back(box);
-    }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("alignmentOk");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("alignmentCancel");
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(group);
+    layout->addWidget(
+        new OkCancelRow(this, QStringLiteral("alignmentOk"), QStringLiteral("alignmentCancel")));
 }
 
 void AlignmentRestrictionsDialog::accept() {

@@ -2,12 +2,10 @@
 
 #include "core/editing/RestrictionEditing.h"
 #include "core/model/Vocabulary.h"
+#include "gui/widgets/FlagCheckBoxes.h"
+#include "gui/widgets/OkCancelRow.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace area {
@@ -16,26 +14,17 @@ ClassRestrictionsDialog::ClassRestrictionsDialog(Room& room, QWidget* parent)
     : QDialog(parent), room_(room) {
     setObjectName("classRestrictionsDialog");
     setWindowTitle(tr("Class restrictions"));
-    auto* group = new QGroupBox(tr("Allow following classes:"), this);
-    auto* grid = new QGridLayout(group);
     const auto flags = classRestrictionFlags();
-    constexpr int kRows = 9;
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        auto* box =
-            new QCheckBox(QString::fromUtf8(flags[i].name.data(), flags[i].name.size()), group);
-        box->setObjectName(QString("classBit%1").arg(flags[i].bit));
-        box->setChecked(hasBit(room.classRestrictionBits, flags[i].bit));
-        grid->addWidget(box, static_cast<int>(i) % kRows, static_cast<int>(i) / kRows);
-        boxes_.push_back(box);
-    }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("classOk");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("classCancel");
+    constexpr int kColumns = 3;
+    auto* group = new FlagCheckBoxes(tr("Allow following classes:"), flags, kColumns,
+                                     QStringLiteral("classBit"), this);
+    group->showBits(room.classRestrictionBits);
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        boxes_.push_back(group->box(static_cast<int>(i)));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(
+        new OkCancelRow(this, QStringLiteral("classOk"), QStringLiteral("classCancel")));
 }
 
 void ClassRestrictionsDialog::accept() {

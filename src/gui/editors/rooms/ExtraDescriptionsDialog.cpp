@@ -1,10 +1,10 @@
 #include "gui/editors/rooms/ExtraDescriptionsDialog.h"
 
 #include "core/tools/DescriptionFormatter.h"
-#include "gui/app/ControlHelpers.h"
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/rooms/KeywordsDialog.h"
+#include "gui/widgets/Fonts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,10 +38,7 @@ ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& 
     list_->setObjectName("extraList");
     descriptionField_ = new QPlainTextEdit(this);
     descriptionField_->setObjectName("extraDescription");
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setFamilies(
-        {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), fixed.family()});
-    descriptionField_->setFont(fixed);
+    setFixedFont(descriptionField_);
     descriptionField_->setTabChangesFocus(true);
     removeButton_ = makeButton(tr("Remove"), "removeExtraDescription", this);
     editKeywordButton_ = makeButton(tr("Edit keyword"), "editExtraKeyword", this);

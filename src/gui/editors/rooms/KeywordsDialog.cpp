@@ -1,9 +1,9 @@
 #include "gui/editors/rooms/KeywordsDialog.h"
 
-#include <QDialogButtonBox>
+#include "gui/widgets/OkCancelRow.h"
+
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace area {
 
@@ -13,13 +13,10 @@ KeywordsDialog::KeywordsDialog(const QString& keywords, QWidget* parent) : QDial
     field_ = new QLineEdit(keywords, this);
     field_->setObjectName("newKeywords");
     field_->setMinimumWidth(260);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("keywordsOk");
     auto* layout = new QFormLayout(this);
     layout->addRow(tr("&New keywords:"), field_);
-    layout->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addRow(
+        new OkCancelRow(this, QStringLiteral("keywordsOk"), QStringLiteral("keywordsCancel")));
 }
 
 QString KeywordsDialog::keywords() const {

@@ -3,8 +3,6 @@
 #include "core/editing/DoorEditing.h"
 #include "core/editing/RoomEditing.h"
 #include "core/model/TextNumber.h"
-#include "core/model/Vocabulary.h"
-#include "core/tools/DescriptionFormatter.h"
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/rooms/AlignmentRestrictionsDialog.h"
@@ -12,12 +10,13 @@
 #include "gui/editors/rooms/DoorDialog.h"
 #include "gui/editors/rooms/DoorsGroup.h"
 #include "gui/editors/rooms/ExtraDescriptionsDialog.h"
+#include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/DescriptionEditor.h"
+#include "gui/widgets/FlagCheckBoxes.h"
+#include "gui/widgets/VnumListColumn.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -35,11 +34,11 @@ RoomPanel::RoomPanel(Shell& shell, QWidget* parent)
     setObjectName("roomPanel");
     buildLayout();
     connectControls();
-    fillList();
+    column_->markRecord(session_.model.currentRoom);
     setRoomControlsEnabled(false);
     // Until a room is picked there is nothing to wrap or to pick a direction for; "Remove"
     // later disables the room's controls but leaves these two as they are.
-    wrapOnButton_->setEnabled(false);
+    description_->wrapOnButton()->setEnabled(false);
     doors_->setDirectionsEnabled(false);
     // A room the shell made current (the first one after File > Open) is shown at once: a
     // form left empty would otherwise be stored over it at the next switch.
@@ -59,22 +58,14 @@ bool RoomPanel::hasCurrentRoom() const {
     return model.currentRoom >= 0 && model.currentRoom < static_cast<int>(model.rooms.size());
 }
 
-// The list mirrors the model's order (vnum-text order), so a row is a room index.
-void RoomPanel::fillList() {
-    const QSignalBlocker block(roomList_);
-    roomList_->clear();
-    for (const Room& room : session_.model.rooms)
-        roomList_->addItem(fieldText(room.vnum));
-    roomList_->setCurrentRow(session_.model.currentRoom);
-}
-
 void RoomPanel::storeCurrentRoom() {
-    const int position = sectorBox_->currentIndex();
     RoomFields fields;
     fields.name = modelText(nameField_->text());
-    fields.description = modelText(descriptionField_->toPlainText());
-    fields.sector = position < 0 ? -1 : roomEditorSectors()[position].value;
+    fields.description = description_->modelText();
+    fields.sector = sectorBox_->value();
     area::storeCurrentRoom(session_, fields);
+    if (hasCurrentRoom()) // the list shows the name
+        column_->records().recordChanged(session_.model.currentRoom);
 }
 
 void RoomPanel::selectRoomRow(int row) {
@@ -92,19 +83,13 @@ void RoomPanel::showCurrentRoom() {
     if (!hasCurrentRoom())
         return;
     const Room& room = model.rooms[model.currentRoom];
-    {
-        const QSignalBlocker block(roomList_);
-        roomList_->setCurrentRow(model.currentRoom);
-    }
+    column_->markRecord(model.currentRoom);
     setRoomControlsEnabled(true);
     roomLabel_->setText(fieldText(room.vnum));
     nameField_->setText(fieldText(room.name));
-    descriptionField_->setPlainText(fieldText(room.description));
-    const int sector = leadingInt(room.sector);
-    sectorBox_->setCurrentIndex(positionOfValue(roomEditorSectors(), sector));
-    const auto flags = roomEditorFlags();
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        flagBoxes_[i]->setChecked(hasBit(room.roomFlagBits, flags[i].bit));
+    description_->showText(room.description);
+    sectorBox_->showValue(leadingInt(room.sector));
+    flagBoxes_->showBits(room.roomFlagBits);
     doors_->showExits(&room);
     refreshExtrasButton();
 }
@@ -121,7 +106,7 @@ void RoomPanel::refreshExtrasButton() {
 
 void RoomPanel::clearForm() {
     roomLabel_->clear();
-    descriptionField_->clear();
+    description_->clear();
     nameField_->clear();
     sectorBox_->setCurrentIndex(0);
     doors_->showExits(nullptr);
@@ -130,14 +115,13 @@ void RoomPanel::clearForm() {
 
 void RoomPanel::setRoomControlsEnabled(bool enabled) {
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             descriptionField_, nameField_, sectorBox_, extrasButton_, alignmentButton_,
-             classButton_, format2Button_, format1Button_, wrapOffButton_, removeButton_})
+             description_->textField(), nameField_, sectorBox_, extrasButton_, alignmentButton_,
+             classButton_, description_->format2Button(), description_->format1Button(),
+             description_->wrapOffButton(), removeButton_, flagBoxes_})
         widget->setEnabled(enabled);
-    for (QCheckBox* box : flagBoxes_)
-        box->setEnabled(enabled);
     doors_->setCommandsEnabled(enabled);
     if (enabled) {
-        wrapOnButton_->setEnabled(true);
+        description_->wrapOnButton()->setEnabled(true);
         doors_->setDirectionsEnabled(true);
     }
 }
@@ -156,7 +140,10 @@ bool RoomPanel::addTypedRoom() {
         break;
     }
     session_.askSaveOnClose = true;
-    fillList();
+    if (result.status == AddRoomStatus::Added)
+        column_->records().recordsInserted(result.index);
+    else
+        column_->records().recordChanged(result.index);
     return true;
 }
 
@@ -166,18 +153,19 @@ void RoomPanel::addAndEdit() {
     const int row = findRoom(session_.model, cleanVnum(modelText(vnumField_->text())));
     if (row < 0)
         return;
-    if (row == roomList_->currentRow())
+    if (row == column_->currentRecord())
         selectRoomRow(row); // no row change to report: the renamed placeholder
     else
-        roomList_->setCurrentRow(row);
+        column_->pickRecord(row);
 }
 
 void RoomPanel::removeSelectedRoom() {
-    const int row = roomList_->currentRow();
+    const int row = column_->currentRecord();
     if (!removeRoom(session_.model, row))
         return;
     session_.askSaveOnClose = true;
-    fillList();
+    column_->records().recordsRemoved(row);
+    column_->markRecord(-1);
     clearForm();
     setRoomControlsEnabled(false);
 }
@@ -186,24 +174,8 @@ void RoomPanel::flagBoxClicked() {
     AreaModel& model = session_.model;
     if (!hasCurrentRoom())
         return;
-    std::vector<int> bits;
-    const auto flags = roomEditorFlags();
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        if (flagBoxes_[i]->isChecked())
-            bits.push_back(flags[i].bit);
-    }
-    setRoomFlagsFromBoxes(model.rooms[model.currentRoom], bits);
+    setRoomFlagsFromBoxes(model.rooms[model.currentRoom], flagBoxes_->checkedBits());
     session_.askSaveOnClose = true;
-}
-
-void RoomPanel::formatDescription(int spacing) {
-    const std::string formatted =
-        area::formatDescription(modelText(descriptionField_->toPlainText()), spacing);
-    descriptionField_->setPlainText(fieldText(formatted));
-}
-
-void RoomPanel::setWrap(bool on) {
-    descriptionField_->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void RoomPanel::editDoor() {
@@ -222,8 +194,13 @@ void RoomPanel::editDoor() {
         return;
     if (result == DoorDialogResult::CreateRoom || result == DoorDialogResult::CreateRoomAndReverse)
         vnumField_->setText(fieldText(session_.roomEditor.pendingRoomVnum));
-    applyDoorResult(session_, result);
-    fillList();
+    const std::size_t roomsBefore = session_.model.rooms.size();
+    const int created = applyDoorResult(session_, result);
+    // A new area's placeholder room may take the vnum instead of a room being added.
+    if (created >= 0 && session_.model.rooms.size() > roomsBefore)
+        column_->records().recordsInserted(created);
+    else if (created >= 0)
+        column_->records().recordChanged(created);
     showCurrentRoom();
 }
 
@@ -238,6 +215,7 @@ void RoomPanel::removeDoor() {
 
 void RoomPanel::quickExits() {
     storeCurrentRoom();
+    const std::size_t roomsBefore = session_.model.rooms.size();
     switch (quickExit(session_, doors_->pickedDirection(), modelText(vnumField_->text()))) {
     case ExitCommandStatus::NoDirection:
         inform(kNoDirection, kNoDirectionCaption);
@@ -250,7 +228,11 @@ void RoomPanel::quickExits() {
     case ExitCommandStatus::Done:
         break;
     }
-    fillList();
+    // The room at the other end is now current; it is new when the area grew.
+    if (session_.model.rooms.size() > roomsBefore)
+        column_->records().recordsInserted(session_.model.currentRoom);
+    else
+        column_->records().recordChanged(session_.model.currentRoom);
     showCurrentRoom();
 }
 
@@ -293,7 +275,7 @@ void RoomPanel::openJumpTarget() {
     session_.explorerRoom.clear();
     const int row = findRoom(session_.model, target);
     if (row >= 0)
-        roomList_->setCurrentRow(row);
+        column_->pickRecord(row);
 }
 
 } // namespace area

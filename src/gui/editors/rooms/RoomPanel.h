@@ -3,19 +3,17 @@
 #include "core/Session.h"
 #include "gui/app/Panel.h"
 
-#include <vector>
-
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace area {
 
+class ChoiceBox;
+class DescriptionEditor;
 class DoorsGroup;
+class FlagCheckBoxes;
+class VnumListColumn;
 
 // The room editor: the list of rooms on the left, the selected room's form on the right.
 class RoomPanel : public Panel {
@@ -32,7 +30,6 @@ class RoomPanel : public Panel {
   private:
     void buildLayout();
     void connectControls();
-    void fillList();
     void selectRoomRow(int row);
     void showCurrentRoom();
     void clearForm();
@@ -44,8 +41,6 @@ class RoomPanel : public Panel {
     void addAndEdit();
     void removeSelectedRoom();
     void flagBoxClicked();
-    void formatDescription(int spacing);
-    void setWrap(bool on);
     void editDoor();
     void removeDoor();
     void quickExits();
@@ -56,20 +51,14 @@ class RoomPanel : public Panel {
     bool hasCurrentRoom() const;
 
     Session& session_;
-    QLineEdit* vnumField_ = nullptr;
-    QPushButton* addEditButton_ = nullptr;
-    QPushButton* addButton_ = nullptr;
-    QListWidget* roomList_ = nullptr;
+    VnumListColumn* column_ = nullptr;
+    QLineEdit* vnumField_ = nullptr; // the column's
     QPushButton* removeButton_ = nullptr;
     QLabel* roomLabel_ = nullptr;
     QLineEdit* nameField_ = nullptr;
-    QPlainTextEdit* descriptionField_ = nullptr;
-    QPushButton* format2Button_ = nullptr;
-    QPushButton* format1Button_ = nullptr;
-    QPushButton* wrapOnButton_ = nullptr;
-    QPushButton* wrapOffButton_ = nullptr;
-    QComboBox* sectorBox_ = nullptr;
-    std::vector<QCheckBox*> flagBoxes_;
+    DescriptionEditor* description_ = nullptr;
+    ChoiceBox* sectorBox_ = nullptr;
+    FlagCheckBoxes* flagBoxes_ = nullptr;
     DoorsGroup* doors_ = nullptr;
     QPushButton* extrasButton_ = nullptr;
     QPushButton* alignmentButton_ = nullptr;

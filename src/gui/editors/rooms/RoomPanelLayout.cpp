@@ -1,16 +1,16 @@
 #include "core/model/Vocabulary.h"
-#include "gui/app/ControlHelpers.h"
 #include "gui/editors/rooms/DoorsGroup.h"
 #include "gui/editors/rooms/RoomPanel.h"
+#include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/DescriptionEditor.h"
+#include "gui/widgets/FlagCheckBoxes.h"
+#include "gui/widgets/VnumListColumn.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -31,32 +31,20 @@ QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) 
 
 void RoomPanel::buildLayout() {
     // Left: the vnum field and the list of rooms.
-    auto* left = new QWidget(this);
-    vnumField_ = new QLineEdit(QStringLiteral("1000"), left);
+    VnumColumnTexts texts{tr("&Room"), tr("Please enter a room vnum"), tr("There is no room %1")};
+    column_ =
+        new VnumListColumn(RecordListSource::of(session_.model.rooms, &Room::vnum, &Room::name),
+                           texts, interaction(), this);
+    vnumField_ = column_->vnumField();
+    vnumField_->setText(QStringLiteral("1000"));
     vnumField_->setObjectName("roomVnum");
     vnumField_->setMaxLength(10);
     vnumField_->setToolTip(tr("Vnum of the room to add, or the room a quick exit leads to"));
-    addEditButton_ = makeButton(tr("Add/edit"), "addEditRoom", left);
-    addButton_ = makeButton(tr("Add"), "addRoom", left);
-    roomList_ = new QListWidget(left);
-    roomList_->setObjectName("roomList");
-    roomList_->setMinimumWidth(110);
-    removeButton_ = makeButton(tr("Remove"), "removeRoom", left);
-
-    auto* vnumLabel = new QLabel(tr("&Room"), left);
-    vnumLabel->setBuddy(vnumField_);
-    auto* vnumRow = new QHBoxLayout;
-    vnumRow->addWidget(vnumLabel);
-    vnumRow->addWidget(vnumField_, 1);
-    auto* addRow = new QHBoxLayout;
-    addRow->addWidget(addEditButton_);
-    addRow->addWidget(addButton_);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addLayout(vnumRow);
-    leftLayout->addLayout(addRow);
-    leftLayout->addWidget(roomList_, 1);
-    leftLayout->addWidget(removeButton_);
+    column_->addEditButton()->setObjectName("addEditRoom");
+    column_->addButton()->setObjectName("addRoom");
+    column_->listView()->setObjectName("roomList");
+    removeButton_ = makeButton(tr("Remove"), "removeRoom", column_);
+    column_->addCommand(removeButton_);
 
     // Right: the form of the selected room.
     auto* right = new QWidget(this);
@@ -67,60 +55,32 @@ void RoomPanel::buildLayout() {
     roomLabel_->setFont(bold);
     nameField_ = new QLineEdit(right);
     nameField_->setObjectName("roomName");
-    descriptionField_ = new QPlainTextEdit(right);
-    descriptionField_->setObjectName("roomDescription");
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setFamilies(
-        {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), fixed.family()});
-    descriptionField_->setFont(fixed);
-    descriptionField_->setTabChangesFocus(true);
-    descriptionField_->setMinimumHeight(120);
-    format2Button_ = makeButton(tr("Format (2sp)"), "format2sp", right);
-    format1Button_ = makeButton(tr("Format (1sp)"), "format1sp", right);
-    wrapOnButton_ = makeButton(tr("Wrap on"), "wrapOn", right);
-    wrapOffButton_ = makeButton(tr("Wrap off"), "wrapOff", right);
-    sectorBox_ = new QComboBox(right);
+    description_ = new DescriptionEditor(
+        tr("&Description"), {DescriptionEditor::FormatCaptions::Parenthesised, true, true}, right);
+    description_->textField()->setObjectName("roomDescription");
+    description_->textField()->setMinimumHeight(120);
+    description_->format2Button()->setObjectName("format2sp");
+    description_->format1Button()->setObjectName("format1sp");
+    description_->wrapOnButton()->setObjectName("wrapOn");
+    description_->wrapOffButton()->setObjectName("wrapOff");
+    sectorBox_ = new ChoiceBox(tr("&Sector"), roomEditorSectors(), right);
     sectorBox_->setObjectName("sector");
-    for (const EnumEntry& sector : roomEditorSectors())
-        sectorBox_->addItem(QString::fromUtf8(sector.name.data(), sector.name.size()));
 
     auto* nameLabel = new QLabel(tr("&Name"), right);
     nameLabel->setBuddy(nameField_);
-    auto* sectorLabel = new QLabel(tr("&Sector"), right);
-    sectorLabel->setBuddy(sectorBox_);
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(tr("Room:"), right), 0, 0);
     top->addWidget(roomLabel_, 0, 1);
-    top->addWidget(sectorLabel, 0, 2, Qt::AlignRight);
+    top->addWidget(sectorBox_->label(), 0, 2, Qt::AlignRight);
     top->addWidget(sectorBox_, 0, 3);
     top->addWidget(nameLabel, 1, 0);
     top->addWidget(nameField_, 1, 1, 1, 3);
     top->setColumnStretch(1, 1);
 
-    auto* descriptionLabel = new QLabel(tr("&Description"), right);
-    descriptionLabel->setBuddy(descriptionField_);
-    auto* textButtons = new QHBoxLayout;
-    textButtons->addWidget(descriptionLabel);
-    textButtons->addStretch(1);
-    textButtons->addWidget(format2Button_);
-    textButtons->addWidget(format1Button_);
-    textButtons->addWidget(wrapOnButton_);
-    textButtons->addWidget(wrapOffButton_);
-
-    auto* flagsGroup = new QGroupBox(tr("Room Flags"), right);
-    flagsGroup->setObjectName("roomFlagsGroup");
-    auto* flagsGrid = new QGridLayout(flagsGroup);
-    flagsGrid->setVerticalSpacing(2);
-    const auto flags = roomEditorFlags();
     constexpr int kFlagColumns = 3;
-    const int rows = (static_cast<int>(flags.size()) + kFlagColumns - 1) / kFlagColumns;
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        auto* box = new QCheckBox(QString::fromUtf8(flags[i].name.data(), flags[i].name.size()),
-                                  flagsGroup);
-        box->setObjectName(QString("roomFlag%1").arg(flags[i].bit));
-        flagsGrid->addWidget(box, static_cast<int>(i) % rows, static_cast<int>(i) / rows);
-        flagBoxes_.push_back(box);
-    }
+    flagBoxes_ = new FlagCheckBoxes(tr("Room Flags"), roomEditorFlags(), kFlagColumns,
+                                    QStringLiteral("roomFlag"), right);
+    flagBoxes_->setObjectName("roomFlagsGroup");
 
     doors_ = new DoorsGroup(right);
     extrasButton_ = makeButton(tr("Extra descriptions"), "extraDescriptions", right);
@@ -133,7 +93,7 @@ void RoomPanel::buildLayout() {
     extras->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(flagsGroup, 3);
+    bottom->addWidget(flagBoxes_, 3);
     auto* doorsAndExtras = new QVBoxLayout;
     doorsAndExtras->addWidget(doors_);
     doorsAndExtras->addLayout(extras);
@@ -142,46 +102,37 @@ void RoomPanel::buildLayout() {
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addLayout(top);
-    rightLayout->addLayout(textButtons);
-    rightLayout->addWidget(descriptionField_, 1);
+    rightLayout->addWidget(description_, 1);
     rightLayout->addLayout(bottom);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(left);
+    splitter->addWidget(column_);
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({150, 650});
+    splitter->setSizes({230, 650});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
 
-    // Keyboard: Return in the vnum field is "Add/edit".
-    setTabOrder(vnumField_, addEditButton_);
-    setTabOrder(addEditButton_, addButton_);
-    setTabOrder(addButton_, roomList_);
-    setTabOrder(roomList_, removeButton_);
+    // Keyboard: Return in the vnum field is "Add/edit"; the column orders its own controls.
+    setTabOrder(column_->listView(), removeButton_);
     setTabOrder(removeButton_, nameField_);
     setTabOrder(nameField_, sectorBox_);
-    setTabOrder(sectorBox_, descriptionField_);
+    setTabOrder(sectorBox_, description_->textField());
 }
 
 void RoomPanel::connectControls() {
     connect(vnumField_, &QLineEdit::returnPressed, this, &RoomPanel::addAndEdit);
-    connect(addEditButton_, &QPushButton::clicked, this, &RoomPanel::addAndEdit);
-    connect(addButton_, &QPushButton::clicked, this, [this] {
+    connect(column_->addEditButton(), &QPushButton::clicked, this, &RoomPanel::addAndEdit);
+    connect(column_->addButton(), &QPushButton::clicked, this, [this] {
         storeCurrentRoom(); // the form is shown again below: keep what was typed
         if (addTypedRoom())
             showCurrentRoom(); // the placeholder may have been renamed under the form
     });
-    connect(roomList_, &QListWidget::currentRowChanged, this, &RoomPanel::selectRoomRow);
+    connect(column_, &VnumListColumn::recordPicked, this, &RoomPanel::selectRoomRow);
     connect(removeButton_, &QPushButton::clicked, this, &RoomPanel::removeSelectedRoom);
-    for (QCheckBox* box : flagBoxes_)
-        connect(box, &QCheckBox::clicked, this, &RoomPanel::flagBoxClicked);
-    connect(format2Button_, &QPushButton::clicked, this, [this] { formatDescription(2); });
-    connect(format1Button_, &QPushButton::clicked, this, [this] { formatDescription(1); });
-    connect(wrapOnButton_, &QPushButton::clicked, this, [this] { setWrap(true); });
-    connect(wrapOffButton_, &QPushButton::clicked, this, [this] { setWrap(false); });
+    connect(flagBoxes_, &FlagCheckBoxes::boxClicked, this, &RoomPanel::flagBoxClicked);
     connect(doors_->createEditButton(), &QPushButton::clicked, this, &RoomPanel::editDoor);
     connect(doors_->removeButton(), &QPushButton::clicked, this, &RoomPanel::removeDoor);
     connect(doors_->quickExitsButton(), &QPushButton::clicked, this, &RoomPanel::quickExits);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+namespace area {
+
+// The fixed-width font of the area text: "Courier New" 8 pt, or the system's fixed font at
+// 8 pt where Courier New (or a metric twin) is not installed. Every control that shows area
+// text as the game will print it uses this one font.
+QFont fixedFont();
+// The dialog font: 8 pt of the system's general font ("MS Shell Dlg 2" on the original
+// platform, which has no counterpart here).
+QFont dialogFont();
+
+void setFixedFont(QWidget* control);
+void setDialogFont(QWidget* control);
+
+} // namespace area
