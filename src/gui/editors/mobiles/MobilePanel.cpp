@@ -1,7 +1,9 @@
 #include "gui/editors/mobiles/MobilePanel.h"
 
 #include "core/Session.h"
+#include "core/editing/ModelChange.h"
 #include "core/tools/DescriptionFormatter.h"
+#include "gui/app/Document.h"
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/mobiles/CopyMobDialog.h"
@@ -42,8 +44,14 @@ MobilePanel::MobilePanel(Shell& shell, QWidget* parent)
     buildControls();
     fillChoices();
     fillMobileList();
-    model_.currentMobile = -1;
+    // Disabled drop-downs show nothing rather than the first race and class.
+    clearForm();
     setEditingEnabled(false);
+    // A mobile already current (after an undo) is shown again; the shell's switch leaves none.
+    const int current = model_.currentMobile;
+    model_.currentMobile = -1;
+    if (current >= 0 && static_cast<std::size_t>(current) < model_.mobiles.size())
+        select(current);
 }
 
 MobilePanel::~MobilePanel() = default;
@@ -67,7 +75,13 @@ void MobilePanel::setEditingEnabled(bool enabled) {
 void MobilePanel::storePendingEdits() {
     if (model_.currentMobile < 0)
         return;
-    storeMobile(model_, model_.currentMobile, readForm());
+    const MobileForm form = readForm();
+    document().edit(tr("Edit mobile"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Mobiles, model_.currentMobile);
+        // The special choice adds, renames or removes the mobile's special.
+        recorder.touchPart(ModelPart::Specials);
+        storeMobile(recorder.model(), model_.currentMobile, form);
+    });
 }
 
 MobileForm MobilePanel::readForm() const {
@@ -136,14 +150,24 @@ void MobilePanel::select(int index) {
 }
 
 void MobilePanel::add(bool thenEdit) {
-    const MobileAddOutcome outcome = addMobile(model_, modelText(vnum_->text()));
+    const std::string typed = modelText(vnum_->text());
+    const MobileAddOutcome outcome = document().edit(tr("Add mobile"), [&](EditRecorder& recorder) {
+        const MobileAddOutcome added = addMobile(recorder.model(), typed);
+        if (added.result == MobileAddResult::Added)
+            recorder.insertedRecord(ModelPart::Mobiles, added.index);
+        return added;
+    });
     switch (outcome.result) {
     case MobileAddResult::EmptyVnum:
         interaction().message(tr("Please enter a mob vnum"), tr("No Number"));
         return;
-    case MobileAddResult::Exists:
+    case MobileAddResult::Exists: {
         interaction().message(tr("Mob exists"), tr("Mob exists"));
+        // As in the room panel: the builder wants to edit that mobile now.
+        if (thenEdit && outcome.index >= 0)
+            select(outcome.index);
         return;
+    }
     case MobileAddResult::Added:
         break;
     }
@@ -158,7 +182,12 @@ void MobilePanel::add(bool thenEdit) {
 
 void MobilePanel::removeCurrent() {
     const int index = model_.currentMobile;
-    if (removeMobile(model_, index) != MobileRemoveResult::Removed)
+    const MobileRemoveResult removed =
+        document().edit(tr("Remove mobile"), [&](EditRecorder& recorder) {
+            recorder.eraseRecord(ModelPart::Mobiles, index);
+            return removeMobile(recorder.model(), index);
+        });
+    if (removed != MobileRemoveResult::Removed)
         return;
     filling_ = true;
     delete list_->takeItem(index);
@@ -174,7 +203,13 @@ void MobilePanel::copyCurrent() {
         return;
     storePendingEdits();
     CopyMobDialog dialog(model_, model_.currentMobile, interaction(), shell().dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
+    const bool copied = document().edit(tr("Copy mobile"), [&](EditRecorder& recorder) {
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        recorder.insertedRecord(ModelPart::Mobiles, dialog.copiedIndex());
+        return true;
+    });
+    if (!copied)
         return;
     const int index = dialog.copiedIndex();
     filling_ = true;
@@ -187,9 +222,12 @@ void MobilePanel::editSpawn() {
     if (model_.currentMobile < 0)
         return;
     storePendingEdits();
-    SpawnSettingsDialog dialog(model_.mobiles[static_cast<std::size_t>(model_.currentMobile)],
-                               shell().dialogParent());
-    dialog.exec();
+    document().edit(tr("Spawn settings"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Mobiles, model_.currentMobile);
+        SpawnSettingsDialog dialog(model_.mobiles[static_cast<std::size_t>(model_.currentMobile)],
+                                   shell().dialogParent());
+        dialog.exec();
+    });
 }
 
 void MobilePanel::formatFullDescription(int spacing) {

@@ -1,10 +1,12 @@
 #include "gui/editors/rooms/RoomPanel.h"
 
 #include "core/editing/DoorEditing.h"
+#include "core/editing/ModelChange.h"
 #include "core/editing/RoomEditing.h"
 #include "core/model/TextNumber.h"
 #include "core/model/Vocabulary.h"
 #include "core/tools/DescriptionFormatter.h"
+#include "gui/app/Document.h"
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/rooms/AlignmentRestrictionsDialog.h"
@@ -28,6 +30,16 @@ const QString kNoDirection = QStringLiteral("Please select a direction");
 const QString kNoDirectionCaption = QStringLiteral("No exit selected");
 const QString kNoVnum = QStringLiteral("Please enter a room vnum");
 const QString kNoVnumCaption = QStringLiteral("No Number");
+
+// Before a door or quick exit: the rooms it may change are the current one, the room at the
+// other end, and the placeholder room, which a new destination may take over.
+void touchDoorRooms(EditRecorder& recorder, const std::string& destination) {
+    const AreaModel& model = recorder.model();
+    recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
+    recorder.touchRecord(ModelPart::Rooms, findLastRoom(model, destination));
+    if (!model.rooms.empty() && model.rooms.front().vnum == kPlaceholderRoomVnum)
+        recorder.touchRecord(ModelPart::Rooms, 0);
+}
 } // namespace
 
 RoomPanel::RoomPanel(Shell& shell, QWidget* parent)
@@ -74,7 +86,14 @@ void RoomPanel::storeCurrentRoom() {
     fields.name = modelText(nameField_->text());
     fields.description = modelText(descriptionField_->toPlainText());
     fields.sector = position < 0 ? -1 : roomEditorSectors()[position].value;
-    area::storeCurrentRoom(session_, fields);
+    document().edit(tr("Edit room"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Rooms, recorder.model().currentRoom);
+        area::storeCurrentRoom(recorder.model(), fields);
+    });
+}
+
+RoomEditorState& RoomPanel::editorState() const {
+    return shell().editorState<RoomEditorState>();
 }
 
 void RoomPanel::selectRoomRow(int row) {
@@ -83,7 +102,6 @@ void RoomPanel::selectRoomRow(int row) {
     if (row < 0 || row >= static_cast<int>(model.rooms.size()))
         return;
     model.currentRoom = row;
-    session_.askSaveOnClose = true;
     showCurrentRoom();
 }
 
@@ -143,7 +161,16 @@ void RoomPanel::setRoomControlsEnabled(bool enabled) {
 }
 
 bool RoomPanel::addTypedRoom() {
-    const AddRoomResult result = addRoom(session_.model, modelText(vnumField_->text()));
+    const std::string typed = modelText(vnumField_->text());
+    const AddRoomResult result = document().edit(tr("Add room"), [&](EditRecorder& recorder) {
+        AreaModel& model = recorder.model();
+        if (!model.rooms.empty() && model.rooms.front().vnum == kPlaceholderRoomVnum)
+            recorder.touchRecord(ModelPart::Rooms, 0);
+        const AddRoomResult added = addRoom(model, typed);
+        if (added.status == AddRoomStatus::Added)
+            recorder.insertedRecord(ModelPart::Rooms, added.index);
+        return added;
+    });
     switch (result.status) {
     case AddRoomStatus::EmptyVnum:
         inform(kNoVnum, kNoVnumCaption);
@@ -155,7 +182,6 @@ bool RoomPanel::addTypedRoom() {
     case AddRoomStatus::RenamedPlaceholder:
         break;
     }
-    session_.askSaveOnClose = true;
     fillList();
     return true;
 }
@@ -174,9 +200,12 @@ void RoomPanel::addAndEdit() {
 
 void RoomPanel::removeSelectedRoom() {
     const int row = roomList_->currentRow();
-    if (!removeRoom(session_.model, row))
+    const bool removed = document().edit(tr("Remove room"), [&](EditRecorder& recorder) {
+        recorder.eraseRecord(ModelPart::Rooms, row);
+        return removeRoom(recorder.model(), row);
+    });
+    if (!removed)
         return;
-    session_.askSaveOnClose = true;
     fillList();
     clearForm();
     setRoomControlsEnabled(false);
@@ -192,8 +221,10 @@ void RoomPanel::flagBoxClicked() {
         if (flagBoxes_[i]->isChecked())
             bits.push_back(flags[i].bit);
     }
-    setRoomFlagsFromBoxes(model.rooms[model.currentRoom], bits);
-    session_.askSaveOnClose = true;
+    document().edit(tr("Room flags"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
+        setRoomFlagsFromBoxes(model.rooms[model.currentRoom], bits);
+    });
 }
 
 void RoomPanel::formatDescription(int spacing) {
@@ -215,30 +246,62 @@ void RoomPanel::editDoor() {
     if (!hasCurrentRoom())
         return;
     storeCurrentRoom();
-    session_.roomEditor.currentDirection = direction;
-    DoorDialog dialog(session_, interaction(), this);
-    const auto result = static_cast<DoorDialogResult>(dialog.exec());
-    if (result == DoorDialogResult::Closed)
+    RoomEditorState& state = editorState();
+    state.currentDirection = direction;
+    DoorDialog dialog(session_.model, state, interaction(), this);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    if (result == DoorDialogResult::CreateRoom || result == DoorDialogResult::CreateRoomAndReverse)
-        vnumField_->setText(fieldText(session_.roomEditor.pendingRoomVnum));
-    applyDoorResult(session_, result);
+    const DoorForm form = dialog.form();
+    const DoorStoreResult stored = document().edit(tr("Door"), [&](EditRecorder& recorder) {
+        AreaModel& model = recorder.model();
+        touchDoorRooms(recorder, doorDestination(form));
+        const std::size_t roomsBefore = model.rooms.size();
+        const DoorStoreResult result = storeDoor(model, state, form, dialog.button());
+        if (result.status != DoorStoreStatus::Stored)
+            return result;
+        const int created = applyDoorResult(model, state, result.result);
+        if (created >= 0 && model.rooms.size() > roomsBefore)
+            recorder.insertedRecord(ModelPart::Rooms, created);
+        return result;
+    });
+    if (stored.result == DoorDialogResult::CreateRoom ||
+        stored.result == DoorDialogResult::CreateRoomAndReverse)
+        vnumField_->setText(fieldText(state.pendingRoomVnum));
     fillList();
     showCurrentRoom();
 }
 
 void RoomPanel::removeDoor() {
-    if (removeExit(session_, doors_->pickedDirection()) == ExitCommandStatus::NoDirection) {
+    const ExitCommandStatus status =
+        document().edit(tr("Remove exit"), [&](EditRecorder& recorder) {
+            recorder.touchRecord(ModelPart::Rooms, recorder.model().currentRoom);
+            return removeExit(recorder.model(), editorState(), doors_->pickedDirection());
+        });
+    if (status == ExitCommandStatus::NoDirection) {
         inform(kNoDirection, kNoDirectionCaption);
         return;
     }
     const AreaModel& model = session_.model;
-    doors_->showExits(&model.rooms[model.currentRoom]);
+    if (hasCurrentRoom())
+        doors_->showExits(&model.rooms[model.currentRoom]);
 }
 
 void RoomPanel::quickExits() {
     storeCurrentRoom();
-    switch (quickExit(session_, doors_->pickedDirection(), modelText(vnumField_->text()))) {
+    const std::string typed = modelText(vnumField_->text());
+    const ExitCommandStatus status =
+        document().edit(tr("Quick exits"), [&](EditRecorder& recorder) {
+            AreaModel& model = recorder.model();
+            const std::string destination = cleanVnum(typed);
+            touchDoorRooms(recorder, destination);
+            const std::size_t roomsBefore = model.rooms.size();
+            const ExitCommandStatus done =
+                quickExit(model, editorState(), doors_->pickedDirection(), typed);
+            if (model.rooms.size() > roomsBefore)
+                recorder.insertedRecord(ModelPart::Rooms, findRoom(model, destination));
+            return done;
+        });
+    switch (status) {
     case ExitCommandStatus::NoDirection:
         inform(kNoDirection, kNoDirectionCaption);
         return;
@@ -259,10 +322,13 @@ void RoomPanel::editExtraDescriptions() {
     AreaModel& model = session_.model;
     if (!hasCurrentRoom())
         return;
-    ExtraDescriptionsDialog dialog(model.rooms[model.currentRoom].extraDescriptions, interaction(),
-                                   this);
-    dialog.exec();
-    session_.askSaveOnClose = true;
+    // Additions and removals take effect while the dialog is open: the whole visit is one edit.
+    document().edit(tr("Extra descriptions"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
+        ExtraDescriptionsDialog dialog(model.rooms[model.currentRoom].extraDescriptions,
+                                       interaction(), this);
+        dialog.exec();
+    });
     refreshExtrasButton();
 }
 
@@ -270,18 +336,22 @@ void RoomPanel::editAlignmentRestrictions() {
     AreaModel& model = session_.model;
     if (!hasCurrentRoom())
         return;
-    AlignmentRestrictionsDialog dialog(model.rooms[model.currentRoom], this);
-    if (dialog.exec() == QDialog::Accepted)
-        session_.askSaveOnClose = true;
+    document().edit(tr("Alignment restrictions"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
+        AlignmentRestrictionsDialog dialog(model.rooms[model.currentRoom], this);
+        dialog.exec();
+    });
 }
 
 void RoomPanel::editClassRestrictions() {
     AreaModel& model = session_.model;
     if (!hasCurrentRoom())
         return;
-    ClassRestrictionsDialog dialog(model.rooms[model.currentRoom], this);
-    if (dialog.exec() == QDialog::Accepted)
-        session_.askSaveOnClose = true;
+    document().edit(tr("Class restrictions"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
+        ClassRestrictionsDialog dialog(model.rooms[model.currentRoom], this);
+        dialog.exec();
+    });
 }
 
 // The Explorer's "edit" command leaves the room it stands in as the jump target.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Session.h"
+#include "core/editing/RoomEditorState.h"
 #include "gui/app/Panel.h"
 
 #include <vector>
@@ -54,6 +55,7 @@ class RoomPanel : public Panel {
     void editClassRestrictions();
     void openJumpTarget();
     bool hasCurrentRoom() const;
+    RoomEditorState& editorState() const;
 
     Session& session_;
     QLineEdit* vnumField_ = nullptr;
