@@ -41,7 +41,7 @@ fuzz: deps
 	cmake --build build-fuzz --target area_fuzz -j $(JOBS)
 	mkdir -p build-fuzz/corpus
 	./build-fuzz/bin/area_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=200000 -timeout=20 \
-		build-fuzz/corpus $(wildcard examples tests/fixtures /work/shared/real-areas/*/)
+		build-fuzz/corpus $(wildcard examples tests/fixtures ../shared/real-areas/*/)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -5,6 +5,7 @@
 #include "../ExplorerWalk.h"
 #include "core/MemorySettings.h"
 #include "core/Session.h"
+#include "gui/app/Document.h"
 #include "gui/app/Interaction.h"
 #include "gui/app/Shell.h"
 #include "gui/explorer/ExplorerPanel.h"
@@ -22,24 +23,32 @@ class SilentInteraction : public area::Interaction {
     void message(const QString&, const QString&) override {}
     Answer question(const QString&, const QString&, Buttons) override { return Answer::Cancel; }
     QString openFileName(const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
     bool openUrl(const QUrl&) override { return false; }
 };
 
 // Hosts the one panel, as the main window would.
 class BenchShell : public area::Shell {
   public:
-    explicit BenchShell(area::Session& session) : session_(session) {}
+    explicit BenchShell(area::Session& session) : session_(session), document_(session) {}
     area::Session& session() override { return session_; }
+    area::Document& document() override { return document_; }
     area::Interaction& interaction() override { return interaction_; }
     QWidget* dialogParent() override { return nullptr; }
     void showPanel(area::PanelKind) override {}
     area::Panel* currentPanel() const override { return nullptr; }
     void storePendingEdits() override {}
 
+  protected:
+    std::map<std::type_index, std::shared_ptr<void>>& editorStates() override { return states_; }
+
   private:
     area::Session& session_;
+    area::Document document_;
     SilentInteraction interaction_;
+    std::map<std::type_index, std::shared_ptr<void>> states_;
 };
 
 void BM_ExplorerPanelWalk(benchmark::State& state) {

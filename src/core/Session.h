@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Settings.h"
-#include "core/editing/RoomEditorState.h"
 #include "core/model/AreaModel.h"
 
 #include <string>
@@ -17,16 +16,10 @@ struct Session {
     AreaModel model;
     SettingsStore& settings;
 
-    // Set once the builder has opened an editing panel; asks before closing from then on.
-    bool askSaveOnClose = false;
-
     // Explorer: the room the walker stands in, and the room the room panel should show
     // when the Explorer's "edit" command switches to it.
     std::string explorerRoom;
     std::string roomJumpTarget;
-
-    // Room editor: door template, current direction, pending room.
-    RoomEditorState roomEditor;
 };
 
 } // namespace area

@@ -220,7 +220,21 @@ inline std::string modelDifference(const AreaModel& a, const AreaModel& b) {
                    d.field(q + ".mobVnum", s.mobVnum, t.mobVnum);
                    d.field(q + ".specName", s.specName, t.specName);
                });
-    return d.message();
+    if (d.found())
+        return d.message();
+    // The records' own equality covers every field, also one added after the lines above.
+    AreaModel withoutSelection = b;
+    withoutSelection.currentRoom = a.currentRoom;
+    withoutSelection.currentMobile = a.currentMobile;
+    withoutSelection.currentObject = a.currentObject;
+    withoutSelection.currentMobReset = a.currentMobReset;
+    withoutSelection.currentGroundObjectReset = a.currentGroundObjectReset;
+    withoutSelection.currentContainerReset = a.currentContainerReset;
+    withoutSelection.currentDoorReset = a.currentDoorReset;
+    withoutSelection.currentRandomExitReset = a.currentRandomExitReset;
+    if (!(a == withoutSelection))
+        return "a field not named above differs (see the records' operator==)";
+    return {};
 }
 
 inline ::testing::AssertionResult sameModel(const AreaModel& a, const AreaModel& b) {

@@ -1,7 +1,5 @@
 #include "core/editing/DoorEditing.h"
 
-#include "core/MemorySettings.h"
-#include "core/Session.h"
 #include "core/editing/RoomEditing.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +10,13 @@ namespace {
 constexpr int kNorth = 0, kEast = 1, kSouth = 2, kWest = 3;
 
 struct DoorEditing : ::testing::Test {
-    MemorySettings settings;
-    Session session{settings};
-    AreaModel& model = session.model;
+    AreaModel model;
+    RoomEditorState state;
 
     void SetUp() override { SetUpFresh(); }
     void SetUpFresh() {
         model.clear();
-        session.roomEditor = RoomEditorState{};
+        state = RoomEditorState{};
         for (const char* vnum : {"3001", "3002"})
             ASSERT_TRUE(addRoom(model, vnum).ok());
         model.currentRoom = findRoom(model, "3001");
@@ -37,10 +34,10 @@ struct DoorEditing : ::testing::Test {
     }
     // What the panel does: run the dialog's store, then act on its result.
     DoorStoreResult door(int direction, const DoorForm& f, DoorButton button) {
-        session.roomEditor.currentDirection = direction;
-        const DoorStoreResult stored = storeDoor(session, f, button);
+        state.currentDirection = direction;
+        const DoorStoreResult stored = storeDoor(model, state, f, button);
         if (stored.status == DoorStoreStatus::Stored)
-            applyDoorResult(session, stored.result);
+            applyDoorResult(model, state, stored.result);
         return stored;
     }
 };
@@ -69,7 +66,7 @@ TEST_F(DoorEditing, TwoWayDoorToAnExistingRoomMirrorsTheDoor) {
 TEST_F(DoorEditing, OneWayDoorCreatesTheMissingRoomAndStaysOnTheFirst) {
     const DoorStoreResult r = door(kNorth, form("3099"), DoorButton::OneWay);
     EXPECT_EQ(r.result, DoorDialogResult::CreateRoom);
-    EXPECT_EQ(session.roomEditor.pendingRoomVnum, "3099");
+    EXPECT_EQ(state.pendingRoomVnum, "3099");
     ASSERT_GE(findRoom(model, "3099"), 0);
     EXPECT_EQ(model.rooms[model.currentRoom].vnum, "3001");
     for (const Exit& exit : room("3099").exits)
@@ -121,8 +118,8 @@ TEST_F(DoorEditing, FormIsCheckedBeforeAnythingChanges) {
     for (const auto& c : cases) {
         DoorForm f = form(c.destination);
         f.keyVnum = c.key;
-        session.roomEditor.currentDirection = kNorth;
-        EXPECT_EQ(storeDoor(session, f, DoorButton::TwoWay).status, c.status) << c.destination;
+        state.currentDirection = kNorth;
+        EXPECT_EQ(storeDoor(model, state, f, DoorButton::TwoWay).status, c.status) << c.destination;
         EXPECT_FALSE(room("3001").exits[kNorth].inUse());
         EXPECT_EQ(model.rooms.size(), 2u);
     }
@@ -155,8 +152,8 @@ TEST_F(DoorEditing, NoCheckedDoorTypeLeavesTheLockStateEmptyAndTildesAreDropped)
 
 TEST_F(DoorEditing, RemoveEmptiesOneSideOnly) {
     door(kNorth, form("3002"), DoorButton::TwoWay);
-    EXPECT_EQ(removeExit(session, -1), ExitCommandStatus::NoDirection);
-    EXPECT_EQ(removeExit(session, kNorth), ExitCommandStatus::Done);
+    EXPECT_EQ(removeExit(model, state, -1), ExitCommandStatus::NoDirection);
+    EXPECT_EQ(removeExit(model, state, kNorth), ExitCommandStatus::Done);
     EXPECT_FALSE(room("3001").exits[kNorth].inUse());
     EXPECT_TRUE(room("3001").exits[kNorth].description.empty());
     EXPECT_EQ(room("3002").exits[kSouth].toRoom, "3001");
@@ -165,7 +162,7 @@ TEST_F(DoorEditing, RemoveEmptiesOneSideOnly) {
 TEST_F(DoorEditing, QuickExitToAMissingRoomCreatesItAndCopiesTheLastDoor) {
     door(kNorth, form("3002"), DoorButton::OneWay); // the last door stored in this run
     room("3001").exits[kEast].keywords = "kept";
-    ASSERT_EQ(quickExit(session, kEast, "3005"), ExitCommandStatus::Done);
+    ASSERT_EQ(quickExit(model, state, kEast, "3005"), ExitCommandStatus::Done);
     const Exit& east = room("3001").exits[kEast];
     EXPECT_EQ(east.toRoom, "3005");
     EXPECT_EQ(east.keywords, "kept"); // only the destination of the slot changes
@@ -176,12 +173,12 @@ TEST_F(DoorEditing, QuickExitToAMissingRoomCreatesItAndCopiesTheLastDoor) {
 }
 
 TEST_F(DoorEditing, QuickExitRefusals) {
-    EXPECT_EQ(quickExit(session, -1, "3002"), ExitCommandStatus::NoDirection);
-    EXPECT_EQ(quickExit(session, kEast, ""), ExitCommandStatus::NoVnum);
-    EXPECT_EQ(quickExit(session, kEast, "far"), ExitCommandStatus::NoVnum);
+    EXPECT_EQ(quickExit(model, state, -1, "3002"), ExitCommandStatus::NoDirection);
+    EXPECT_EQ(quickExit(model, state, kEast, ""), ExitCommandStatus::NoVnum);
+    EXPECT_EQ(quickExit(model, state, kEast, "far"), ExitCommandStatus::NoVnum);
     EXPECT_FALSE(room("3001").exits[kEast].inUse());
     model.currentRoom = -1;
-    EXPECT_EQ(quickExit(session, kEast, "3002"), ExitCommandStatus::NoRoom);
+    EXPECT_EQ(quickExit(model, state, kEast, "3002"), ExitCommandStatus::NoRoom);
     EXPECT_EQ(model.rooms.size(), 2u);
 }
 

@@ -77,28 +77,26 @@ TEST_F(RoomEditing, RemoveClosesTheGapAndLeavesNoCurrentRoom) {
 
 TEST_F(RoomEditing, StoreWritesTheFormIntoTheCurrentRoomOnly) {
     addRooms({"1", "2"});
-    storeCurrentRoom(session, {"Lost", "text", 3});
+    storeCurrentRoom(model, {"Lost", "text", 3});
     EXPECT_TRUE(model.rooms[0].name.empty()); // no current room yet
-    EXPECT_FALSE(session.askSaveOnClose);
 
     model.currentRoom = 1;
-    storeCurrentRoom(session, {"The ~Hall~", "A hall.\r\nWith ~two lines.", 5});
+    storeCurrentRoom(model, {"The ~Hall~", "A hall.\r\nWith ~two lines.", 5});
     const Room& room = model.rooms[1];
     EXPECT_EQ(room.name, "The Hall");
     EXPECT_EQ(room.description, "A hall.\r\nWith two lines.");
     EXPECT_EQ(room.sector, "5");
-    EXPECT_TRUE(session.askSaveOnClose);
 
     model.rooms[1].sector = "42"; // no entry in the drop-down: nothing shown, nothing lost
-    storeCurrentRoom(session, {"The Hall", "", -1});
+    storeCurrentRoom(model, {"The Hall", "", -1});
     EXPECT_EQ(model.rooms[1].sector, "42");
 
     // Text of another game's file that reads as sector 0: showing it as "Inside" and storing
     // that unchanged keeps the text; a real choice replaces it.
     model.rooms[1].sector = "in the middle of a plaza";
-    storeCurrentRoom(session, {"The Hall", "", 0});
+    storeCurrentRoom(model, {"The Hall", "", 0});
     EXPECT_EQ(model.rooms[1].sector, "in the middle of a plaza");
-    storeCurrentRoom(session, {"The Hall", "", 2});
+    storeCurrentRoom(model, {"The Hall", "", 2});
     EXPECT_EQ(model.rooms[1].sector, "2");
 }
 

@@ -4,6 +4,7 @@
 // without the real editors.
 
 #include "core/Session.h"
+#include "gui/app/Document.h"
 #include "gui/app/Panel.h"
 #include "gui/app/PanelRegistry.h"
 
@@ -45,7 +46,10 @@ class FakePanel : public Panel {
     void storePendingEdits() override {
         log_.stored.push_back(kind());
         if (log_.onStore)
-            log_.onStore(session());
+            document().edit(QStringLiteral("Fake store"), [this](EditRecorder& recorder) {
+                recorder.touchModel();
+                log_.onStore(session());
+            });
     }
 
   private:

@@ -37,6 +37,7 @@ class RecordingInteraction : public Interaction {
     std::deque<Answer> answers;
     std::deque<QString> openNames; // an empty name stands for a cancelled dialog
     std::deque<QString> saveNames;
+    std::vector<QString> saveDialogStarts; // the file each save dialog started on
     bool urlOpens = true;
 
     void message(const QString& text, const QString& caption) override {
@@ -56,8 +57,10 @@ class RecordingInteraction : public Interaction {
         shown.push_back({Kind::OpenDialog, caption, {}});
         return take(openNames, "open");
     }
-    QString saveFileName(const QString& caption, const QString&, const QString&) override {
+    QString saveFileName(const QString& caption, const QString& startPath, const QString&,
+                         const QString&) override {
         shown.push_back({Kind::SaveDialog, caption, {}});
+        saveDialogStarts.push_back(startPath);
         return take(saveNames, "save");
     }
     bool openUrl(const QUrl& url) override {

@@ -72,6 +72,9 @@ TEST_F(MobilePanelTest, OpensWithEveryMobileListedAndNothingToEdit) {
     EXPECT_EQ(session.model.currentMobile, -1);
     EXPECT_FALSE(child<QLineEdit>("keywordsEdit")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("spawnButton")->isEnabled());
+    // Disabled choices show nothing rather than a race or class nobody picked.
+    for (const char* name : {"raceCombo", "classCombo", "sexCombo", "specialCombo"})
+        EXPECT_EQ(child<QComboBox>(name)->currentText(), QString()) << name;
     EXPECT_EQ(child<QListWidget>("actList")->count(), 20);
     EXPECT_EQ(child<QListWidget>("affectList")->count(), 30);
     EXPECT_EQ(child<QComboBox>("raceCombo")->count(), 60);
@@ -140,6 +143,10 @@ TEST_F(MobilePanelTest, RefusedAddsShowTheirMessages) {
     EXPECT_EQ(interaction.lastMessage().caption, "Mob exists");
     EXPECT_EQ(session.model.mobiles.size(), 1u);
     EXPECT_EQ(rowCount(list()), 1);
+    // As in the room panel, the existing mobile is the one to edit now.
+    EXPECT_EQ(currentRow(list()), 0);
+    EXPECT_EQ(session.model.currentMobile, 0);
+    EXPECT_TRUE(child<QLineEdit>("keywordsEdit")->isEnabled());
 }
 
 TEST_F(MobilePanelTest, ReturnInTheVnumFieldAddsAndEdits) {

@@ -3,6 +3,7 @@
 #include "core/MemorySettings.h"
 #include "core/Session.h"
 #include "core/editing/RoomEditing.h"
+#include "gui/app/Document.h"
 #include "gui/app/TextConvert.h"
 
 #include <QApplication>
@@ -136,7 +137,7 @@ TEST_F(RoomPanelTest, SwitchingRoomsStoresTheForm) {
     EXPECT_EQ(room("3001").description, "Line one\r\nline two");
     EXPECT_EQ(room("3001").sector, "3");
     EXPECT_EQ(shown(), "3002");
-    EXPECT_TRUE(session.askSaveOnClose);
+    EXPECT_TRUE(window->document().isModified());
 }
 
 TEST_F(RoomPanelTest, FormatButtonReflowsTheDescription) {

@@ -3,6 +3,7 @@
 #include "FakePanels.h"
 #include "GuiTestSupport.h"
 #include "core/format/AreaWriter.h"
+#include "gui/app/Document.h"
 
 #include <QDir>
 #include <QMenu>
@@ -56,21 +57,24 @@ QStringList menuItems(QMenuBar* bar, const QString& menuName) {
 
 TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
     makeFakeWindow();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Valmyr Area Builder"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("New area[*] - Valmyr Area Builder"));
+    EXPECT_FALSE(window->isWindowModified());
     ASSERT_EQ(session.model.rooms.size(), 1u);
     EXPECT_EQ(session.model.rooms[0].vnum, "xx");
     EXPECT_EQ(session.model.currentRoom, -1);
     ASSERT_NE(window->currentPanel(), nullptr);
     EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
-    EXPECT_FALSE(session.askSaveOnClose); // showing the first room panel is not an edit
+    EXPECT_FALSE(window->document().isModified()); // showing the first room panel is no edit
 
     QMenuBar* bar = window->menuBar();
     QStringList menus;
     for (QAction* action : bar->actions())
         menus << action->text().remove(QLatin1Char('&'));
-    EXPECT_EQ(menus, (QStringList{"File", "Workflow", "Tools", "About"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Workflow", "Tools", "About"}));
     EXPECT_EQ(menuItems(bar, "menuFile"),
-              (QStringList{"New", "Open", "Save as (Dos style)", "Save as (Unix style)", "Exit"}));
+              (QStringList{"New", "Open", "Open Recent", "Save", "Save as (Dos style)",
+                           "Save as (Unix style)", "Exit"}));
+    EXPECT_EQ(menuItems(bar, "menuEdit"), (QStringList{"Undo", "Redo"}));
     EXPECT_EQ(menuItems(bar, "menuWorkflow"),
               (QStringList{"Rooms", "Mobiles", "Objects", "Resets", "Miscellaneous"}));
     EXPECT_EQ(menuItems(bar, "menuTools"), (QStringList{"Explorer", "Power toys", "Text editor"}));
@@ -78,6 +82,12 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
     EXPECT_EQ(action("actionNew")->shortcut(), QKeySequence(QKeySequence::New));
     EXPECT_EQ(action("actionOpen")->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(action("actionExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(action("actionSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(action("actionUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(action("actionRedo")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    EXPECT_FALSE(action("actionUndo")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ItemsOfMissingPanelsAreDisabled) {
@@ -90,7 +100,7 @@ TEST_F(MainWindowTest, ItemsOfMissingPanelsAreDisabled) {
     EXPECT_TRUE(action("actionTextEditor")->isEnabled());
 }
 
-TEST_F(MainWindowTest, SwitchStoresClosesResetsSelectionAndAsks) {
+TEST_F(MainWindowTest, SwitchStoresClosesAndResetsSelection) {
     makeFakeWindow();
     session.model.currentRoom = 0;
     session.model.currentMobile = 3;
@@ -110,24 +120,8 @@ TEST_F(MainWindowTest, SwitchStoresClosesResetsSelectionAndAsks) {
     EXPECT_NE(window->currentPanel(), old);
     EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Mobiles);
     EXPECT_EQ(window->findChildren<Panel*>().size(), 1); // the old panel is gone
-    EXPECT_TRUE(session.askSaveOnClose);
-}
-
-TEST_F(MainWindowTest, EachWorkflowAndToolsSwitchMarksTheAreaAsEdited) {
-    const std::pair<const char*, PanelKind> items[] = {
-        {"actionRooms", PanelKind::Rooms},
-        {"actionMobiles", PanelKind::Mobiles},
-        {"actionObjects", PanelKind::Objects},
-        {"actionResets", PanelKind::Resets},
-        {"actionMiscellaneous", PanelKind::Miscellaneous},
-        {"actionPowerToys", PanelKind::PowerToys}};
-    for (const auto& [name, kind] : items) {
-        session.askSaveOnClose = false;
-        makeFakeWindow();
-        action(name)->trigger();
-        EXPECT_EQ(window->currentPanel()->kind(), kind) << name;
-        EXPECT_TRUE(session.askSaveOnClose) << name;
-    }
+    // Looking at another editor changes nothing: closing will not ask.
+    EXPECT_FALSE(window->document().isModified());
 }
 
 TEST_F(MainWindowTest, APanelMaySwitchAwayFromItselfInItsOwnSlot) {
@@ -320,7 +314,8 @@ TEST_F(MainWindowTest, StartsOnTheFileGivenAtStartUp) {
     QString file = areaWithRooms("start.are", {"3001", "3000"});
     makeFakeWindow(allPanelKinds(), file);
     EXPECT_EQ(roomVnums(), (std::vector<std::string>{"3000", "3001"}));
-    EXPECT_FALSE(session.askSaveOnClose);
+    EXPECT_FALSE(window->document().isModified());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("start.are[*] - Valmyr Area Builder"));
 }
 
 TEST_F(MainWindowTest, StartUpOnAnUnreadableFileSaysSoAndStartsAsNew) {
@@ -362,7 +357,9 @@ TEST_F(MainWindowTest, NewReplacesTheAreaWithThePlaceholderRoom) {
     action("actionMobiles")->trigger();
     log.stored.clear();
     action("actionNew")->trigger();
-    EXPECT_TRUE(log.stored.empty()); // the old area is dropped, not stored into
+    // The panel is asked for its pending edits (there are none), then the area goes.
+    EXPECT_EQ(log.stored, std::vector<PanelKind>{PanelKind::Mobiles});
+    EXPECT_TRUE(interaction.ofKind(Kind::Question).empty());
     EXPECT_EQ(roomVnums(), std::vector<std::string>{"xx"});
     EXPECT_EQ(session.model.currentRoom, -1);
     EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
@@ -378,7 +375,6 @@ TEST_F(MainWindowTest, ExplorerNeedsARealArea) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         makeFakeWindow();
-        session.askSaveOnClose = false;
         session.model.rooms.clear();
         for (const auto& vnum : c.rooms) {
             Room room;
@@ -398,7 +394,7 @@ TEST_F(MainWindowTest, ExplorerNeedsARealArea) {
             EXPECT_EQ(interaction.lastMessage().text, QStringLiteral("No area to view"));
             EXPECT_EQ(interaction.lastMessage().caption, QStringLiteral("No area to view"));
         }
-        EXPECT_FALSE(session.askSaveOnClose); // walking the area is not editing it
+        EXPECT_FALSE(window->document().isModified()); // walking the area is no edit
 
         // A panel asking for the Explorer goes through the same check.
         interaction.clear();

@@ -64,7 +64,6 @@ TEST_F(TextEditorTest, ImportThenExportGivesTheSameArea) {
             EXPECT_EQ(session.model.mobiles[i].description, opened.mobiles[i].description);
         EXPECT_EQ(session.model.currentRoom, opened.rooms.empty() ? -1 : 0);
         EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
-        EXPECT_TRUE(session.askSaveOnClose); // the area no longer matches its file
         EXPECT_TRUE(interaction.messages().empty());
     }
 }

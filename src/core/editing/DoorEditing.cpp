@@ -39,23 +39,34 @@ int oppositeDirection(int direction) {
     return validDirection(direction) ? opposite[direction] : -1;
 }
 
-DoorStoreResult storeDoor(Session& session, const DoorForm& form, DoorButton button) {
-    RoomEditorState& state = session.roomEditor;
-    Room* room = currentRoom(session.model);
-    if (room == nullptr || !validDirection(state.currentDirection))
-        return {DoorStoreStatus::NoRoom};
-
+std::string doorDestination(const DoorForm& form) {
     std::string destination = cleanVnum(form.destination);
-    if (destination.empty())
-        return {DoorStoreStatus::NoDestination};
     if (destination.size() > kDoorDestinationLimit)
         destination.resize(kDoorDestinationLimit);
+    return destination;
+}
+
+DoorStoreStatus checkDoorForm(const DoorForm& form) {
+    const std::string destination = doorDestination(form);
+    if (destination.empty())
+        return DoorStoreStatus::NoDestination;
     // The exit line is "lock key destination": anything but a number there breaks the file.
     if (!isVnumText(destination))
-        return {DoorStoreStatus::BadDestination};
+        return DoorStoreStatus::BadDestination;
+    if (!isKeyText(keyText(form.keyVnum)))
+        return DoorStoreStatus::BadKey;
+    return DoorStoreStatus::Stored;
+}
+
+DoorStoreResult storeDoor(AreaModel& model, RoomEditorState& state, const DoorForm& form,
+                          DoorButton button) {
+    Room* room = currentRoom(model);
+    if (room == nullptr || !validDirection(state.currentDirection))
+        return {DoorStoreStatus::NoRoom};
+    if (const DoorStoreStatus status = checkDoorForm(form); status != DoorStoreStatus::Stored)
+        return {status};
+    const std::string destination = doorDestination(form);
     const std::string key = keyText(form.keyVnum);
-    if (!isKeyText(key))
-        return {DoorStoreStatus::BadKey};
 
     Exit& door = state.doorTemplate;
     door = Exit{};
@@ -67,10 +78,9 @@ DoorStoreResult storeDoor(Session& session, const DoorForm& form, DoorButton but
     door.keyVnum = key;
     room->exits[state.currentDirection] = door;
 
-    const bool exists = findRoom(session.model, destination) >= 0;
+    const bool exists = findRoom(model, destination) >= 0;
     if (!exists)
         state.pendingRoomVnum = destination;
-    session.askSaveOnClose = true;
 
     switch (button) {
     case DoorButton::OneWay:
@@ -85,9 +95,7 @@ DoorStoreResult storeDoor(Session& session, const DoorForm& form, DoorButton but
     return {DoorStoreStatus::Stored, DoorDialogResult::Refresh};
 }
 
-bool makeReverseExit(Session& session, std::string_view destination) {
-    AreaModel& model = session.model;
-    RoomEditorState& state = session.roomEditor;
+bool makeReverseExit(AreaModel& model, RoomEditorState& state, std::string_view destination) {
     const Room* from = currentRoom(model);
     const int target = findLastRoom(model, destination);
     const int back = oppositeDirection(state.currentDirection);
@@ -98,9 +106,8 @@ bool makeReverseExit(Session& session, std::string_view destination) {
     return true;
 }
 
-int applyDoorResult(Session& session, DoorDialogResult result) {
-    RoomEditorState& state = session.roomEditor;
-    const Room* from = currentRoom(session.model);
+int applyDoorResult(AreaModel& model, RoomEditorState& state, DoorDialogResult result) {
+    const Room* from = currentRoom(model);
     if (from == nullptr)
         return -1;
     const std::string destination =
@@ -108,44 +115,42 @@ int applyDoorResult(Session& session, DoorDialogResult result) {
     int created = -1;
     if (result == DoorDialogResult::CreateRoom ||
         result == DoorDialogResult::CreateRoomAndReverse) {
-        const AddRoomResult added = addRoom(session.model, state.pendingRoomVnum, false);
+        const AddRoomResult added = addRoom(model, state.pendingRoomVnum, false);
         if (added.ok())
             created = added.index;
     }
     if (result == DoorDialogResult::CreateRoomAndReverse || result == DoorDialogResult::Reverse)
-        makeReverseExit(session, destination);
+        makeReverseExit(model, state, destination);
     return created;
 }
 
-ExitCommandStatus removeExit(Session& session, int direction) {
+ExitCommandStatus removeExit(AreaModel& model, RoomEditorState& state, int direction) {
     if (!validDirection(direction))
         return ExitCommandStatus::NoDirection;
-    Room* room = currentRoom(session.model);
+    Room* room = currentRoom(model);
     if (room == nullptr)
         return ExitCommandStatus::NoRoom;
-    session.roomEditor.currentDirection = direction;
+    state.currentDirection = direction;
     room->exits[direction] = Exit{};
-    session.askSaveOnClose = true;
     return ExitCommandStatus::Done;
 }
 
-ExitCommandStatus quickExit(Session& session, int direction, std::string_view typedVnum) {
+ExitCommandStatus quickExit(AreaModel& model, RoomEditorState& state, int direction,
+                            std::string_view typedVnum) {
     if (!validDirection(direction))
         return ExitCommandStatus::NoDirection;
-    AreaModel& model = session.model;
     if (currentRoom(model) == nullptr)
         return ExitCommandStatus::NoRoom;
     const std::string destination = cleanVnum(typedVnum);
     if (!isVnumText(destination))
         return ExitCommandStatus::NoVnum;
 
-    session.roomEditor.currentDirection = direction;
+    state.currentDirection = direction;
     currentRoom(model)->exits[direction].toRoom = destination;
     if (findRoom(model, destination) < 0)
         addRoom(model, destination, false); // keeps the current index on the same room
-    makeReverseExit(session, destination);
+    makeReverseExit(model, state, destination);
     model.currentRoom = findLastRoom(model, destination);
-    session.askSaveOnClose = true;
     return ExitCommandStatus::Done;
 }
 

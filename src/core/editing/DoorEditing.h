@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Session.h"
+#include "core/editing/RoomEditorState.h"
+#include "core/model/AreaModel.h"
 
 #include <array>
 #include <string>
@@ -50,18 +51,24 @@ struct DoorStoreResult {
     DoorDialogResult result = DoorDialogResult::Refresh;
 };
 
+// The destination as the door will store it: blanks dropped, cut to the field's length.
+std::string doorDestination(const DoorForm& form);
+// Whether the form can be stored (Stored), or what is wrong with it; changes nothing.
+DoorStoreStatus checkDoorForm(const DoorForm& form);
+
 // One of the dialog's three store buttons: fills the door template from the form, copies it
 // into the current room's slot for the current direction and says what the panel must do next.
-DoorStoreResult storeDoor(Session& session, const DoorForm& form, DoorButton button);
+DoorStoreResult storeDoor(AreaModel& model, RoomEditorState& state, const DoorForm& form,
+                          DoorButton button);
 
 // What the panel does with the dialog's result: creates the pending room (keeping the
 // current room current) and makes the reverse exit. Returns the index of the room created,
 // or -1 when none was.
-int applyDoorResult(Session& session, DoorDialogResult result);
+int applyDoorResult(AreaModel& model, RoomEditorState& state, DoorDialogResult result);
 
 // Copies the door template into room `destination`'s slot opposite to the current direction,
 // pointing back to the current room. False when there is no such room.
-bool makeReverseExit(Session& session, std::string_view destination);
+bool makeReverseExit(AreaModel& model, RoomEditorState& state, std::string_view destination);
 
 enum class ExitCommandStatus {
     Done,
@@ -71,11 +78,12 @@ enum class ExitCommandStatus {
 };
 
 // "Remove": empties the current room's slot; the way back in the other room stays.
-ExitCommandStatus removeExit(Session& session, int direction);
+ExitCommandStatus removeExit(AreaModel& model, RoomEditorState& state, int direction);
 
 // "Quick exits": links the current room to room `typedVnum` in `direction` (creating that room
 // when needed) and makes the way back from the door template. On success the room at the
 // other end becomes the current room.
-ExitCommandStatus quickExit(Session& session, int direction, std::string_view typedVnum);
+ExitCommandStatus quickExit(AreaModel& model, RoomEditorState& state, int direction,
+                            std::string_view typedVnum);
 
 } // namespace area

@@ -77,8 +77,8 @@ MobileAddOutcome addMobile(AreaModel& model, std::string_view typed) {
     std::string_view vnum = trimmedBlanks(typed);
     if (!isPlainNumber(vnum))
         return {MobileAddResult::EmptyVnum, -1};
-    if (findMobile(model, vnum) >= 0)
-        return {MobileAddResult::Exists, -1};
+    if (const int existing = findMobile(model, vnum); existing >= 0)
+        return {MobileAddResult::Exists, existing};
     return {MobileAddResult::Added, insertInOrder(model, newMobile(std::string(vnum)))};
 }
 

@@ -15,7 +15,7 @@ Mobile newMobile(std::string vnum);
 enum class MobileAddResult { Added, EmptyVnum, Exists };
 struct MobileAddOutcome {
     MobileAddResult result = MobileAddResult::EmptyVnum;
-    int index = -1; // where the new mobile now stands, when added
+    int index = -1; // where the new mobile now stands, or the one that holds the vnum
 };
 
 // Inserts a new mobile in vnum-text order; the current mobile index follows its mobile.

@@ -76,8 +76,7 @@ bool removeRoom(AreaModel& model, int index) {
     return true;
 }
 
-void storeCurrentRoom(Session& session, const RoomFields& fields) {
-    AreaModel& model = session.model;
+void storeCurrentRoom(AreaModel& model, const RoomFields& fields) {
     if (model.currentRoom < 0 || model.currentRoom >= static_cast<int>(model.rooms.size()))
         return;
     Room& room = model.rooms[model.currentRoom];
@@ -87,7 +86,6 @@ void storeCurrentRoom(Session& session, const RoomFields& fields) {
     // so is the exact text when the choice still means the same number.
     if (fields.sector >= 0 && fields.sector != leadingInt(room.sector))
         room.sector = std::to_string(fields.sector);
-    session.askSaveOnClose = true;
 }
 
 void setRoomFlagsFromBoxes(Room& room, std::span<const int> checkedBits) {

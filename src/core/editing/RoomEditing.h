@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Session.h"
 #include "core/model/AreaModel.h"
 
 #include <span>
@@ -51,7 +50,7 @@ struct RoomFields {
 };
 
 // storeCurrentRoom: writes the form into the current room, if there is one.
-void storeCurrentRoom(Session& session, const RoomFields& fields);
+void storeCurrentRoom(AreaModel& model, const RoomFields& fields);
 
 // A flag check box was clicked: the room's flag number becomes the sum of the checked boxes,
 // which drops any bit that has no box.

@@ -17,6 +17,8 @@ struct AreaHeader {
     std::string levelRange;
     std::string creator;
     std::string name;
+
+    bool operator==(const AreaHeader&) const = default;
 };
 
 struct AreaData {
@@ -32,6 +34,8 @@ struct AreaData {
     std::string seekerMob;
     std::string seekerRoom;
     std::string seekerText;
+
+    bool operator==(const AreaData&) const = default;
 };
 
 struct HelpEntry {
@@ -39,6 +43,8 @@ struct HelpEntry {
     int levelValue = 0;
     std::string keywords;
     std::string text;
+
+    bool operator==(const HelpEntry&) const = default;
 };
 
 struct Mobile {
@@ -64,16 +70,22 @@ struct Mobile {
     std::string spawnVnum;
     std::string spawnRoom;
     std::string spawnMessage;
+
+    bool operator==(const Mobile&) const = default;
 };
 
 struct ExtraDescription {
     std::string keywords;
     std::string description;
+
+    bool operator==(const ExtraDescription&) const = default;
 };
 
 struct Apply {
     std::string location;
     std::string modifier;
+
+    bool operator==(const Apply&) const = default;
 };
 
 struct Object {
@@ -91,6 +103,8 @@ struct Object {
     std::string quality;
     std::vector<ExtraDescription> extraDescriptions;
     std::vector<Apply> applies;
+
+    bool operator==(const Object&) const = default;
 };
 
 inline constexpr int kDirectionCount = 6; // north, east, south, west, up, down
@@ -103,6 +117,8 @@ struct Exit {
     std::string toRoom;
 
     bool inUse() const { return !toRoom.empty(); }
+
+    bool operator==(const Exit&) const = default;
 };
 
 // The six exit slots of a room, used like an array of six exits. Most rooms use two or three
@@ -127,6 +143,14 @@ class ExitSlots {
     ExitSlots& operator=(ExitSlots&&) noexcept = default;
 
     static constexpr std::size_t size() { return kDirectionCount; }
+
+    // Slots compare by what they hold: a slot never written equals one holding an empty exit.
+    bool operator==(const ExitSlots& other) const {
+        for (std::size_t d = 0; d < size(); ++d)
+            if (!((*this)[d] == other[d]))
+                return false;
+        return true;
+    }
 
     Exit& operator[](std::size_t direction) {
         std::unique_ptr<Exit>& slot = slots_[direction];
@@ -194,6 +218,8 @@ struct Room {
     double alignmentRestrictionBits = 0;
     std::string classRestriction; // empty: no restriction
     double classRestrictionBits = 0;
+
+    bool operator==(const Room&) const = default;
 };
 
 struct EquipReset {
@@ -201,6 +227,8 @@ struct EquipReset {
     std::string limit;
     std::string wearLocation;
     bool given = false; // G line (inventory) rather than E line (worn)
+
+    bool operator==(const EquipReset&) const = default;
 };
 
 struct MobReset {
@@ -209,6 +237,8 @@ struct MobReset {
     std::string roomVnum;
     std::string comment;
     std::vector<EquipReset> equipment;
+
+    bool operator==(const MobReset&) const = default;
 };
 
 // O (object on the ground) and P (object in a container) lines share one shape.
@@ -217,6 +247,8 @@ struct GroundObjectReset {
     std::string targetVnum;
     std::string anchorMobVnum; // mobile of the nearest M line above, empty if none
     std::string comment;
+
+    bool operator==(const GroundObjectReset&) const = default;
 };
 using ContainerReset = GroundObjectReset;
 
@@ -225,12 +257,16 @@ struct DoorReset {
     std::string door;
     std::string state;
     std::string comment;
+
+    bool operator==(const DoorReset&) const = default;
 };
 
 struct RandomExitReset {
     std::string roomVnum;
     std::string exitCount;
     std::string comment;
+
+    bool operator==(const RandomExitReset&) const = default;
 };
 
 struct Shop {
@@ -240,11 +276,15 @@ struct Shop {
     std::string profitSell;
     std::string openHour;
     std::string closeHour;
+
+    bool operator==(const Shop&) const = default;
 };
 
 struct Special {
     std::string mobVnum;
     std::string specName;
+
+    bool operator==(const Special&) const = default;
 };
 
 struct AreaModel {
@@ -271,6 +311,9 @@ struct AreaModel {
     int currentContainerReset = -1;
     int currentDoorReset = -1;
     int currentRandomExitReset = -1;
+
+    // Every record and the selection.
+    bool operator==(const AreaModel&) const = default;
 
     void clear();
     // File > New: an empty area holding only the placeholder room.

@@ -26,8 +26,10 @@ class Interaction {
     virtual QString openFileName(const QString& caption,
                                  const QString& filter = kAreaFileFilter) = 0;
     // The path to write to (the dialog asks before overwriting), or empty when cancelled.
-    // `defaultSuffix` is appended when the builder typed a name without one.
-    virtual QString saveFileName(const QString& caption, const QString& filter = kAreaFileFilter,
+    // The dialog starts on `startPath` (the current file) when given. `defaultSuffix` is
+    // appended when the builder typed a name without one.
+    virtual QString saveFileName(const QString& caption, const QString& startPath = {},
+                                 const QString& filter = kAreaFileFilter,
                                  const QString& defaultSuffix = QStringLiteral("are")) = 0;
     // Opens a web address in the desktop's browser; false when that failed.
     virtual bool openUrl(const QUrl& url) = 0;

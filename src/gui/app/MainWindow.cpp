@@ -1,8 +1,11 @@
 #include "gui/app/MainWindow.h"
 
+#include "core/RecentFiles.h"
 #include "core/Session.h"
 #include "core/format/AreaReader.h"
+#include "core/format/LineEndStyle.h"
 #include "gui/app/AppInfo.h"
+#include "gui/app/Document.h"
 #include "gui/app/Interaction.h"
 #include "gui/app/Panel.h"
 #include "gui/app/QtSettingsStore.h"
@@ -12,11 +15,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStackedLayout>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace area {
@@ -32,14 +40,26 @@ std::string localPath(const QString& path) {
 QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
+
+// The first local .are file among dragged URLs, or an empty text.
+QString droppedAreaFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && path.endsWith(QStringLiteral(".are"), Qt::CaseInsensitive))
+            return path;
+    }
+    return {};
+}
 } // namespace
 
 MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactories panels,
                        QWidget* parent)
     : QMainWindow(parent), session_(session), interaction_(interaction), panels_(std::move(panels)),
-      textEditor_(std::make_unique<TextEditorWindow>()) {
+      document_(new Document(session, this)), textEditor_(std::make_unique<TextEditorWindow>()) {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(kProgramName);
+    setAcceptDrops(true);
     resize(960, 720);
 
     panelHost_ = new QWidget(this);
@@ -60,6 +80,12 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactorie
 
     buildMenus();
 
+    connect(document_, &Document::modifiedChanged, this, &MainWindow::updateTitle);
+    connect(document_, &Document::historyChanged, this, &MainWindow::refreshHistoryActions);
+    connect(document_, &Document::changed, this, [this](const ChangeSummary&, bool byHistory) {
+        if (byHistory)
+            reloadPanel();
+    });
     connect(textEditor_.get(), &TextEditorWindow::importRequested, this,
             &MainWindow::importIntoEditor);
     connect(textEditor_.get(), &TextEditorWindow::exportRequested, this,
@@ -91,16 +117,25 @@ void MainWindow::buildMenus() {
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("menuFile"));
-    add(file, QStringLiteral("New"), "actionNew", QKeySequence::New, &MainWindow::newArea);
-    add(file, QStringLiteral("Open"), "actionOpen", QKeySequence::Open,
+    add(file, QStringLiteral("New"), "actionNew", QKeySequence(Qt::CTRL | Qt::Key_N),
+        &MainWindow::newArea);
+    add(file, QStringLiteral("Open"), "actionOpen", QKeySequence(Qt::CTRL | Qt::Key_O),
         &MainWindow::openWithDialog);
-    add(file, QStringLiteral("Save as (Dos style)"), "actionSaveDos", QKeySequence::Save,
-        [this] { saveAs(LineEnds::Dos); });
-    add(file, QStringLiteral("Save as (Unix style)"), "actionSaveUnix", QKeySequence::SaveAs,
+    recentMenu_ = file->addMenu(QStringLiteral("Open Recent"));
+    recentMenu_->setObjectName(QStringLiteral("menuOpenRecent"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    fillRecentMenu();
+    add(file, QStringLiteral("Save"), "actionSave", QKeySequence(Qt::CTRL | Qt::Key_S),
+        &MainWindow::save);
+    add(file, QStringLiteral("Save as (Dos style)"), "actionSaveDos",
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(LineEnds::Dos); });
+    add(file, QStringLiteral("Save as (Unix style)"), "actionSaveUnix", QKeySequence(),
         [this] { saveAs(LineEnds::Unix); });
     file->addSeparator();
     add(file, QStringLiteral("Exit"), "actionExit", QKeySequence(Qt::CTRL | Qt::Key_Q),
         &MainWindow::close);
+
+    buildEditMenu();
 
     QMenu* workflow = menuBar()->addMenu(QStringLiteral("&Workflow"));
     workflow->setObjectName(QStringLiteral("menuWorkflow"));
@@ -141,9 +176,81 @@ void MainWindow::buildMenus() {
         QKeySequence::HelpContents, &MainWindow::openBuilderGuide);
 }
 
+void MainWindow::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    undoAction_ = edit->addAction(QStringLiteral("Undo"));
+    undoAction_->setObjectName(QStringLiteral("actionUndo"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undoAction_, &QAction::triggered, this, &MainWindow::undo);
+    redoAction_ = edit->addAction(QStringLiteral("Redo"));
+    redoAction_->setObjectName(QStringLiteral("actionRedo"));
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redoAction_, &QAction::triggered, this, &MainWindow::redo);
+    refreshHistoryActions();
+}
+
+void MainWindow::refreshHistoryActions() {
+    if (!undoAction_)
+        return;
+    const QUndoStack* stack = document_->undoStack();
+    const bool canUndo = document_->canUndo();
+    undoAction_->setEnabled(canUndo);
+    undoAction_->setText(canUndo ? QStringLiteral("Undo %1").arg(stack->undoText())
+                                 : QStringLiteral("Undo"));
+    redoAction_->setEnabled(document_->canRedo());
+    redoAction_->setText(document_->canRedo() ? QStringLiteral("Redo %1").arg(stack->redoText())
+                                              : QStringLiteral("Redo"));
+}
+
+void MainWindow::undo() {
+    // What the builder typed since the last store is the newest edit: it goes first.
+    storePendingEdits();
+    document_->undo();
+}
+
+void MainWindow::redo() {
+    storePendingEdits();
+    document_->redo();
+}
+
+void MainWindow::reloadPanel() {
+    // The Explorer keeps its page; it reads the model afresh at each command.
+    if (!panel_ || panel_->kind() == PanelKind::Explorer)
+        return;
+    const PanelKind kind = panel_->kind();
+    closePanel(); // without storing: its form still shows the model as it was
+    createPanel(kind);
+}
+
+void MainWindow::updateTitle() {
+    const QString name =
+        currentFile_.isEmpty() ? QStringLiteral("New area") : QFileInfo(currentFile_).fileName();
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, kProgramName));
+    setWindowModified(document_->isModified());
+}
+
+void MainWindow::fillRecentMenu() {
+    recentMenu_->clear();
+    const auto paths = recentFiles(session_.settings);
+    for (const std::string& stored : paths) {
+        const QString path = QFile::decodeName(QByteArray::fromStdString(stored));
+        QAction* action = recentMenu_->addAction(shownPath(path));
+        connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    recentMenu_->setEnabled(!paths.empty());
+}
+
 void MainWindow::start(const QString& path) {
-    if (path.isEmpty() || !openArea(path))
-        newArea();
+    if (path.isEmpty() || !openArea(path)) {
+        closePanel();
+        session_.model.resetToNew();
+        session_.model.currentRoom = -1;
+        setCurrentFile({});
+        document_->startAfresh();
+        createPanel(PanelKind::Rooms);
+    }
 }
 
 void MainWindow::storePendingEdits() {
@@ -189,20 +296,48 @@ void MainWindow::showPanel(PanelKind kind) {
     session_.model.currentMobile = -1;
     session_.model.currentObject = -1;
     createPanel(kind);
-    session_.askSaveOnClose = true;
+}
+
+bool MainWindow::maybeSave() {
+    storePendingEdits();
+    if (!document_->isModified())
+        return true;
+    switch (interaction_.question(QStringLiteral("Do you want to save changes?"), kProgramName)) {
+    case Interaction::Answer::Yes:
+        return save();
+    case Interaction::Answer::No:
+        return true;
+    case Interaction::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void MainWindow::newArea() {
-    closePanel();
-    session_.model.resetToNew();
-    session_.model.currentRoom = -1;
-    setCurrentFile({});
-    createPanel(PanelKind::Rooms);
+    if (!maybeSave())
+        return;
+    start();
 }
 
 void MainWindow::openWithDialog() {
+    if (!maybeSave())
+        return;
     QString path = interaction_.openFileName(QStringLiteral("Open"));
     if (!path.isEmpty())
+        openArea(path);
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        forgetRecentFile(session_.settings, localPath(path));
+        fillRecentMenu();
+        interaction_.message(
+            QStringLiteral("%1 no longer exists; it was taken off the recent files.")
+                .arg(shownPath(path)),
+            QStringLiteral("Open Recent"));
+        return;
+    }
+    if (maybeSave())
         openArea(path);
 }
 
@@ -217,7 +352,9 @@ bool MainWindow::openArea(const QString& path) {
         return false;
     }
     installArea(std::move(area));
+    lineEnds_ = lineEndsOfFile(localPath(path));
     setCurrentFile(path);
+    document_->startAfresh();
     return true;
 }
 
@@ -232,16 +369,30 @@ void MainWindow::installArea(AreaModel&& area) {
     createPanel(PanelKind::Rooms);
 }
 
-bool MainWindow::saveAs(LineEnds lineEnds) {
-    if (session_.model.rooms.empty()) {
-        interaction_.message(QStringLiteral("Nothing to save - please create a room first!"),
-                             kErrorCaption);
+bool MainWindow::nothingToSave() {
+    if (!session_.model.rooms.empty())
         return false;
-    }
+    interaction_.message(QStringLiteral("Nothing to save - please create a room first!"),
+                         kErrorCaption);
+    return true;
+}
+
+bool MainWindow::save() {
+    if (currentFile_.isEmpty())
+        return saveAs(LineEnds::Dos);
+    if (nothingToSave())
+        return false;
+    storePendingEdits();
+    return writeTo(currentFile_, lineEnds_);
+}
+
+bool MainWindow::saveAs(LineEnds lineEnds) {
+    if (nothingToSave())
+        return false;
     storePendingEdits();
     QString caption = lineEnds == LineEnds::Dos ? QStringLiteral("Save as (Dos style)")
                                                 : QStringLiteral("Save as (Unix style)");
-    QString path = interaction_.saveFileName(caption);
+    QString path = interaction_.saveFileName(caption, currentFile_);
     if (path.isEmpty())
         return false;
     return writeTo(path, lineEnds);
@@ -250,12 +401,19 @@ bool MainWindow::saveAs(LineEnds lineEnds) {
 bool MainWindow::writeTo(const QString& path, LineEnds lineEnds) {
     SaveResult result = saveAreaFile(session_.model, localPath(path), lineEnds);
     if (!result.ok) {
-        interaction_.message(QStringLiteral("Could not save %1:\n%2")
-                                 .arg(shownPath(path), QString::fromStdString(result.error)),
+        // The reason from the writer may name the file itself; the message names it once.
+        QString reason = QString::fromStdString(result.error);
+        const QString native = QString::fromStdString(localPath(path));
+        const QString named = QStringLiteral("Cannot save \"%1\": ").arg(native);
+        if (reason.startsWith(named))
+            reason = reason.mid(named.size());
+        interaction_.message(QStringLiteral("Could not save %1:\n%2").arg(shownPath(path), reason),
                              kErrorCaption);
         return false;
     }
+    lineEnds_ = lineEnds;
     setCurrentFile(path);
+    document_->markSaved();
     return true;
 }
 
@@ -309,38 +467,56 @@ void MainWindow::importIntoEditor() {
 }
 
 void MainWindow::exportFromEditor() {
+    storePendingEdits();
     AreaModel area;
     replaceAreaFromText(textEditor_->areaText(), area);
-    installArea(std::move(area));
-    // The area now differs from any file on disk.
-    session_.askSaveOnClose = true;
+    const bool readsAsEmpty = area.rooms.empty() && area.mobiles.empty() && area.objects.empty();
+    if (readsAsEmpty && document_->isModified()) {
+        const auto answer = interaction_.question(
+            QStringLiteral("The editor's text reads as an empty area. Replace the area and its "
+                           "unsaved changes with it?"),
+            QStringLiteral("Export to Area Builder"), Interaction::Buttons::YesNo);
+        if (answer != Interaction::Answer::Yes)
+            return;
+    }
+    area.currentRoom = area.rooms.empty() ? -1 : 0;
+    document_->edit(QStringLiteral("Export to Area Builder"), [&](EditRecorder& recorder) {
+        recorder.touchModel();
+        recorder.model() = std::move(area);
+    });
+    closePanel();
+    createPanel(PanelKind::Rooms);
 }
 
 void MainWindow::setCurrentFile(const QString& path) {
     currentFile_ = path;
     fileLabel_->setText(path.isEmpty() ? QStringLiteral("New area") : shownPath(path));
+    if (!path.isEmpty())
+        rememberRecentFile(session_.settings, localPath(path));
+    updateTitle();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (session_.askSaveOnClose) {
-        auto answer =
-            interaction_.question(QStringLiteral("Do you want to save changes?"), kProgramName);
-        if (answer == Interaction::Answer::Cancel) {
-            event->ignore();
-            return;
-        }
-        if (answer == Interaction::Answer::Yes) {
-            storePendingEdits();
-            QString path = interaction_.saveFileName(QStringLiteral("Save as (Dos style)"));
-            // A cancelled dialog or a failed save keeps the program open with the area.
-            if (path.isEmpty() || !writeTo(path, LineEnds::Dos)) {
-                event->ignore();
-                return;
-            }
-        }
+    if (!maybeSave()) {
+        event->ignore();
+        return;
     }
     textEditor_->hide();
     event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedAreaFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedAreaFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (maybeSave())
+        openArea(path);
 }
 
 } // namespace area

@@ -8,11 +8,13 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QStackedLayout;
 
 namespace area {
 
 struct AreaModel;
+class Document;
 class TextEditorWindow;
 
 // The program's frame: the menu, the one panel on show, the file commands and the text
@@ -31,19 +33,30 @@ class MainWindow : public QMainWindow, public Shell {
 
     // Shell
     Session& session() override { return session_; }
+    Document& document() override { return *document_; }
     Interaction& interaction() override { return interaction_; }
     QWidget* dialogParent() override { return this; }
     void showPanel(PanelKind kind) override;
     Panel* currentPanel() const override { return panel_; }
     void storePendingEdits() override;
 
-    // The menu commands.
+    // The menu commands. New and the opening commands first ask about unsaved changes.
     void newArea();
     void openWithDialog();
-    // Opens the file without a dialog. On failure shows why and keeps the current area.
+    void openRecent(const QString& path);
+    // Opens the file without a dialog or question. On failure shows why and keeps the
+    // current area.
     bool openArea(const QString& path);
+    // File > Save: the current file in the line ends it was read in; a new area goes through
+    // Save as (Dos style). True when the file was written.
+    bool save();
     // Save as (Dos style) and Save as (Unix style). True when the file was written.
     bool saveAs(LineEnds lineEnds);
+    void undo();
+    void redo();
+    // Stores the panel's pending edits; when the area then differs from its file, asks
+    // "Do you want to save changes?". True when the caller may go on (saved, or No).
+    bool maybeSave();
     void showExplorer();
     void showTextEditor();
     void showCredits();
@@ -53,12 +66,25 @@ class MainWindow : public QMainWindow, public Shell {
     TextEditorWindow* textEditor() const { return textEditor_.get(); }
     // The file last opened or saved, empty for a new area.
     const QString& currentFile() const { return currentFile_; }
+    // The line ends File > Save writes.
+    LineEnds currentLineEnds() const { return lineEnds_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    std::map<std::type_index, std::shared_ptr<void>>& editorStates() override {
+        return editorStates_;
+    }
 
   private:
     void buildMenus();
+    void buildEditMenu();
+    void fillRecentMenu();
+    void refreshHistoryActions();
+    void updateTitle();
+    // Undo and redo change the model behind the panel's back: show it afresh.
+    void reloadPanel();
     // Closes the panel on show without storing anything; it is deleted by the event loop.
     void closePanel();
     // Creates and shows a new panel of `kind`, when one is registered.
@@ -66,6 +92,7 @@ class MainWindow : public QMainWindow, public Shell {
     // Takes a freshly read area as the session's area and shows the room panel on it.
     void installArea(AreaModel&& area);
     bool writeTo(const QString& path, LineEnds lineEnds);
+    bool nothingToSave();
     void setCurrentFile(const QString& path);
     void importIntoEditor();
     void exportFromEditor();
@@ -79,6 +106,12 @@ class MainWindow : public QMainWindow, public Shell {
     QLabel* emptyHint_ = nullptr;
     QLabel* fileLabel_ = nullptr;
     QString currentFile_;
+    LineEnds lineEnds_ = LineEnds::Dos;
+    Document* document_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    std::map<std::type_index, std::shared_ptr<void>> editorStates_;
     std::unique_ptr<TextEditorWindow> textEditor_;
 };
 

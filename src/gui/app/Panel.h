@@ -27,6 +27,8 @@ class Panel : public QWidget {
   protected:
     Shell& shell() const { return shell_; }
     Session& session() const { return shell_.session(); }
+    // Every change a panel makes to the model goes through document().edit().
+    Document& document() const { return shell_.document(); }
     Interaction& interaction() const { return shell_.interaction(); }
 
   private:

@@ -37,9 +37,9 @@ QString QtInteraction::openFileName(const QString& caption, const QString& filte
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtInteraction::saveFileName(const QString& caption, const QString& filter,
-                                    const QString& defaultSuffix) {
-    QFileDialog dialog(parent_, caption, QString(), filter);
+QString QtInteraction::saveFileName(const QString& caption, const QString& startPath,
+                                    const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(parent_, caption, startPath, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);

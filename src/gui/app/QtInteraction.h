@@ -15,7 +15,7 @@ class QtInteraction : public Interaction {
     void message(const QString& text, const QString& caption) override;
     Answer question(const QString& text, const QString& caption, Buttons buttons) override;
     QString openFileName(const QString& caption, const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& filter,
+    QString saveFileName(const QString& caption, const QString& startPath, const QString& filter,
                          const QString& defaultSuffix) override;
     bool openUrl(const QUrl& url) override;
 

@@ -2,10 +2,16 @@
 
 #include "gui/app/PanelKind.h"
 
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+
 class QWidget;
 
 namespace area {
 
+class Document;
 class Interaction;
 class Panel;
 struct Session;
@@ -16,6 +22,8 @@ class Shell {
     virtual ~Shell() = default;
 
     virtual Session& session() = 0;
+    // Every change to the model goes through the document's edit(), which makes it undoable.
+    virtual Document& document() = 0;
     // Message boxes, questions and file dialogs; never QMessageBox directly, so tests can
     // answer them.
     virtual Interaction& interaction() = 0;
@@ -23,14 +31,26 @@ class Shell {
     virtual QWidget* dialogParent() = 0;
 
     // The full switch of the Workflow and Tools menus: store the current panel's pending
-    // edits, close it, reset the room/mobile/object selection, show a new panel of `kind` and
-    // remember that closing should ask about saving. Safe to call from a slot of the current
+    // edits, close it, reset the room/mobile/object selection and show a new panel of `kind`.
+    // Safe to call from a slot of the current
     // panel: the old panel is deleted later, by the event loop.
     virtual void showPanel(PanelKind kind) = 0;
     // The panel on show, or nullptr.
     virtual Panel* currentPanel() const = 0;
     // Asks the current panel to write its pending edits into the model.
     virtual void storePendingEdits() = 0;
+
+    // What an editor keeps for the whole run, beyond the life of its panel (the room
+    // editor's door template, say): one default-made object per type, made on first use.
+    template <class State> State& editorState() {
+        std::shared_ptr<void>& slot = editorStates()[std::type_index(typeid(State))];
+        if (!slot)
+            slot = std::make_shared<State>();
+        return *static_cast<State*>(slot.get());
+    }
+
+  protected:
+    virtual std::map<std::type_index, std::shared_ptr<void>>& editorStates() = 0;
 };
 
 } // namespace area

@@ -169,6 +169,33 @@ void RecordListModel::recordsRemoved(int first, int count) {
     emit recordsWereRemoved(first, count);
 }
 
+void RecordListModel::followChange(const ChangeSummary& summary, ModelPart part) {
+    if (summary.wholeModel) {
+        reload();
+        return;
+    }
+    for (const ChangedPart& changed : summary.parts) {
+        if (changed.part != part)
+            continue;
+        if (changed.whole) {
+            reload();
+            continue;
+        }
+        // Erased positions count from before the change, the others from after it: take the
+        // records out from the back first, then put the new ones in from the front.
+        std::vector<int> erased = changed.erased;
+        std::sort(erased.rbegin(), erased.rend());
+        for (int record : erased)
+            recordsRemoved(record);
+        std::vector<int> inserted = changed.inserted;
+        std::sort(inserted.begin(), inserted.end());
+        for (int record : inserted)
+            recordsInserted(record);
+        for (int record : changed.replaced)
+            recordChanged(record);
+    }
+}
+
 void RecordListModel::reload() {
     beginResetModel();
     rebuildShown();

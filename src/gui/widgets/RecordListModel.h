@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/editing/ModelChange.h"
+
 #include <QAbstractListModel>
 #include <functional>
 #include <string>
@@ -70,6 +72,8 @@ class RecordListModel : public QAbstractListModel {
     void recordsRemoved(int first, int count = 1);
     // The collection was replaced or changed in ways too broad to name.
     void reload();
+    // Follows what an edit (or its undo) did to `part`, the collection this list shows.
+    void followChange(const ChangeSummary& summary, ModelPart part);
 
   signals:
     // Sent after the calls above, for whoever keeps record indices (hidden ones included).

@@ -1,6 +1,8 @@
 #include "gui/editors/mobiles/MobilePanel.h"
 
 #include "core/Session.h"
+#include "core/editing/ModelChange.h"
+#include "gui/app/Document.h"
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/mobiles/CopyMobDialog.h"
@@ -20,8 +22,14 @@ MobilePanel::MobilePanel(Shell& shell, QWidget* parent)
     : Panel(shell, PanelKind::Mobiles, parent), model_(shell.session().model) {
     buildControls();
     fillChoices();
-    model_.currentMobile = -1;
+    // Disabled drop-downs show nothing rather than the first race and class.
+    clearForm();
     setEditingEnabled(false);
+    // A mobile already current (after an undo) is shown again; the shell's switch leaves none.
+    const int current = model_.currentMobile;
+    model_.currentMobile = -1;
+    if (current >= 0 && static_cast<std::size_t>(current) < model_.mobiles.size())
+        select(current);
 }
 
 MobilePanel::~MobilePanel() = default;
@@ -36,8 +44,13 @@ void MobilePanel::setEditingEnabled(bool enabled) {
 void MobilePanel::storePendingEdits() {
     if (model_.currentMobile < 0)
         return;
-    storeMobile(model_, model_.currentMobile, readForm());
-    column_->records().recordChanged(model_.currentMobile); // the list shows the name
+    const MobileForm form = readForm();
+    document().edit(tr("Edit mobile"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Mobiles, model_.currentMobile);
+        // The special choice adds, renames or removes the mobile's special.
+        recorder.touchPart(ModelPart::Specials);
+        storeMobile(recorder.model(), model_.currentMobile, form);
+    });
 }
 
 MobileForm MobilePanel::readForm() const {
@@ -103,18 +116,27 @@ void MobilePanel::select(int index) {
 }
 
 void MobilePanel::add(bool thenEdit) {
-    const MobileAddOutcome outcome = addMobile(model_, modelText(vnum_->text()));
+    const std::string typed = modelText(vnum_->text());
+    const MobileAddOutcome outcome = document().edit(tr("Add mobile"), [&](EditRecorder& recorder) {
+        const MobileAddOutcome added = addMobile(recorder.model(), typed);
+        if (added.result == MobileAddResult::Added)
+            recorder.insertedRecord(ModelPart::Mobiles, added.index);
+        return added;
+    });
     switch (outcome.result) {
     case MobileAddResult::EmptyVnum:
         interaction().message(tr("Please enter a mob vnum"), tr("No Number"));
         return;
-    case MobileAddResult::Exists:
+    case MobileAddResult::Exists: {
         interaction().message(tr("Mob exists"), tr("Mob exists"));
+        // As in the room panel: the builder wants to edit that mobile now.
+        if (thenEdit && outcome.index >= 0)
+            select(outcome.index);
         return;
+    }
     case MobileAddResult::Added:
         break;
     }
-    column_->records().recordsInserted(outcome.index);
     vnum_->clear();
     if (thenEdit)
         select(outcome.index);
@@ -122,9 +144,13 @@ void MobilePanel::add(bool thenEdit) {
 
 void MobilePanel::removeCurrent() {
     const int index = model_.currentMobile;
-    if (removeMobile(model_, index) != MobileRemoveResult::Removed)
+    const MobileRemoveResult removed =
+        document().edit(tr("Remove mobile"), [&](EditRecorder& recorder) {
+            recorder.eraseRecord(ModelPart::Mobiles, index);
+            return removeMobile(recorder.model(), index);
+        });
+    if (removed != MobileRemoveResult::Removed)
         return;
-    column_->records().recordsRemoved(index);
     column_->markRecord(-1);
     clearForm();
     setEditingEnabled(false);
@@ -135,9 +161,14 @@ void MobilePanel::copyCurrent() {
         return;
     storePendingEdits();
     CopyMobDialog dialog(model_, model_.currentMobile, interaction(), shell().dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
+    const bool copied = document().edit(tr("Copy mobile"), [&](EditRecorder& recorder) {
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        recorder.insertedRecord(ModelPart::Mobiles, dialog.copiedIndex());
+        return true;
+    });
+    if (!copied)
         return;
-    column_->records().recordsInserted(dialog.copiedIndex());
     column_->markRecord(model_.currentMobile);
 }
 
@@ -145,9 +176,12 @@ void MobilePanel::editSpawn() {
     if (model_.currentMobile < 0)
         return;
     storePendingEdits();
-    SpawnSettingsDialog dialog(model_.mobiles[static_cast<std::size_t>(model_.currentMobile)],
-                               shell().dialogParent());
-    dialog.exec();
+    document().edit(tr("Spawn settings"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Mobiles, model_.currentMobile);
+        SpawnSettingsDialog dialog(model_.mobiles[static_cast<std::size_t>(model_.currentMobile)],
+                                   shell().dialogParent());
+        dialog.exec();
+    });
 }
 
 } // namespace area

@@ -2,6 +2,7 @@
 #include "core/Settings.h"
 #include "core/model/SpecialProcedures.h"
 #include "core/model/Vocabulary.h"
+#include "gui/app/Document.h"
 #include "gui/editors/mobiles/MobilePanel.h"
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DescriptionEditor.h"
@@ -135,6 +136,9 @@ void MobilePanel::buildControls() {
     connect(remove_, &QPushButton::clicked, this, &MobilePanel::removeCurrent);
     connect(copy_, &QPushButton::clicked, this, &MobilePanel::copyCurrent);
     connect(spawn_, &QPushButton::clicked, this, &MobilePanel::editSpawn);
+    connect(&document(), &Document::changed, this, [this](const ChangeSummary& summary, bool) {
+        column_->records().followChange(summary, ModelPart::Mobiles);
+    });
 }
 
 void MobilePanel::fillChoices() {

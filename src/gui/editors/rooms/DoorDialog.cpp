@@ -21,12 +21,12 @@
 
 namespace area {
 
-DoorDialog::DoorDialog(Session& session, Interaction& interaction, QWidget* parent)
-    : QDialog(parent), session_(session), interaction_(interaction) {
+DoorDialog::DoorDialog(const AreaModel& model, const RoomEditorState& state,
+                       Interaction& interaction, QWidget* parent)
+    : QDialog(parent), interaction_(interaction) {
     setObjectName("doorDialog");
     setWindowTitle(tr("Create/edit door"));
-    const AreaModel& model = session.model;
-    const int direction = session.roomEditor.currentDirection;
+    const int direction = state.currentDirection;
     const Room& room = model.rooms.at(model.currentRoom);
     const Exit& exit = room.exits.at(direction);
 
@@ -81,7 +81,6 @@ DoorDialog::DoorDialog(Session& session, Interaction& interaction, QWidget* pare
     oneWay->setObjectName("createOneWayDoor");
     auto* twoWay = new QPushButton(tr("Create two-way door"), this);
     twoWay->setObjectName("createTwoWayDoor");
-    twoWay->setDefault(true);
     auto* exiting = new QPushButton(tr("Door exiting area"), this);
     exiting->setObjectName("doorExitingArea");
     auto* cancel = new QPushButton(tr("Cancel"), this);
@@ -92,6 +91,10 @@ DoorDialog::DoorDialog(Session& session, Interaction& interaction, QWidget* pare
     buttons->addWidget(exiting);
     buttons->addStretch(1);
     buttons->addWidget(cancel);
+    // Return must not press a button that stores a door and may create a room: no button
+    // is the default.
+    for (QPushButton* button : {oneWay, twoWay, exiting, cancel})
+        button->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(leadsRow);
@@ -102,8 +105,7 @@ DoorDialog::DoorDialog(Session& session, Interaction& interaction, QWidget* pare
     connect(oneWay, &QPushButton::clicked, this, [this] { store(DoorButton::OneWay); });
     connect(twoWay, &QPushButton::clicked, this, [this] { store(DoorButton::TwoWay); });
     connect(exiting, &QPushButton::clicked, this, [this] { store(DoorButton::ExitingArea); });
-    connect(cancel, &QPushButton::clicked, this,
-            [this] { done(static_cast<int>(DoorDialogResult::Refresh)); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     destination_->setFocus();
 }
 
@@ -118,10 +120,12 @@ DoorForm DoorDialog::readForm() const {
 }
 
 void DoorDialog::store(DoorButton button) {
-    const DoorStoreResult stored = storeDoor(session_, readForm(), button);
-    switch (stored.status) {
+    const DoorForm form = readForm();
+    switch (checkDoorForm(form)) {
     case DoorStoreStatus::Stored:
-        done(static_cast<int>(stored.result));
+        form_ = form;
+        button_ = button;
+        accept();
         return;
     case DoorStoreStatus::NoDestination:
         interaction_.message(tr("Please specify exit in 'Door leads to:'"), tr("No exit"));
@@ -134,14 +138,10 @@ void DoorDialog::store(DoorButton button) {
                              tr("No key"));
         break;
     case DoorStoreStatus::NoRoom:
-        done(static_cast<int>(DoorDialogResult::Closed));
+        reject();
         return;
     }
     destination_->setFocus();
-}
-
-void DoorDialog::reject() {
-    done(static_cast<int>(DoorDialogResult::Closed));
 }
 
 } // namespace area

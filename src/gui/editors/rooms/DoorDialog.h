@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Session.h"
+#include "core/editing/DoorEditing.h"
 
 #include <QDialog>
 #include <array>
@@ -16,25 +16,25 @@ class Interaction;
 
 namespace area {
 
-struct DoorForm;
-enum class DoorButton;
-
-// "Create/edit door": edits the current room's exit in the current direction. exec() returns
-// a DoorDialogResult telling the room panel what is left to do (create the room, make the
-// way back).
+// "Create/edit door": shows the current room's exit in the current direction. A store button
+// whose form is sound accepts the dialog; the room panel then stores form() as button()
+// asks, as one edit. Cancel, Escape and the close box reject it.
 class DoorDialog : public QDialog {
     Q_OBJECT
   public:
-    DoorDialog(Session& session, Interaction& interaction, QWidget* parent = nullptr);
+    DoorDialog(const AreaModel& model, const RoomEditorState& state, Interaction& interaction,
+               QWidget* parent = nullptr);
 
-    void reject() override; // the close box and Escape: nothing to do afterwards
+    DoorForm form() const { return form_; }
+    DoorButton button() const { return button_; }
 
   private:
     void store(DoorButton button);
     DoorForm readForm() const;
 
-    Session& session_;
     Interaction& interaction_;
+    DoorForm form_;
+    DoorButton button_ = DoorButton::OneWay;
     QComboBox* destination_ = nullptr;
     QButtonGroup* doorType_ = nullptr;
     QLineEdit* keywords_ = nullptr;

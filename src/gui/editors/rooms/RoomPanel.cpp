@@ -1,8 +1,10 @@
 #include "gui/editors/rooms/RoomPanel.h"
 
 #include "core/editing/DoorEditing.h"
+#include "core/editing/ModelChange.h"
 #include "core/editing/RoomEditing.h"
 #include "core/model/TextNumber.h"
+#include "gui/app/Document.h"
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/rooms/AlignmentRestrictionsDialog.h"
@@ -27,6 +29,16 @@ const QString kNoDirection = QStringLiteral("Please select a direction");
 const QString kNoDirectionCaption = QStringLiteral("No exit selected");
 const QString kNoVnum = QStringLiteral("Please enter a room vnum");
 const QString kNoVnumCaption = QStringLiteral("No Number");
+
+// Before a door or quick exit: the rooms it may change are the current one, the room at the
+// other end, and the placeholder room, which a new destination may take over.
+void touchDoorRooms(EditRecorder& recorder, const std::string& destination) {
+    const AreaModel& model = recorder.model();
+    recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
+    recorder.touchRecord(ModelPart::Rooms, findLastRoom(model, destination));
+    if (!model.rooms.empty() && model.rooms.front().vnum == kPlaceholderRoomVnum)
+        recorder.touchRecord(ModelPart::Rooms, 0);
+}
 } // namespace
 
 RoomPanel::RoomPanel(Shell& shell, QWidget* parent)
@@ -63,9 +75,14 @@ void RoomPanel::storeCurrentRoom() {
     fields.name = modelText(nameField_->text());
     fields.description = description_->modelText();
     fields.sector = sectorBox_->value();
-    area::storeCurrentRoom(session_, fields);
-    if (hasCurrentRoom()) // the list shows the name
-        column_->records().recordChanged(session_.model.currentRoom);
+    document().edit(tr("Edit room"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Rooms, recorder.model().currentRoom);
+        area::storeCurrentRoom(recorder.model(), fields);
+    });
+}
+
+RoomEditorState& RoomPanel::editorState() const {
+    return shell().editorState<RoomEditorState>();
 }
 
 void RoomPanel::selectRoomRow(int row) {
@@ -74,7 +91,6 @@ void RoomPanel::selectRoomRow(int row) {
     if (row < 0 || row >= static_cast<int>(model.rooms.size()))
         return;
     model.currentRoom = row;
-    session_.askSaveOnClose = true;
     showCurrentRoom();
 }
 
@@ -127,7 +143,16 @@ void RoomPanel::setRoomControlsEnabled(bool enabled) {
 }
 
 bool RoomPanel::addTypedRoom() {
-    const AddRoomResult result = addRoom(session_.model, modelText(vnumField_->text()));
+    const std::string typed = modelText(vnumField_->text());
+    const AddRoomResult result = document().edit(tr("Add room"), [&](EditRecorder& recorder) {
+        AreaModel& model = recorder.model();
+        if (!model.rooms.empty() && model.rooms.front().vnum == kPlaceholderRoomVnum)
+            recorder.touchRecord(ModelPart::Rooms, 0);
+        const AddRoomResult added = addRoom(model, typed);
+        if (added.status == AddRoomStatus::Added)
+            recorder.insertedRecord(ModelPart::Rooms, added.index);
+        return added;
+    });
     switch (result.status) {
     case AddRoomStatus::EmptyVnum:
         inform(kNoVnum, kNoVnumCaption);
@@ -139,11 +164,6 @@ bool RoomPanel::addTypedRoom() {
     case AddRoomStatus::RenamedPlaceholder:
         break;
     }
-    session_.askSaveOnClose = true;
-    if (result.status == AddRoomStatus::Added)
-        column_->records().recordsInserted(result.index);
-    else
-        column_->records().recordChanged(result.index);
     return true;
 }
 
@@ -161,10 +181,12 @@ void RoomPanel::addAndEdit() {
 
 void RoomPanel::removeSelectedRoom() {
     const int row = column_->currentRecord();
-    if (!removeRoom(session_.model, row))
+    const bool removed = document().edit(tr("Remove room"), [&](EditRecorder& recorder) {
+        recorder.eraseRecord(ModelPart::Rooms, row);
+        return removeRoom(recorder.model(), row);
+    });
+    if (!removed)
         return;
-    session_.askSaveOnClose = true;
-    column_->records().recordsRemoved(row);
     column_->markRecord(-1);
     clearForm();
     setRoomControlsEnabled(false);
@@ -174,8 +196,11 @@ void RoomPanel::flagBoxClicked() {
     AreaModel& model = session_.model;
     if (!hasCurrentRoom())
         return;
-    setRoomFlagsFromBoxes(model.rooms[model.currentRoom], flagBoxes_->checkedBits());
-    session_.askSaveOnClose = true;
+    const std::vector<int> bits = flagBoxes_->checkedBits();
+    document().edit(tr("Room flags"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
+        setRoomFlagsFromBoxes(model.rooms[model.currentRoom], bits);
+    });
 }
 
 void RoomPanel::editDoor() {
@@ -187,36 +212,61 @@ void RoomPanel::editDoor() {
     if (!hasCurrentRoom())
         return;
     storeCurrentRoom();
-    session_.roomEditor.currentDirection = direction;
-    DoorDialog dialog(session_, interaction(), this);
-    const auto result = static_cast<DoorDialogResult>(dialog.exec());
-    if (result == DoorDialogResult::Closed)
+    RoomEditorState& state = editorState();
+    state.currentDirection = direction;
+    DoorDialog dialog(session_.model, state, interaction(), this);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    if (result == DoorDialogResult::CreateRoom || result == DoorDialogResult::CreateRoomAndReverse)
-        vnumField_->setText(fieldText(session_.roomEditor.pendingRoomVnum));
-    const std::size_t roomsBefore = session_.model.rooms.size();
-    const int created = applyDoorResult(session_, result);
-    // A new area's placeholder room may take the vnum instead of a room being added.
-    if (created >= 0 && session_.model.rooms.size() > roomsBefore)
-        column_->records().recordsInserted(created);
-    else if (created >= 0)
-        column_->records().recordChanged(created);
+    const DoorForm form = dialog.form();
+    const DoorStoreResult stored = document().edit(tr("Door"), [&](EditRecorder& recorder) {
+        AreaModel& model = recorder.model();
+        touchDoorRooms(recorder, doorDestination(form));
+        const std::size_t roomsBefore = model.rooms.size();
+        const DoorStoreResult result = storeDoor(model, state, form, dialog.button());
+        if (result.status != DoorStoreStatus::Stored)
+            return result;
+        const int created = applyDoorResult(model, state, result.result);
+        if (created >= 0 && model.rooms.size() > roomsBefore)
+            recorder.insertedRecord(ModelPart::Rooms, created);
+        return result;
+    });
+    if (stored.result == DoorDialogResult::CreateRoom ||
+        stored.result == DoorDialogResult::CreateRoomAndReverse)
+        vnumField_->setText(fieldText(state.pendingRoomVnum));
     showCurrentRoom();
 }
 
 void RoomPanel::removeDoor() {
-    if (removeExit(session_, doors_->pickedDirection()) == ExitCommandStatus::NoDirection) {
+    const ExitCommandStatus status =
+        document().edit(tr("Remove exit"), [&](EditRecorder& recorder) {
+            recorder.touchRecord(ModelPart::Rooms, recorder.model().currentRoom);
+            return removeExit(recorder.model(), editorState(), doors_->pickedDirection());
+        });
+    if (status == ExitCommandStatus::NoDirection) {
         inform(kNoDirection, kNoDirectionCaption);
         return;
     }
     const AreaModel& model = session_.model;
-    doors_->showExits(&model.rooms[model.currentRoom]);
+    if (hasCurrentRoom())
+        doors_->showExits(&model.rooms[model.currentRoom]);
 }
 
 void RoomPanel::quickExits() {
     storeCurrentRoom();
-    const std::size_t roomsBefore = session_.model.rooms.size();
-    switch (quickExit(session_, doors_->pickedDirection(), modelText(vnumField_->text()))) {
+    const std::string typed = modelText(vnumField_->text());
+    const ExitCommandStatus status =
+        document().edit(tr("Quick exits"), [&](EditRecorder& recorder) {
+            AreaModel& model = recorder.model();
+            const std::string destination = cleanVnum(typed);
+            touchDoorRooms(recorder, destination);
+            const std::size_t roomsBefore = model.rooms.size();
+            const ExitCommandStatus done =
+                quickExit(model, editorState(), doors_->pickedDirection(), typed);
+            if (model.rooms.size() > roomsBefore)
+                recorder.insertedRecord(ModelPart::Rooms, findRoom(model, destination));
+            return done;
+        });
+    switch (status) {
     case ExitCommandStatus::NoDirection:
         inform(kNoDirection, kNoDirectionCaption);
         return;
@@ -228,11 +278,6 @@ void RoomPanel::quickExits() {
     case ExitCommandStatus::Done:
         break;
     }
-    // The room at the other end is now current; it is new when the area grew.
-    if (session_.model.rooms.size() > roomsBefore)
-        column_->records().recordsInserted(session_.model.currentRoom);
-    else
-        column_->records().recordChanged(session_.model.currentRoom);
     showCurrentRoom();
 }
 
@@ -241,10 +286,13 @@ void RoomPanel::editExtraDescriptions() {
     AreaModel& model = session_.model;
     if (!hasCurrentRoom())
         return;
-    ExtraDescriptionsDialog dialog(model.rooms[model.currentRoom].extraDescriptions, interaction(),
-                                   this);
-    dialog.exec();
-    session_.askSaveOnClose = true;
+    // Additions and removals take effect while the dialog is open: the whole visit is one edit.
+    document().edit(tr("Extra descriptions"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
+        ExtraDescriptionsDialog dialog(model.rooms[model.currentRoom].extraDescriptions,
+                                       interaction(), this);
+        dialog.exec();
+    });
     refreshExtrasButton();
 }
 
@@ -252,18 +300,22 @@ void RoomPanel::editAlignmentRestrictions() {
     AreaModel& model = session_.model;
     if (!hasCurrentRoom())
         return;
-    AlignmentRestrictionsDialog dialog(model.rooms[model.currentRoom], this);
-    if (dialog.exec() == QDialog::Accepted)
-        session_.askSaveOnClose = true;
+    document().edit(tr("Alignment restrictions"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
+        AlignmentRestrictionsDialog dialog(model.rooms[model.currentRoom], this);
+        dialog.exec();
+    });
 }
 
 void RoomPanel::editClassRestrictions() {
     AreaModel& model = session_.model;
     if (!hasCurrentRoom())
         return;
-    ClassRestrictionsDialog dialog(model.rooms[model.currentRoom], this);
-    if (dialog.exec() == QDialog::Accepted)
-        session_.askSaveOnClose = true;
+    document().edit(tr("Class restrictions"), [&](EditRecorder& recorder) {
+        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
+        ClassRestrictionsDialog dialog(model.rooms[model.currentRoom], this);
+        dialog.exec();
+    });
 }
 
 // The Explorer's "edit" command leaves the room it stands in as the jump target.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Session.h"
+#include "core/editing/RoomEditorState.h"
 #include "gui/app/Panel.h"
 
 class QLabel;
@@ -49,6 +50,7 @@ class RoomPanel : public Panel {
     void editClassRestrictions();
     void openJumpTarget();
     bool hasCurrentRoom() const;
+    RoomEditorState& editorState() const;
 
     Session& session_;
     VnumListColumn* column_ = nullptr;

@@ -1,4 +1,5 @@
 #include "core/model/Vocabulary.h"
+#include "gui/app/Document.h"
 #include "gui/editors/rooms/DoorsGroup.h"
 #include "gui/editors/rooms/RoomPanel.h"
 #include "gui/widgets/ChoiceBox.h"
@@ -139,6 +140,9 @@ void RoomPanel::connectControls() {
     connect(extrasButton_, &QPushButton::clicked, this, &RoomPanel::editExtraDescriptions);
     connect(alignmentButton_, &QPushButton::clicked, this, &RoomPanel::editAlignmentRestrictions);
     connect(classButton_, &QPushButton::clicked, this, &RoomPanel::editClassRestrictions);
+    connect(&document(), &Document::changed, this, [this](const ChangeSummary& summary, bool) {
+        column_->records().followChange(summary, ModelPart::Rooms);
+    });
 }
 
 } // namespace area

@@ -1,0 +1,122 @@
+#include "gui/app/Document.h"
+
+#include "core/Session.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace area {
+
+// One edit on the undo stack. It is pushed after the edit was made, so its first redo does
+// nothing.
+class EditCommand : public QUndoCommand {
+  public:
+    EditCommand(Document& document, const QString& name, ModelChange change)
+        : QUndoCommand(name), document_(document), change_(std::move(change)),
+          bytes_(change_.byteSize()) {}
+
+    void redo() override {
+        if (std::exchange(pushed_, false))
+            return;
+        change_.redo(document_.modelForEditing());
+        emit document_.changed(change_.summary(true), true);
+    }
+    void undo() override {
+        change_.undo(document_.modelForEditing());
+        emit document_.changed(change_.summary(false), true);
+    }
+
+    std::size_t bytes() const { return bytes_; }
+    // Drops the records: the step can no longer be undone.
+    void forget() {
+        change_ = ModelChange();
+        bytes_ = 0;
+    }
+
+  private:
+    Document& document_;
+    ModelChange change_;
+    std::size_t bytes_;
+    bool pushed_ = true;
+};
+
+Document::Document(Session& session, QObject* parent)
+    : QObject(parent), session_(session), stack_(new QUndoStack(this)) {
+    connect(stack_, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+    connect(stack_, &QUndoStack::indexChanged, this, &Document::historyChanged);
+    connect(stack_, &QUndoStack::undoTextChanged, this, &Document::historyChanged);
+    connect(stack_, &QUndoStack::redoTextChanged, this, &Document::historyChanged);
+}
+
+Document::~Document() = default;
+
+AreaModel& Document::modelForEditing() {
+    return session_.model;
+}
+
+void Document::commit(const QString& name, ModelChange change) {
+    if (change.empty())
+        return;
+    const ChangeSummary summary = change.summary(true);
+    stack_->push(new EditCommand(*this, name, std::move(change)));
+    trimHistory();
+    emit changed(summary, false);
+}
+
+bool Document::canUndo() const {
+    return stack_->canUndo() && stack_->index() > horizon_;
+}
+
+bool Document::canRedo() const {
+    return stack_->canRedo();
+}
+
+void Document::undo() {
+    if (canUndo())
+        stack_->undo();
+}
+
+void Document::redo() {
+    if (canRedo())
+        stack_->redo();
+}
+
+bool Document::isModified() const {
+    return !stack_->isClean();
+}
+
+void Document::markSaved() {
+    stack_->setClean();
+}
+
+void Document::startAfresh() {
+    horizon_ = 0;
+    stack_->clear();
+    stack_->setClean();
+    emit historyChanged();
+}
+
+std::size_t Document::historyBytes() const {
+    std::size_t bytes = 0;
+    for (int i = horizon_; i < stack_->count(); ++i)
+        bytes += static_cast<const EditCommand*>(stack_->command(i))->bytes();
+    return bytes;
+}
+
+void Document::setHistoryLimit(std::size_t bytes) {
+    historyLimit_ = bytes;
+    trimHistory();
+}
+
+void Document::trimHistory() {
+    // The step just made always stays, however large.
+    while (historyBytes() > historyLimit_ && horizon_ < stack_->index() - 1) {
+        const_cast<EditCommand*>(static_cast<const EditCommand*>(stack_->command(horizon_)))
+            ->forget();
+        ++horizon_;
+    }
+    emit historyChanged();
+}
+
+} // namespace area
