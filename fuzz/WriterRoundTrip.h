@@ -19,7 +19,8 @@ AreaModel areaFromBytes(std::string_view bytes);
 // Empty when saving the area built from `bytes` and opening the file again gives the same
 // area (texts compared as the loader leaves them: TABs as blanks, no trailing blanks or
 // empty last lines, and without the `#` the writer drops from names and descriptions), and
-// a second save gives the bytes of the first. Otherwise, the first difference.
+// saving the reopened area again gives the same bytes each time. Otherwise, the first
+// difference.
 std::string writerRoundTripDifference(std::string_view bytes);
 
 } // namespace area::fuzzing
