@@ -86,12 +86,11 @@ std::string temporaryPathFor(const std::string& target) {
 }
 
 // Only root may give a file away; others keep at least the group when they belong to it.
-// Failing both, the file is ours, as a new file would be.
 void keepOwnerAndGroup(int fd, const struct stat& existing) {
-    if (::fchown(fd, existing.st_uid, existing.st_gid) == 0)
-        return;
-    if (::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0)
-        return;
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
+        // Neither is allowed: the file is ours, as a new file would be.
+    }
 }
 
 bool writeAll(int fd, const std::string& text) {
