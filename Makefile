@@ -48,7 +48,8 @@ fuzz: deps
 	for target in $(FUZZ_TARGETS); do \
 		mkdir -p build-fuzz/corpus/$$target && \
 		./build-fuzz/bin/$$target -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
-			-timeout=10 -print_final_stats=1 build-fuzz/corpus/$$target $(FUZZ_SEEDS) || exit 1; \
+			-timeout=10 -print_final_stats=1 -artifact_prefix=build-fuzz/$$target- \
+			build-fuzz/corpus/$$target $(FUZZ_SEEDS) || exit 1; \
 	done
 
 format:
