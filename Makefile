@@ -34,14 +34,23 @@ bench: deps
 	cmake --build build-bench --target area_bench -j $(JOBS)
 	./build-bench/bin/area_bench
 
+# Each fuzz target runs FUZZ_SECONDS on inputs of at most FUZZ_MAX_LEN bytes, starting from the
+# seeds in fuzz/seeds, the kept inputs, the examples and, beside the checkout when present,
+# ../shared/real-areas (longer files are cut to FUZZ_MAX_LEN by the fuzzer).
 FUZZ_SECONDS ?= 120
+FUZZ_MAX_LEN ?= 4096
+FUZZ_TARGETS = area_fuzz area_writer_fuzz
+FUZZ_SEEDS = fuzz/seeds tests/fixtures/fuzz examples $(wildcard ../shared/real-areas/*/)
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DAREABUILDER_GUI=OFF -DAREABUILDER_FUZZ=ON
-	cmake --build build-fuzz --target area_fuzz -j $(JOBS)
-	mkdir -p build-fuzz/corpus
-	./build-fuzz/bin/area_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=200000 -timeout=20 \
-		build-fuzz/corpus $(wildcard examples tests/fixtures ../shared/real-areas/*/)
+	cmake --build build-fuzz --target $(FUZZ_TARGETS) -j $(JOBS)
+	for target in $(FUZZ_TARGETS); do \
+		mkdir -p build-fuzz/corpus/$$target && \
+		./build-fuzz/bin/$$target -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
+			-timeout=10 -print_final_stats=1 -artifact_prefix=build-fuzz/$$target- \
+			build-fuzz/corpus/$$target $(FUZZ_SEEDS) || exit 1; \
+	done
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -6,6 +6,7 @@
 #include "core/MemorySettings.h"
 #include "core/Session.h"
 #include "core/explorer/ExplorerCommands.h"
+#include "core/explorer/MobileView.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -52,6 +53,36 @@ void BM_ExplorerWalk(benchmark::State& state) {
     state.counters["page_MB"] = static_cast<double>(pageBytes) / 1e6;
 }
 BENCHMARK(BM_ExplorerWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One room holding N copies of one mobile (N mobiles of one vnum, each reset N times in
+// the room would be N*N pairs), and a look at the last of the first reset's copies and at
+// the very last one. Doubling N should double the time: a look is linear in the area.
+void BM_LookAmongDuplicates(benchmark::State& state) {
+    const auto copies = static_cast<int>(state.range(0));
+    area::AreaModel model;
+    area::Room room;
+    room.vnum = "100";
+    model.rooms.push_back(room);
+    for (int i = 0; i < copies; ++i) {
+        area::Mobile mobile;
+        mobile.vnum = "200";
+        mobile.keywords = "orc";
+        mobile.shortDescription = "an orc";
+        model.mobiles.push_back(mobile);
+        area::MobReset reset;
+        reset.mobVnum = "200";
+        reset.roomVnum = "100";
+        model.mobResets.push_back(reset);
+    }
+    const std::string lastOfFirst = std::to_string(copies) + ".orc";
+    const std::string veryLast = std::to_string(static_cast<long long>(copies) * copies) + ".orc";
+    for (auto _ : state) {
+        PageSink sink;
+        benchmark::DoNotOptimize(area::lookAtMobile(model, "100", lastOfFirst, sink));
+        benchmark::DoNotOptimize(area::lookAtMobile(model, "100", veryLast, sink));
+    }
+}
+BENCHMARK(BM_LookAmongDuplicates)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace area::cli {
 
@@ -167,32 +170,98 @@ Json special(const Special& s) {
     return {{"mobVnum", text(s.mobVnum)}, {"specName", text(s.specName)}};
 }
 
-template <typename Record, typename Convert>
-Json list(const std::vector<Record>& records, Convert convert) {
-    Json out = Json::array();
-    for (const Record& r : records)
-        out.push_back(convert(r));
+// Collects the text and hands it on in pieces of about this size.
+constexpr std::size_t kPieceSize = 1 << 16;
+
+class PieceWriter {
+  public:
+    explicit PieceWriter(const std::function<void(std::string_view)>& write) : write_(write) {}
+
+    void add(std::string_view text) {
+        buffer_ += text;
+        if (buffer_.size() >= kPieceSize)
+            flush();
+    }
+    void flush() {
+        if (buffer_.empty())
+            return;
+        write_(buffer_);
+        buffer_.clear();
+    }
+
+  private:
+    const std::function<void(std::string_view)>& write_;
+    std::string buffer_;
+};
+
+// A value as dump(2) prints it when it stands `depth` levels deep in the whole document.
+// Strings hold no raw line ends (JSON escapes them), so every line end starts a new line.
+std::string indented(const Json& value, int depth) {
+    const std::string text = value.dump(2);
+    const std::string pad(static_cast<std::size_t>(2 * depth), ' ');
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        out += c;
+        if (c == '\n')
+            out += pad;
+    }
     return out;
+}
+
+// One record at a time, so the whole document never stands in memory.
+template <typename Record, typename Convert>
+void writeList(PieceWriter& out, const std::vector<Record>& records, Convert convert) {
+    if (records.empty()) {
+        out.add("[]");
+        return;
+    }
+    out.add("[\n");
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        out.add("    ");
+        out.add(indented(convert(records[i]), 2));
+        out.add(i + 1 < records.size() ? ",\n" : "\n");
+    }
+    out.add("  ]");
 }
 
 } // namespace
 
-nlohmann::ordered_json areaToJson(const AreaModel& model) {
-    Json out = Json::object();
-    out["header"] = header(model.header);
-    out["areaData"] = areaData(model.areaData);
-    out["helps"] = list(model.helps, help);
-    out["mobiles"] = list(model.mobiles, mobile);
-    out["objects"] = list(model.objects, object);
-    out["rooms"] = list(model.rooms, room);
-    out["mobResets"] = list(model.mobResets, mobReset);
-    out["groundObjectResets"] = list(model.groundObjectResets, objectReset);
-    out["containerResets"] = list(model.containerResets, objectReset);
-    out["doorResets"] = list(model.doorResets, doorReset);
-    out["randomExitResets"] = list(model.randomExitResets, randomExitReset);
-    out["shops"] = list(model.shops, shop);
-    out["specials"] = list(model.specials, special);
-    return out;
+void writeAreaJson(const AreaModel& model, const std::function<void(std::string_view)>& write) {
+    PieceWriter out(write);
+    auto key = [&out](const char* name, bool first = false) {
+        out.add(first ? "{\n  \"" : ",\n  \"");
+        out.add(name);
+        out.add("\": ");
+    };
+    key("header", true);
+    out.add(indented(header(model.header), 1));
+    key("areaData");
+    out.add(indented(areaData(model.areaData), 1));
+    key("helps");
+    writeList(out, model.helps, help);
+    key("mobiles");
+    writeList(out, model.mobiles, mobile);
+    key("objects");
+    writeList(out, model.objects, object);
+    key("rooms");
+    writeList(out, model.rooms, room);
+    key("mobResets");
+    writeList(out, model.mobResets, mobReset);
+    key("groundObjectResets");
+    writeList(out, model.groundObjectResets, objectReset);
+    key("containerResets");
+    writeList(out, model.containerResets, objectReset);
+    key("doorResets");
+    writeList(out, model.doorResets, doorReset);
+    key("randomExitResets");
+    writeList(out, model.randomExitResets, randomExitReset);
+    key("shops");
+    writeList(out, model.shops, shop);
+    key("specials");
+    writeList(out, model.specials, special);
+    out.add("\n}\n");
+    out.flush();
 }
 
 } // namespace area::cli

@@ -13,7 +13,7 @@ void addDumpCommand(CLI::App& app) {
     cmd->add_option("FILE", *input, "Area file to read, - for standard input")->required();
     cmd->callback([input] {
         AreaModel model = loadArea(*input);
-        writeOutput(kStdStream, areaToJson(model).dump(2) + "\n");
+        writeAreaJson(model, [](std::string_view piece) { writeOutput(kStdStream, piece); });
     });
 }
 

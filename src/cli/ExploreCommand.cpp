@@ -74,7 +74,7 @@ void runExplore(const ExploreOptions& options) {
     const bool interactive = isatty(STDIN_FILENO) != 0;
     CollectingSink sink(options.html, !options.html && colourWanted());
     openExplorer(session, sink);
-    std::cout << sink.flush() << std::flush;
+    writeOutput(kStdStream, sink.flush());
 
     std::string line;
     for (;;) {
@@ -85,7 +85,7 @@ void runExplore(const ExploreOptions& options) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const ExplorerCommandResult result = runExplorerCommand(session, sink, line);
-        std::cout << sink.flush() << std::flush;
+        writeOutput(kStdStream, sink.flush());
         if (result.openRoomEditor) {
             std::cerr << "areatool: edit opens the room editor of the desktop program (room "
                       << session.roomJumpTarget << ")\n";

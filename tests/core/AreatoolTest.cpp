@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -43,12 +44,15 @@ class Areatool : public ::testing::Test {
     static fs::path tool() { return fs::path(AREABUILDER_BIN_DIR) / "areatool"; }
     fs::path path(const std::string& name) const { return dir_ / name; }
 
-    // Runs areatool with the arguments (already shell-quoted where needed) and optional input.
-    ToolRun run(const std::string& args, const std::string& input = "") {
+    // Runs areatool with the arguments (already shell-quoted where needed) and optional input;
+    // standard output goes to `output` when given (then `out` stays empty).
+    ToolRun run(const std::string& args, const std::string& input = "",
+                const std::string& output = "") {
         writeFile(path("stdin"), input);
+        fs::remove(path("stdout"));
+        const std::string out = output.empty() ? path("stdout").string() : output;
         std::string command = "'" + tool().string() + "' " + args + " <'" + path("stdin").string() +
-                              "' >'" + path("stdout").string() + "' 2>'" + path("stderr").string() +
-                              "'";
+                              "' >'" + out + "' 2>'" + path("stderr").string() + "'";
         int status = std::system(command.c_str());
         ToolRun r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -213,6 +217,8 @@ TEST_F(Areatool, DumpUsesModelFieldNamesAndShowsTextAsUtf8) {
     ToolRun r = run("dump " + quoted(path("in.are")));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(r.out);
+    // Written record by record, yet the very text of the document indented by two.
+    EXPECT_EQ(r.out, json.dump(2) + "\n");
 
     std::vector<std::string> keys;
     for (const auto& item : json.items())
@@ -282,4 +288,55 @@ TEST_F(Areatool, SampleAreaLoadsAndNormalizesStably) {
     ToolRun stats = run("stats " + quoted(sample));
     EXPECT_NE(stats.out.find("rooms: "), std::string::npos);
     EXPECT_EQ(stats.out.find("rooms: 0\n"), std::string::npos);
+}
+
+// A full disk or a closed pipe on standard output is a failure like any unwritable file.
+TEST_F(Areatool, EveryCommandFailsWhenItsOutputCannotBeWritten) {
+    writeFile(path("in.are"), kArea);
+    const std::string in = quoted(path("in.are"));
+    const struct {
+        std::string args;
+        std::string input;
+    } cases[] = {
+        {"normalize " + in, ""},
+        {"normalize -", kArea},
+        {"dump " + in, ""},
+        {"stats " + in, ""},
+        {"explore " + in, "look\nscan\n"},
+        {"explore --html " + in, "n\n"},
+        {"--version", ""},
+        {"--help", ""},
+    };
+    for (const auto& c : cases) {
+        ToolRun r = run(c.args, c.input, "/dev/full");
+        EXPECT_EQ(r.exitCode, 1) << c.args;
+        EXPECT_NE(r.err.find("standard output: No space left on device"), std::string::npos)
+            << c.args << "\n"
+            << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << "\n" << r.err;
+    }
+}
+
+TEST_F(Areatool, NormalizeRefusesToReplaceAPipe) {
+    writeFile(path("in.are"), kArea);
+    ASSERT_EQ(::mkfifo(path("pipe.are").c_str(), 0644), 0);
+    ToolRun r = run("normalize " + quoted(path("in.are")) + " -o " + quoted(path("pipe.are")));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(path("pipe.are").string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("named pipe"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(fs::is_fifo(path("pipe.are")));
+}
+
+// Running out of memory is one more failure: a line on standard error and exit code 1, not
+// an abort with a core dump. Here the address space is capped well below the input.
+TEST_F(Areatool, OutOfMemoryIsOneLineAndExitOne) {
+    std::string command = "ulimit -v 131072 && head -c 300000000 /dev/zero | '" + tool().string() +
+                          "' stats - >'" + path("stdout").string() + "' 2>'" +
+                          path("stderr").string() + "'";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(readFile(path("stderr")), "areatool: out of memory\n");
+    EXPECT_EQ(readFile(path("stdout")), "");
 }

@@ -2,12 +2,15 @@
 #include "core/format/AreaWriter.h"
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace area;
@@ -115,6 +118,113 @@ TEST_F(AtomicSave, SaveThroughALinkReplacesTheLinkedFile) {
     ASSERT_TRUE(saveTextAtomically(link.string(), "new").ok);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(contents(real), "new");
+}
+
+// Saving replaces by rename, which would swap a pipe, device or socket for a plain file and
+// report success. Each is refused with a message that names the file and says why.
+TEST_F(AtomicSave, RefusesEverythingButARegularFileAndLeavesItAsItWas) {
+    fs::path fifo = dir_ / "pipe.are";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::path socketPath = dir_ / "socket.are";
+    int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fs::path linkToFifo = dir_ / "link-to-pipe.are";
+    fs::create_symlink(fifo, linkToFifo);
+    fs::create_directory(dir_ / "folder.are");
+
+    const struct {
+        fs::path path;
+        const char* reason;
+        fs::file_type kind;
+    } cases[] = {
+        {fifo, "named pipe (FIFO), not a regular file", fs::file_type::fifo},
+        {"/dev/null", "device, not a regular file", fs::file_type::character},
+        {socketPath, "socket, not a regular file", fs::file_type::socket},
+        {linkToFifo, "named pipe (FIFO), not a regular file", fs::file_type::fifo},
+        {dir_ / "folder.are", "folder, not a file", fs::file_type::directory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        SaveResult result = saveTextAtomically(c.path.string(), "#AREA x~\n");
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("\"" + c.path.string() + "\""), std::string::npos)
+            << result.error;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_EQ(fs::status(c.path).type(), c.kind);
+    }
+    ::close(sock);
+    EXPECT_TRUE(fs::is_symlink(linkToFifo));
+    // No temporary file was made for any of them.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
+}
+
+// A link whose file is missing (a file moved away, a link made before the file) gets its
+// file created; the link itself stays. Relative links count from the link's folder.
+TEST_F(AtomicSave, DanglingLinkCreatesItsTargetAndStaysALink) {
+    fs::create_directory(dir_ / "areas");
+    const struct {
+        fs::path link;
+        fs::path target;
+        fs::path created;
+    } cases[] = {
+        {dir_ / "absolute.are", dir_ / "areas" / "a.are", dir_ / "areas" / "a.are"},
+        {dir_ / "relative.are", "areas/r.are", dir_ / "areas" / "r.are"},
+        {dir_ / "areas" / "up.are", "../u.are", dir_ / "u.are"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link.string());
+        fs::create_symlink(c.target, c.link);
+        SaveResult result = saveTextAtomically(c.link.string(), "new");
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_EQ(fs::read_symlink(c.link), c.target);
+        EXPECT_EQ(contents(c.created), "new");
+    }
+}
+
+TEST_F(AtomicSave, ChainOfLinksAndLinkLoops) {
+    fs::path real = dir_ / "real.are";
+    std::ofstream(real) << "old";
+    fs::create_symlink(real, dir_ / "first.are");
+    fs::create_symlink(dir_ / "first.are", dir_ / "second.are");
+    ASSERT_TRUE(saveTextAtomically((dir_ / "second.are").string(), "new").ok);
+    EXPECT_EQ(contents(real), "new");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "first.are"));
+
+    fs::create_symlink(dir_ / "loop-b.are", dir_ / "loop-a.are");
+    fs::create_symlink(dir_ / "loop-a.are", dir_ / "loop-b.are");
+    SaveResult loop = saveTextAtomically((dir_ / "loop-a.are").string(), "new");
+    EXPECT_FALSE(loop.ok);
+    EXPECT_NE(loop.error.find("symbolic links"), std::string::npos) << loop.error;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop-a.are"));
+}
+
+// Editors that replace by rename give the new file the old one's owner and group when they
+// may; only root may give a file to someone else.
+TEST_F(AtomicSave, KeepsOwnerAndGroupWhenThePermissionAllows) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file away";
+    fs::path target = dir_ / "town.are";
+    std::ofstream(target) << "old";
+    ASSERT_EQ(::chown(target.c_str(), 4321, 8765), 0);
+    ASSERT_TRUE(saveTextAtomically(target.string(), "new").ok);
+    struct stat info;
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 8765u);
+    EXPECT_EQ(contents(target), "new");
+}
+
+TEST_F(AtomicSave, NameNearTheLengthLimitStillSaves) {
+    fs::path target = dir_ / (std::string(250, 'n') + ".are");
+    std::ofstream(target) << "old";
+    SaveResult result = saveTextAtomically(target.string(), "new");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(contents(target), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(AtomicSave, SaveAreaFileThenOpenGivesTheArea) {

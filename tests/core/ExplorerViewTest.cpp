@@ -246,3 +246,48 @@ TEST(ExplorerLook, MissingObjectLeavesTheLabelAlone) {
                                      "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;a&nbsp;long&nbsp;sword"
                                      "<BR><BR></font>");
 }
+
+// Vnums need not be unique, so every reset in the room stands for each mobile of its vnum:
+// resets in file order, and under each the mobiles in model order. A room full of
+// duplicates (here 300 mobiles of one vnum, each reset 300 times) still finds the exact one.
+TEST(ExplorerLook, CountsThroughManyDuplicatesInResetThenModelOrder) {
+    constexpr int kCopies = 300;
+    AreaModel model = smallArea();
+    model.mobiles.clear();
+    model.mobResets.clear();
+    for (int i = 0; i < kCopies; ++i)
+        model.mobiles.push_back(makeMobile("500", "orc", "orc" + std::to_string(i), ""));
+    model.mobiles.push_back(makeMobile("500", "troll", "a troll", ""));
+    model.objects.push_back(makeObject("600", "a club"));
+    for (int i = 0; i < kCopies; ++i) {
+        model.mobResets.push_back(makeMobReset("500", i % 2 ? "3001" : "3002"));
+        model.mobResets.push_back(
+            makeMobReset("500", "3002", {worn("600", std::to_string(i % 20))}));
+    }
+    // Resets in room 3002: even i give two (one bare, one with gear), odd i one with gear.
+    const struct {
+        int wanted;
+        const char* shows;
+        bool withClub;
+    } cases[] = {
+        {1, "orc0", false},
+        {kCopies, "orc299", false},
+        {kCopies + 1, "orc0", true},
+        {3 * kCopies + 7, "orc6", false},
+        {(3 * kCopies / 2) * kCopies, "orc299", true},
+        {(3 * kCopies / 2) * kCopies + 1, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        RecordingSink sink;
+        const bool shown = lookAtMobile(model, "3002", std::to_string(c.wanted) + ".orc", sink);
+        ASSERT_EQ(shown, c.shows != nullptr);
+        if (!c.shows)
+            continue;
+        EXPECT_EQ(sink.fragments[2], run("#990000") + c.shows + "</font>");
+        EXPECT_EQ(sink.joined().find("a&nbsp;club") != std::string::npos, c.withClub);
+    }
+    RecordingSink troll;
+    ASSERT_TRUE(lookAtMobile(model, "3002", "450.troll", troll));
+    EXPECT_NE(troll.joined().find("a&nbsp;club"), std::string::npos);
+}

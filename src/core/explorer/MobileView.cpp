@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace area {
@@ -108,6 +110,35 @@ void appendEquipment(const AreaModel& model, const Mobile& mobile, const MobRese
     }
 }
 
+// The `wanted`-th (from 1) mobile standing in the room whose keywords hold `key`, counting
+// each reset in the room in file order and, for each, the mobiles of its vnum in model
+// order. Vnums are not unique, so a reset may stand for several mobiles; the mobiles are
+// matched once and each reset only counts its matches, which keeps a room of thousands of
+// duplicates linear.
+std::optional<Candidate> findMobileInRoom(const AreaModel& model, std::string_view room,
+                                          const std::string& key, int wanted) {
+    if (wanted < 1)
+        return std::nullopt;
+    std::unordered_map<std::string_view, std::vector<const Mobile*>> matchingByVnum;
+    for (const Mobile& mobile : model.mobiles)
+        if (upperCased(mobile.keywords).find(key) != std::string::npos)
+            matchingByVnum[mobile.vnum].push_back(&mobile);
+
+    std::size_t remaining = static_cast<std::size_t>(wanted);
+    for (const MobReset& reset : model.mobResets) {
+        if (reset.roomVnum != room)
+            continue;
+        auto found = matchingByVnum.find(reset.mobVnum);
+        if (found == matchingByVnum.end())
+            continue;
+        const std::vector<const Mobile*>& mobiles = found->second;
+        if (remaining <= mobiles.size())
+            return Candidate{&reset, mobiles[remaining - 1]};
+        remaining -= mobiles.size();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool lookAtMobile(const AreaModel& model, std::string_view currentRoom, std::string_view argument,
@@ -115,33 +146,14 @@ bool lookAtMobile(const AreaModel& model, std::string_view currentRoom, std::str
     if (currentRoom.empty())
         return false;
 
-    std::vector<Candidate> candidates;
-    for (const MobReset& reset : model.mobResets) {
-        if (reset.roomVnum != currentRoom)
-            continue;
-        for (const Mobile& mobile : model.mobiles)
-            if (mobile.vnum == reset.mobVnum)
-                candidates.push_back({&reset, &mobile});
-    }
-
     int wanted = 1;
     std::string_view name = argument;
     if (std::size_t dot = name.find('.'); dot != std::string_view::npos) {
         wanted = leadingInt(name.substr(0, dot));
         name = name.substr(dot + 1);
     }
-    const std::string key = upperCased(name);
-
-    const Candidate* chosen = nullptr;
-    int matches = 0;
-    for (const Candidate& candidate : candidates) {
-        if (upperCased(candidate.mobile->keywords).find(key) == std::string::npos)
-            continue;
-        if (++matches == wanted) {
-            chosen = &candidate;
-            break;
-        }
-    }
+    std::optional<Candidate> chosen =
+        findMobileInRoom(model, currentRoom, upperCased(name), wanted);
     if (!chosen || chosen->mobile->keywords.empty())
         return false;
 

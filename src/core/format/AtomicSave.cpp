@@ -12,21 +12,85 @@ namespace area {
 
 namespace {
 
-SaveResult failure(const std::string& path, int error) {
-    return {false, "Cannot save \"" + path + "\": " + std::strerror(error)};
+// As the kernel allows: a longer chain of links is a loop.
+constexpr int kMaxLinkHops = 40;
+// Longest file name most file systems take.
+constexpr std::size_t kMaxNameLength = 255;
+
+SaveResult failure(const std::string& path, const std::string& reason) {
+    return {false, "Cannot save \"" + path + "\": " + reason};
 }
 
-// A save through a symbolic link replaces the file it points to, not the link.
-std::string resolveTarget(const std::string& path) {
-    struct stat info;
-    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* real = realpath(path.c_str(), nullptr)) {
-            std::string resolved(real);
-            std::free(real);
-            return resolved;
+SaveResult failure(const std::string& path, int error) {
+    return failure(path, std::strerror(error));
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Where a save lands: the path itself, or the end of its chain of symbolic links, so that
+// the link stays and its target gets the text. A dangling link leads to the file it names,
+// which the save creates. `error` is set when the chain cannot be followed.
+std::string followLinks(const std::string& path, int& error) {
+    std::string current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info;
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+        ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0) {
+            error = errno;
+            return current;
         }
+        target.resize(static_cast<std::size_t>(length));
+        if (target.empty() || target.front() != '/')
+            target = folderOf(current) + "/" + target;
+        current = target;
     }
-    return path;
+    error = ELOOP;
+    return current;
+}
+
+// Why a file of this kind cannot be replaced by a saved area, or nothing for a regular file.
+const char* refusalFor(mode_t mode) {
+    if (S_ISREG(mode))
+        return nullptr;
+    if (S_ISDIR(mode))
+        return "it is a folder, not a file";
+    if (S_ISFIFO(mode))
+        return "it is a named pipe (FIFO), not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "it is a device, not a regular file";
+    if (S_ISSOCK(mode))
+        return "it is a socket, not a regular file";
+    return "it is not a regular file";
+}
+
+// The temporary file sits beside the target so the rename stays on one file system; a name
+// near the length limit gets a short temporary name instead of failing.
+std::string temporaryPathFor(const std::string& target) {
+    const std::string suffix = ".saving-XXXXXX";
+    if (nameOf(target).size() + suffix.size() <= kMaxNameLength)
+        return target + suffix;
+    return folderOf(target) + "/.area" + suffix;
+}
+
+// Only root may give a file away; others keep at least the group when they belong to it.
+void keepOwnerAndGroup(int fd, const struct stat& existing) {
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
+        // Neither is allowed: the file is ours, as a new file would be.
+    }
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -43,28 +107,55 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
+// Makes the rename itself durable. Folders some file systems cannot sync (EINVAL) or open
+// for reading are skipped: the file is in place either way.
+int syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    int error = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    ::close(fd);
+    return error;
+}
+
 } // namespace
 
 SaveResult saveTextAtomically(const std::string& path, const std::string& text) {
     if (path.empty())
         return failure(path, ENOENT);
-    std::string target = resolveTarget(path);
+    // Renaming over a pipe, device or socket would silently swap it for a plain file. Checked
+    // on the path first, as the system resolves it, since some links (/proc/self/fd) name no
+    // file a save could create.
     struct stat existing;
+    if (::stat(path.c_str(), &existing) == 0) {
+        if (const char* refusal = refusalFor(existing.st_mode))
+            return failure(path, refusal);
+    }
+    int linkError = 0;
+    std::string target = followLinks(path, linkError);
+    if (linkError)
+        return failure(path, linkError);
     bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode))
-        return failure(path, EISDIR);
+    if (exists) {
+        if (const char* refusal = refusalFor(existing.st_mode))
+            return failure(path, refusal);
+    }
     // Renaming would replace a file we may not write to; refuse as writing in place would.
     if (exists && ::access(target.c_str(), W_OK) != 0)
         return failure(path, errno);
 
-    std::string temp = target + ".saving-XXXXXX";
+    std::string temp = temporaryPathFor(target);
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return failure(path, errno);
-    // Keep the permissions of the file we replace; a new file gets the usual ones.
+    // Keep the owner, group and permissions of the file we replace, as editors that replace
+    // by rename do; a new file gets the usual permissions.
     mode_t mode = 0666;
     if (exists) {
         mode = existing.st_mode & 07777;
+        keepOwnerAndGroup(fd, existing);
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
@@ -85,6 +176,10 @@ SaveResult saveTextAtomically(const std::string& path, const std::string& text) 
         ::unlink(temp.c_str());
         return failure(path, error);
     }
+    if (int syncError = syncFolder(folderOf(target)))
+        return failure(path, std::string("the file was replaced, but its folder could not be "
+                                         "synced to disk: ") +
+                                 std::strerror(syncError));
     return {true, {}};
 }
 
