@@ -80,7 +80,7 @@ TEST(MapLayout, ALaterRoomWantingATakenCellMovesToTheNearestFreeOne) {
         .room("2", {{S, "1"}, {E, "4"}})
         .room("3", {{W, "1"}, {N, "5"}})
         .room("4", {{W, "2"}})
-        .room("5", {{S, "2"}});
+        .room("5", {{S, "4"}});
     MapLayout layout = layoutArea(a.model);
     EXPECT_EQ(placeOf(a.model, layout, "4"), (GridPoint{1, 1, 0}));
     const GridPoint five = placeOf(a.model, layout, "5");
@@ -92,7 +92,7 @@ TEST(MapLayout, ALaterRoomWantingATakenCellMovesToTheNearestFreeOne) {
     // The exit to the moved room leaves north, crosses and enters it from the south side.
     const MapExit& toFive = exitOf(a.model, layout, "3", N);
     EXPECT_EQ(toFive.route, ExitRoute::Bent);
-    EXPECT_TRUE(toFive.oneWay); // 5 leads south to 2, not back to 3
+    EXPECT_TRUE(toFive.oneWay); // 5 leads south to 4, not back to 3
     auto route = exitRoute(layout, toFive);
     ASSERT_EQ(route.size(), 4u);
     EXPECT_FLOAT_EQ(route[1].y, 0.5f);

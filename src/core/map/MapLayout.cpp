@@ -1,5 +1,6 @@
 #include "core/map/MapLayout.h"
 
+#include "core/editing/DoorEditing.h"
 #include "core/model/AreaModel.h"
 
 #include <algorithm>
@@ -224,11 +225,6 @@ bool leadsTo(const std::vector<MapExit>& exits, const std::vector<std::size_t>& 
 
 GridPoint directionStep(int direction) {
     return kSteps.at(static_cast<std::size_t>(direction));
-}
-
-int oppositeDirection(int direction) {
-    static constexpr int kOpposite[kDirectionCount] = {2, 3, 0, 1, 5, 4};
-    return kOpposite[direction];
 }
 
 MapLayout layoutArea(const AreaModel& model) {

@@ -30,7 +30,6 @@ struct GridPoint {
 
 // Unit step of each direction (north, east, south, west, up, down).
 GridPoint directionStep(int direction);
-int oppositeDirection(int direction);
 
 struct MapRoom {
     GridPoint place;
