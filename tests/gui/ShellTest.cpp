@@ -68,12 +68,13 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
     QStringList menus;
     for (QAction* action : bar->actions())
         menus << action->text().remove(QLatin1Char('&'));
-    EXPECT_EQ(menus, (QStringList{"File", "Workflow", "Tools", "About"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Workflow", "Tools", "View", "About"}));
     EXPECT_EQ(menuItems(bar, "menuFile"),
               (QStringList{"New", "Open", "Save as (Dos style)", "Save as (Unix style)", "Exit"}));
     EXPECT_EQ(menuItems(bar, "menuWorkflow"),
               (QStringList{"Rooms", "Mobiles", "Objects", "Resets", "Miscellaneous"}));
     EXPECT_EQ(menuItems(bar, "menuTools"), (QStringList{"Explorer", "Power toys", "Text editor"}));
+    EXPECT_EQ(menuItems(bar, "menuView"), (QStringList{"Map"}));
     EXPECT_EQ(menuItems(bar, "menuAbout"), (QStringList{"Credits", "Online builder guide"}));
     EXPECT_EQ(action("actionNew")->shortcut(), QKeySequence(QKeySequence::New));
     EXPECT_EQ(action("actionOpen")->shortcut(), QKeySequence(QKeySequence::Open));
