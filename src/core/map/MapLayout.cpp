@@ -109,16 +109,63 @@ class Links {
     std::vector<Link> links_;
 };
 
+// The cells taken by the part being placed. One open-addressed table serves every part: a slot
+// left by an earlier part counts as free and is taken over, so nothing is cleared between
+// parts and a thousand single rooms cost no more than one part of a thousand rooms. At most
+// one slot is filled per room, so the table never gets more than half full.
+class CellTable {
+  public:
+    explicit CellTable(std::size_t rooms) {
+        std::size_t capacity = 16;
+        while (capacity < 2 * rooms + 2)
+            capacity *= 2;
+        slots_.resize(capacity);
+        mask_ = capacity - 1;
+    }
+    void startPart(int part) { part_ = part; }
+
+    bool taken(const GridPoint& p) const {
+        for (std::size_t i = PointHash{}(p)&mask_;; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.part < 0)
+                return false;
+            if (slot.part == part_ && slot.point == p)
+                return true;
+        }
+    }
+    // Only for a cell that is not taken.
+    void take(const GridPoint& p) {
+        for (std::size_t i = PointHash{}(p)&mask_;; i = (i + 1) & mask_) {
+            Slot& slot = slots_[i];
+            if (slot.part != part_) {
+                slot = {p, part_};
+                return;
+            }
+        }
+    }
+
+  private:
+    struct Slot {
+        GridPoint point;
+        int part = -1; // -1: never used
+    };
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    int part_ = 0;
+};
+
 // Places the rooms of one part in its own coordinates, from `first` at the origin.
 class PartPlacer {
   public:
     PartPlacer(const Links& links, std::vector<MapRoom>& rooms, std::vector<char>& placed)
-        : links_(links), rooms_(rooms), placed_(placed) {}
+        : links_(links), rooms_(rooms), placed_(placed), cells_(rooms.size()) {}
 
     // The rooms placed, in the order they were reached.
     std::vector<int> place(int first, int part) {
+        part_ = part;
+        cells_.startPart(part);
         std::vector<int> members;
-        put(first, {0, 0, 0}, part, false);
+        put(first, {0, 0, 0}, false);
         members.push_back(first);
         for (std::size_t next = 0; next < members.size(); ++next) {
             const int from = members[next];
@@ -126,55 +173,47 @@ class PartPlacer {
                 if (placed_[link.room])
                     return;
                 GridPoint wanted = plus(rooms_[from].place, kSteps[link.direction]);
-                if (cells_.count(wanted))
-                    put(link.room, nearestFree(wanted), part, true);
+                if (cells_.taken(wanted))
+                    put(link.room, nearestFree(wanted), true);
                 else
-                    put(link.room, wanted, part, false);
+                    put(link.room, wanted, false);
                 members.push_back(link.room);
             });
-        }
-        // Only the cells this part took are cleared, so many small parts stay linear.
-        for (int room : members) {
-            cells_.erase(rooms_[room].place);
-            GridPoint column = rooms_[room].place;
-            column.z = 0;
-            columnTop_.erase(column);
         }
         return members;
     }
 
   private:
-    void put(int room, GridPoint place, int part, bool displaced) {
-        rooms_[room] = {place, part, displaced};
+    void put(int room, GridPoint place, bool displaced) {
+        rooms_[room] = {place, part_, displaced};
         placed_[room] = 1;
-        cells_.emplace(place, room);
-        GridPoint column = place;
-        column.z = 0;
-        auto [top, fresh] = columnTop_.emplace(column, place.z);
-        if (!fresh)
-            top->second = std::max(top->second, place.z);
+        cells_.take(place);
     }
 
-    GridPoint nearestFree(GridPoint wanted) const {
+    GridPoint nearestFree(GridPoint wanted) {
         for (const GridPoint& offset : searchOffsets()) {
             GridPoint candidate = plus(wanted, offset);
-            if (!cells_.count(candidate))
+            if (!cells_.taken(candidate))
                 return candidate;
         }
-        // A crowded neighbourhood: stack the room above everything in the wanted column.
-        GridPoint column = wanted;
-        column.z = 0;
-        auto top = columnTop_.find(column);
+        // A crowded neighbourhood: stack the room above the wanted cell. The column remembers
+        // how high it was last filled, so a crowd of rooms does not climb it again each time.
+        auto [top, fresh] = crowdedColumns_.try_emplace({wanted.x, wanted.y, part_}, wanted.z);
         GridPoint above = wanted;
-        above.z = (top == columnTop_.end() ? wanted.z : top->second) + 1;
+        above.z = std::max(top->second, wanted.z);
+        while (cells_.taken(above))
+            ++above.z;
+        top->second = above.z;
         return above;
     }
 
     const Links& links_;
     std::vector<MapRoom>& rooms_;
     std::vector<char>& placed_;
-    std::unordered_map<GridPoint, int, PointHash> cells_;
-    std::unordered_map<GridPoint, int, PointHash> columnTop_; // (x, y, 0) -> highest z
+    CellTable cells_;
+    int part_ = 0;
+    // (x, y, part) -> the level last given to a crowded room in that column.
+    std::unordered_map<GridPoint, int, PointHash> crowdedColumns_;
 };
 
 struct Bounds {
