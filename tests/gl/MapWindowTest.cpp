@@ -72,6 +72,10 @@ TEST_F(MapWindowGl, DrawsEveryVisibleRoomBoxInItsSectorColour) {
     MapView* view = map->view();
     EXPECT_EQ(view->layout().rooms.size(), session.model.rooms.size());
 
+    QTest::keyClick(view, Qt::Key_Y);
+    EXPECT_FALSE(view->display().outsideExits);
+    QTest::keyClick(view, Qt::Key_U);
+    EXPECT_TRUE(view->display().outsideExits);
     QTest::keyClick(view, Qt::Key_R); // labels would cover the middle of the boxes
     EXPECT_FALSE(view->display().labels);
     const QImage frame = view->grabFramebuffer();
@@ -129,6 +133,16 @@ TEST_F(MapWindowGl, WheelAndRightDragMoveTheCameraAndEveryOpeningStartsAfresh) {
     EXPECT_FLOAT_EQ(view->camera().rotY, 3);
     EXPECT_FLOAT_EQ(view->camera().rotX, -1);
 
+    // A held key moves the camera for as long as it is held, and stops when let go.
+    const float before = view->camera().x;
+    QTest::keyPress(view, Qt::Key_A);
+    QTest::qWait(30);
+    QTest::keyRelease(view, Qt::Key_A);
+    const float moved = view->camera().x;
+    EXPECT_GT(moved, before);
+    QTest::qWait(30);
+    EXPECT_FLOAT_EQ(view->camera().x, moved); // released: no further
+
     // The area changes; the next opening shows it, from the start position.
     Room added;
     added.vnum = "9999";
@@ -140,6 +154,10 @@ TEST_F(MapWindowGl, WheelAndRightDragMoveTheCameraAndEveryOpeningStartsAfresh) {
     EXPECT_EQ(again->view()->layout().rooms.size(), session.model.rooms.size());
     EXPECT_FLOAT_EQ(again->view()->camera().z, 0);
     EXPECT_FLOAT_EQ(again->view()->camera().rotY, 0);
+
+    QTest::keyClick(again->view(), Qt::Key_Escape);
+    flushEvents();
+    EXPECT_EQ(window->findChild<MapWindow*>(), nullptr);
 }
 
 TEST_F(MapWindowGl, SaveImageWritesTheViewAsAPng) {

@@ -199,7 +199,13 @@ MapView::MapView(const AreaModel& model, QWidget* parent)
 }
 
 MapView::~MapView() {
-    if (!ready_)
+    releaseGl();
+}
+
+// The context goes with the window (or when the widget moves to another one); what was made
+// in it goes first, and initializeGL makes it again in the next context.
+void MapView::releaseGl() {
+    if (!boxProgram_)
         return;
     makeCurrent();
     boxArray_.destroy();
@@ -209,13 +215,20 @@ MapView::~MapView() {
     instanceBuffer_.destroy();
     lineBuffer_.destroy();
     starBuffer_.destroy();
+    boxProgram_.reset();
+    lineProgram_.reset();
+    ready_ = false;
     doneCurrent();
 }
 
 void MapView::initializeGL() {
     initializeOpenGLFunctions();
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MapView::releaseGl,
+            Qt::UniqueConnection);
+    boxProgram_ = std::make_unique<QOpenGLShaderProgram>();
+    lineProgram_ = std::make_unique<QOpenGLShaderProgram>();
     if (!buildPrograms()) {
-        const QString log = boxProgram_.log() + lineProgram_.log();
+        const QString log = boxProgram_->log() + lineProgram_->log();
         // Said once the window is up, not from inside the paint machinery.
         QMetaObject::invokeMethod(
             this, [this, log] { emit failed(log); }, Qt::QueuedConnection);
@@ -228,12 +241,12 @@ void MapView::initializeGL() {
 }
 
 bool MapView::buildPrograms() {
-    return boxProgram_.addShaderFromSourceCode(QOpenGLShader::Vertex, kBoxVertexShader) &&
-           boxProgram_.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
-           boxProgram_.link() &&
-           lineProgram_.addShaderFromSourceCode(QOpenGLShader::Vertex, kFlatVertexShader) &&
-           lineProgram_.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
-           lineProgram_.link();
+    return boxProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex, kBoxVertexShader) &&
+           boxProgram_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
+           boxProgram_->link() &&
+           lineProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex, kFlatVertexShader) &&
+           lineProgram_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
+           lineProgram_->link();
 }
 
 void MapView::uploadBoxes() {
@@ -325,31 +338,31 @@ void MapView::paintGL() {
     const QMatrix4x4 view = this->view();
     const QMatrix4x4 mvp = projection() * view;
 
-    lineProgram_.bind();
+    lineProgram_->bind();
     glDisable(GL_DEPTH_TEST);
-    lineProgram_.setUniformValue("mvp", projection() * turnOnly);
+    lineProgram_->setUniformValue("mvp", projection() * turnOnly);
     starArray_.bind();
     glDrawArrays(GL_POINTS, 0, kStarCount);
     starArray_.release();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    lineProgram_.setUniformValue("mvp", mvp);
+    lineProgram_->setUniformValue("mvp", mvp);
     lineArray_.bind();
     const int linePoints =
         display_.outsideExits ? static_cast<int>(lines_.size() / 6) : insideLinePoints_;
     glDrawArrays(GL_LINES, 0, linePoints);
     lineArray_.release();
-    lineProgram_.release();
+    lineProgram_->release();
 
-    boxProgram_.bind();
-    boxProgram_.setUniformValue("mvp", mvp);
-    boxProgram_.setUniformValue("turn", view.normalMatrix());
-    boxProgram_.setUniformValue("size", kRoomBoxSize);
+    boxProgram_->bind();
+    boxProgram_->setUniformValue("mvp", mvp);
+    boxProgram_->setUniformValue("turn", view.normalMatrix());
+    boxProgram_->setUniformValue("size", kRoomBoxSize);
     boxArray_.bind();
     glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(layout_.rooms.size()));
     boxArray_.release();
-    boxProgram_.release();
+    boxProgram_->release();
     glDisable(GL_DEPTH_TEST);
 
     if (display_.labels)

@@ -11,6 +11,7 @@
 #include <QOpenGLVertexArrayObject>
 #include <QOpenGLWidget>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,7 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
 
   private:
     bool buildPrograms();
+    void releaseGl();
     void uploadBoxes();
     void uploadLines();
     void uploadStars();
@@ -94,8 +96,8 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     float fitDistance_ = 5;
     bool ready_ = false;
 
-    QOpenGLShaderProgram boxProgram_;
-    QOpenGLShaderProgram lineProgram_;
+    std::unique_ptr<QOpenGLShaderProgram> boxProgram_;
+    std::unique_ptr<QOpenGLShaderProgram> lineProgram_;
     QOpenGLVertexArrayObject boxArray_;
     QOpenGLVertexArrayObject lineArray_;
     QOpenGLVertexArrayObject starArray_;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -90,6 +91,15 @@ void MapWindow::showRoom(int room) {
     roomLabel_->setText(QStringLiteral("%1: %2").arg(vnum, toQString(found->name)));
     shell_.session().roomJumpTarget = key;
     shell_.showPanel(PanelKind::Rooms);
+}
+
+void MapWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys the map does not use come here; Escape closes the window as in a dialog.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MapWindow::showFailure(const QString& reason) {

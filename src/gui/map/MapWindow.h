@@ -24,6 +24,9 @@ class MapWindow : public QWidget {
     // Writes the view as drawn now to a PNG file chosen by the builder.
     void saveImage();
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void showRoom(int room);
     void showFailure(const QString& reason);
