@@ -3,9 +3,11 @@
 
 #include "core/map/MapLayout.h"
 
+#include "../RealAreasFolder.h"
 #include "core/format/AreaReader.h"
 #include "core/map/MapPicking.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -164,6 +166,33 @@ TEST(MapLayout, EveryRoomOfTheSampleAreaHasACellOfItsOwn) {
     MapLayout layout = layoutArea(model);
     ASSERT_EQ(layout.rooms.size(), model.rooms.size());
     expectCellsDistinct(layout);
+}
+
+TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwn) {
+    namespace fs = std::filesystem;
+    const fs::path folder = testing::realAreasFolder();
+    std::error_code error;
+    if (folder.empty() || !fs::is_directory(folder, error))
+        GTEST_SKIP() << folder << " is not present";
+    std::size_t exits = 0;
+    std::size_t straight = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".are")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        AreaModel model;
+        ASSERT_TRUE(openAreaFile(entry.path().string(), model).ok);
+        model.sortByVnumText();
+        MapLayout layout = layoutArea(model);
+        ASSERT_EQ(layout.rooms.size(), model.rooms.size());
+        expectCellsDistinct(layout);
+        for (const MapExit& exit : layout.exits) {
+            ++exits;
+            straight += exit.route == ExitRoute::Straight;
+        }
+    }
+    // Real areas are mostly drawn on a grid: most exits land on the next cell.
+    EXPECT_GT(straight * 10, exits * 7) << straight << " of " << exits;
 }
 
 TEST(MapLayout, AnEmptyAreaHasNoRooms) {
