@@ -304,8 +304,6 @@ void MapView::uploadStars() {
     starArray_.release();
 }
 
-void MapView::resizeGL(int, int) {}
-
 QMatrix4x4 MapView::projection() const {
     QMatrix4x4 m;
     m.perspective(kFieldOfView, float(std::max(width(), 1)) / float(std::max(height(), 1)),

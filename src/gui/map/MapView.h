@@ -53,7 +53,6 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
 
   protected:
     void initializeGL() override;
-    void resizeGL(int width, int height) override;
     void paintGL() override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
