@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   xvfb xauth fonts-liberation
+  libgl1-mesa-dri # software OpenGL: the map tests draw on xvfb with it
 )
 
 missing=()

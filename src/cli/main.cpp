@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         area::cli::addDumpCommand(app);
         area::cli::addStatsCommand(app);
         area::cli::addExploreCommand(app);
+        area::cli::addLayoutCommand(app);
         code = runCommandLine(app, argc, argv);
     } catch (const std::bad_alloc&) {
         return fail("out of memory");

@@ -152,7 +152,7 @@ TEST_F(Areatool, HelpAndVersion) {
 
     ToolRun help = run("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* command : {"normalize", "dump", "stats"})
+    for (const char* command : {"normalize", "dump", "stats", "layout"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     EXPECT_EQ(run("normalize --help").exitCode, 0);
 }
@@ -168,7 +168,7 @@ TEST_F(Areatool, UsageErrorsExitTwo) {
 
 TEST_F(Areatool, UnreadableInputAndUnwritableOutputExitOneNamingTheFile) {
     fs::path missing = path("missing.are");
-    for (const char* command : {"normalize", "dump", "stats"}) {
+    for (const char* command : {"normalize", "dump", "stats", "layout"}) {
         ToolRun r = run(std::string(command) + " " + quoted(missing));
         EXPECT_EQ(r.exitCode, 1) << command;
         EXPECT_TRUE(r.out.empty()) << command;
@@ -275,6 +275,28 @@ TEST_F(Areatool, StatsCountsEveryCollection) {
                      "shops: 1\n"
                      "specials: 1\n");
     EXPECT_EQ(run("stats -", kArea).out, r.out);
+}
+
+TEST_F(Areatool, LayoutPrintsEachRoomsGridPlaceOrJson) {
+    const std::string area = "#ROOMS\n"
+                             "#10\nHall~\n~\n0 0 0\nD0\n~\n~\n0 0 11\nD5\n~\n~\n0 0 99\nS\n"
+                             "#11\nTower~\n~\n0 0 0\nD2\n~\n~\n0 0 10\nS\n"
+                             "#20\nShed~\n~\n0 0 0\nS\n"
+                             "#0\n#$\n";
+    ToolRun text = run("layout -", area);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out, "10 0 0 0\n11 0 1 0\n20 3 1 0\n");
+
+    ToolRun json = run("layout --json -", area);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["parts"], 2);
+    EXPECT_EQ(parsed["rooms"][2]["part"], 1);
+    ASSERT_EQ(parsed["exits"].size(), 3u);
+    EXPECT_EQ(parsed["exits"][0]["direction"], "north");
+    EXPECT_EQ(parsed["exits"][0]["route"], "straight");
+    EXPECT_EQ(parsed["exits"][1]["to"], "99");
+    EXPECT_EQ(parsed["exits"][1]["route"], "outOfArea");
 }
 
 TEST_F(Areatool, SampleAreaLoadsAndNormalizesStably) {

@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
     QStringList menus;
     for (QAction* action : bar->actions())
         menus << action->text().remove(QLatin1Char('&'));
-    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Workflow", "Tools", "About"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Workflow", "Tools", "View", "About"}));
     EXPECT_EQ(menuItems(bar, "menuFile"),
               (QStringList{"New", "Open", "Open Recent", "Save", "Save as (Dos style)",
                            "Save as (Unix style)", "Exit"}));
@@ -78,6 +78,7 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
     EXPECT_EQ(menuItems(bar, "menuWorkflow"),
               (QStringList{"Rooms", "Mobiles", "Objects", "Resets", "Miscellaneous"}));
     EXPECT_EQ(menuItems(bar, "menuTools"), (QStringList{"Explorer", "Power toys", "Text editor"}));
+    EXPECT_EQ(menuItems(bar, "menuView"), (QStringList{"Map"}));
     EXPECT_EQ(menuItems(bar, "menuAbout"), (QStringList{"Credits", "Online builder guide"}));
     EXPECT_EQ(action("actionNew")->shortcut(), QKeySequence(QKeySequence::New));
     EXPECT_EQ(action("actionOpen")->shortcut(), QKeySequence(QKeySequence::Open));

@@ -11,6 +11,7 @@
 #include "gui/app/QtSettingsStore.h"
 #include "gui/app/TextConvert.h"
 #include "gui/app/TextEditorWindow.h"
+#include "gui/map/MapWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -167,6 +168,11 @@ void MainWindow::buildMenus() {
     connect(powerToys, &QAction::triggered, this, [this] { showPanel(PanelKind::PowerToys); });
     add(tools, QStringLiteral("Text editor"), "actionTextEditor",
         QKeySequence(Qt::CTRL | Qt::Key_T), &MainWindow::showTextEditor);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("menuView"));
+    add(view, QStringLiteral("Map"), "actionMap", QKeySequence(Qt::CTRL | Qt::Key_M),
+        [this] { openAreaMap(*this, this); });
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("menuAbout"));

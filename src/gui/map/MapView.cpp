@@ -1,0 +1,529 @@
+#include "gui/map/MapView.h"
+
+#include "core/map/MapColours.h"
+#include "core/map/MapPicking.h"
+#include "core/model/AreaModel.h"
+#include "gui/app/TextConvert.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace area {
+
+namespace {
+
+constexpr float kFieldOfView = 45.0f; // degrees, vertical
+constexpr float kNearPlane = 0.1f;
+constexpr float kFarPlane = 20000.0f;
+constexpr int kFrameMs = 16;
+// A press and release closer than this is a click, not the start of a drag.
+constexpr int kClickSlop = 4;
+// Labels are drawn only where a grid cell is at least this wide on screen, and never more
+// than this many, so a distant crowd of rooms stays readable and quick.
+constexpr float kLabelCellPixels = 28.0f;
+constexpr int kMaxLabels = 3000;
+constexpr int kStarCount = 100;
+constexpr float kStarDistance = 1000.0f;
+
+const QColor kBackground(13, 15, 28);
+
+struct LineColours {
+    static constexpr MapColour twoWay{0.78f, 0.80f, 0.85f};
+    static constexpr MapColour oneWay{1.00f, 0.60f, 0.15f};
+    static constexpr MapColour bent{1.00f, 0.90f, 0.20f};
+    static constexpr MapColour outside{0.95f, 0.25f, 0.30f};
+};
+constexpr float kSelected[3] = {1.0f, 1.0f, 1.0f};
+
+const char* const kBoxVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 corner;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec3 place;
+layout(location = 3) in vec3 colour;
+uniform mat4 mvp;
+uniform mat3 turn;
+uniform float size;
+out vec3 shade;
+void main() {
+    gl_Position = mvp * vec4(place + corner * size, 1.0);
+    vec3 facing = normalize(turn * normal);
+    vec3 light = normalize(vec3(0.3, 0.5, 1.0));
+    shade = colour * (0.35 + 0.65 * max(dot(facing, light), 0.0));
+})";
+
+const char* const kFlatVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 place;
+layout(location = 1) in vec3 colour;
+uniform mat4 mvp;
+out vec3 shade;
+void main() {
+    gl_Position = mvp * vec4(place, 1.0);
+    shade = colour;
+})";
+
+const char* const kFragmentShader = R"(#version 330 core
+in vec3 shade;
+out vec4 fragment;
+void main() {
+    fragment = vec4(shade, 1.0);
+})";
+
+// A unit cube around the origin: six faces of two triangles, each corner with its normal.
+std::vector<float> cubeVertices() {
+    std::vector<float> v;
+    const float faces[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const auto& n : faces) {
+        // Two axes across the face, ordered so the triangles wind counter-clockwise outside.
+        QVector3D normal(n[0], n[1], n[2]);
+        QVector3D u = std::abs(n[0]) > 0 ? QVector3D(0, 1, 0) : QVector3D(1, 0, 0);
+        QVector3D w = QVector3D::crossProduct(normal, u);
+        const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& c : corners) {
+            QVector3D p = (normal + u * c[0] + w * c[1]) * 0.5f;
+            v.insert(v.end(), {p.x(), p.y(), p.z(), normal.x(), normal.y(), normal.z()});
+        }
+    }
+    return v;
+}
+
+void pushPoint(std::vector<float>& out, const MapPoint& p, const MapColour& c) {
+    out.insert(out.end(), {p.x, p.y, p.z, c.red, c.green, c.blue});
+}
+
+std::optional<MapKey> mapKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_W:
+        return MapKey::W;
+    case Qt::Key_S:
+        return MapKey::S;
+    case Qt::Key_A:
+        return MapKey::A;
+    case Qt::Key_D:
+        return MapKey::D;
+    case Qt::Key_E:
+        return MapKey::E;
+    case Qt::Key_Q:
+        return MapKey::Q;
+    case Qt::Key_R:
+        return MapKey::R;
+    case Qt::Key_T:
+        return MapKey::T;
+    case Qt::Key_Y:
+        return MapKey::Y;
+    case Qt::Key_U:
+        return MapKey::U;
+    case Qt::Key_Up:
+        return MapKey::Up;
+    case Qt::Key_Down:
+        return MapKey::Down;
+    case Qt::Key_Left:
+        return MapKey::Left;
+    case Qt::Key_Right:
+        return MapKey::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Two float attributes of `count` floats each, interleaved, at locations `first` and next.
+void describePair(QOpenGLExtraFunctions& gl, GLuint first, int count, int stride,
+                  bool perInstance) {
+    for (GLuint i = 0; i < 2; ++i) {
+        gl.glEnableVertexAttribArray(first + i);
+        gl.glVertexAttribPointer(first + i, count, GL_FLOAT, GL_FALSE, stride,
+                                 reinterpret_cast<const void*>(i * count * sizeof(float)));
+        if (perInstance)
+            gl.glVertexAttribDivisor(first + i, 1);
+    }
+}
+
+} // namespace
+
+MapView::MapView(const AreaModel& model, QWidget* parent)
+    : QOpenGLWidget(parent), layout_(layoutArea(model)) {
+    setObjectName(QStringLiteral("mapView"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+
+    vnums_.reserve(model.rooms.size());
+    instances_.reserve(model.rooms.size() * 6);
+    for (std::size_t i = 0; i < model.rooms.size(); ++i) {
+        vnums_.push_back(toQString(model.rooms[i].vnum));
+        const GridPoint& p = layout_.rooms[i].place;
+        pushPoint(instances_, {float(p.x), float(p.y), float(p.z)},
+                  sectorColour(model.rooms[i].sector));
+    }
+
+    // Exits inside the area first, the stubs of those leaving it last, so the Y/U switch only
+    // changes how many points are drawn.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const MapExit& exit : layout_.exits) {
+            const bool outside = exit.route == ExitRoute::OutOfArea;
+            if (outside != (pass == 1))
+                continue;
+            const MapColour colour = outside                         ? LineColours::outside
+                                     : exit.route == ExitRoute::Bent ? LineColours::bent
+                                     : exit.oneWay                   ? LineColours::oneWay
+                                                                     : LineColours::twoWay;
+            const std::vector<MapPoint> route = exitRoute(layout_, exit);
+            for (std::size_t i = 1; i < route.size(); ++i) {
+                pushPoint(lines_, route[i - 1], colour);
+                pushPoint(lines_, route[i], colour);
+            }
+        }
+        if (pass == 0)
+            insideLinePoints_ = static_cast<int>(lines_.size() / 6);
+    }
+
+    if (!layout_.rooms.empty()) {
+        const GridPoint& low = layout_.low;
+        const GridPoint& high = layout_.high;
+        centre_ = QVector3D(low.x + high.x, low.y + high.y, low.z + high.z) / 2.0f;
+        const float across = std::max(high.x - low.x, high.y - low.y) + 2.0f;
+        const float halfAngle = qDegreesToRadians(kFieldOfView / 2);
+        // Far enough back to see the whole plan, and above its highest floor.
+        fitDistance_ = across / 2 / std::tan(halfAngle) + (high.z - low.z) / 2.0f + 1.0f;
+    }
+
+    flyTimer_.setInterval(kFrameMs);
+    connect(&flyTimer_, &QTimer::timeout, this, [this] {
+        stepCamera();
+        update();
+    });
+}
+
+MapView::~MapView() {
+    releaseGl();
+}
+
+// The context goes with the window (or when the widget moves to another one); what was made
+// in it goes first, and initializeGL makes it again in the next context.
+void MapView::releaseGl() {
+    if (!boxProgram_)
+        return;
+    makeCurrent();
+    boxArray_.destroy();
+    lineArray_.destroy();
+    starArray_.destroy();
+    cubeBuffer_.destroy();
+    instanceBuffer_.destroy();
+    lineBuffer_.destroy();
+    starBuffer_.destroy();
+    boxProgram_.reset();
+    lineProgram_.reset();
+    ready_ = false;
+    doneCurrent();
+}
+
+void MapView::initializeGL() {
+    initializeOpenGLFunctions();
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MapView::releaseGl,
+            Qt::UniqueConnection);
+    boxProgram_ = std::make_unique<QOpenGLShaderProgram>();
+    lineProgram_ = std::make_unique<QOpenGLShaderProgram>();
+    if (!buildPrograms()) {
+        const QString log = boxProgram_->log() + lineProgram_->log();
+        // Said once the window is up, not from inside the paint machinery.
+        QMetaObject::invokeMethod(
+            this, [this, log] { emit failed(log); }, Qt::QueuedConnection);
+        return;
+    }
+    uploadBoxes();
+    uploadLines();
+    uploadStars();
+    ready_ = true;
+}
+
+bool MapView::buildPrograms() {
+    return boxProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex, kBoxVertexShader) &&
+           boxProgram_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
+           boxProgram_->link() &&
+           lineProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex, kFlatVertexShader) &&
+           lineProgram_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
+           lineProgram_->link();
+}
+
+void MapView::uploadBoxes() {
+    const std::vector<float> cube = cubeVertices();
+    constexpr int stride = 6 * sizeof(float);
+    boxArray_.create();
+    boxArray_.bind();
+    cubeBuffer_.create();
+    cubeBuffer_.bind();
+    cubeBuffer_.allocate(cube.data(), static_cast<int>(cube.size() * sizeof(float)));
+    describePair(*this, 0, 3, stride, false);
+    instanceBuffer_.create();
+    instanceBuffer_.bind();
+    instanceBuffer_.allocate(instances_.data(),
+                             static_cast<int>(instances_.size() * sizeof(float)));
+    if (selected_ >= 0)
+        writeInstanceColour(selected_, kSelected);
+    describePair(*this, 2, 3, stride, true);
+    boxArray_.release();
+}
+
+void MapView::uploadLines() {
+    lineArray_.create();
+    lineArray_.bind();
+    lineBuffer_.create();
+    lineBuffer_.bind();
+    lineBuffer_.allocate(lines_.data(), static_cast<int>(lines_.size() * sizeof(float)));
+    describePair(*this, 0, 3, 6 * sizeof(float), false);
+    lineArray_.release();
+}
+
+// The backdrop: a hundred stars, fixed, far around the eye.
+void MapView::uploadStars() {
+    std::vector<float> stars;
+    std::uint32_t seed = 15;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2 - 1;
+    };
+    for (int i = 0; i < kStarCount; ++i) {
+        QVector3D direction;
+        do
+            direction = QVector3D(next(), next(), next());
+        while (direction.lengthSquared() > 1 || direction.lengthSquared() < 0.01f);
+        const QVector3D p = direction.normalized() * kStarDistance;
+        const float glow = 0.45f + 0.5f * (next() + 1) / 2;
+        pushPoint(stars, {p.x(), p.y(), p.z()}, {glow, glow, glow * 1.05f});
+    }
+    starArray_.create();
+    starArray_.bind();
+    starBuffer_.create();
+    starBuffer_.bind();
+    starBuffer_.allocate(stars.data(), static_cast<int>(stars.size() * sizeof(float)));
+    describePair(*this, 0, 3, 6 * sizeof(float), false);
+    starArray_.release();
+}
+
+QMatrix4x4 MapView::projection() const {
+    QMatrix4x4 m;
+    m.perspective(kFieldOfView, float(std::max(width(), 1)) / float(std::max(height(), 1)),
+                  kNearPlane, kFarPlane);
+    return m;
+}
+
+// The camera's place and turns, applied to the area centred in front of the eye.
+QMatrix4x4 MapView::view() const {
+    QMatrix4x4 m;
+    m.translate(camera_.x, camera_.y, camera_.z - fitDistance_);
+    m.rotate(camera_.rotX, 1, 0, 0);
+    m.rotate(camera_.rotY, 0, 1, 0);
+    m.translate(-centre_);
+    return m;
+}
+
+void MapView::paintGL() {
+    glClearColor(kBackground.redF(), kBackground.greenF(), kBackground.blueF(), 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!ready_)
+        return;
+
+    const QMatrix4x4 turnOnly = [this] {
+        QMatrix4x4 m;
+        m.rotate(camera_.rotX, 1, 0, 0);
+        m.rotate(camera_.rotY, 0, 1, 0);
+        return m;
+    }();
+    const QMatrix4x4 view = this->view();
+    const QMatrix4x4 mvp = projection() * view;
+
+    lineProgram_->bind();
+    glDisable(GL_DEPTH_TEST);
+    lineProgram_->setUniformValue("mvp", projection() * turnOnly);
+    starArray_.bind();
+    glDrawArrays(GL_POINTS, 0, kStarCount);
+    starArray_.release();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    lineProgram_->setUniformValue("mvp", mvp);
+    lineArray_.bind();
+    const int linePoints =
+        display_.outsideExits ? static_cast<int>(lines_.size() / 6) : insideLinePoints_;
+    glDrawArrays(GL_LINES, 0, linePoints);
+    lineArray_.release();
+    lineProgram_->release();
+
+    boxProgram_->bind();
+    boxProgram_->setUniformValue("mvp", mvp);
+    boxProgram_->setUniformValue("turn", view.normalMatrix());
+    boxProgram_->setUniformValue("size", kRoomBoxSize);
+    boxArray_.bind();
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(layout_.rooms.size()));
+    boxArray_.release();
+    boxProgram_->release();
+    glDisable(GL_DEPTH_TEST);
+
+    if (display_.labels)
+        drawLabels();
+}
+
+void MapView::drawLabels() {
+    const QMatrix4x4 mvp = projection() * view();
+    const float pixelsPerUnitAtOne =
+        float(height()) / (2 * std::tan(qDegreesToRadians(kFieldOfView / 2)));
+    QPainter painter(this);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    int drawn = 0;
+    for (std::size_t i = 0; i < layout_.rooms.size() && drawn < kMaxLabels; ++i) {
+        const GridPoint& p = layout_.rooms[i].place;
+        const QVector4D clip = mvp * QVector4D(p.x, p.y, p.z + kRoomBoxSize / 2, 1);
+        if (clip.w() < kNearPlane || pixelsPerUnitAtOne / clip.w() < kLabelCellPixels)
+            continue;
+        const QVector3D ndc = clip.toVector3DAffine();
+        if (std::abs(ndc.x()) > 1.1f || std::abs(ndc.y()) > 1.1f)
+            continue;
+        const QPointF at((ndc.x() + 1) / 2 * width(), (1 - ndc.y()) / 2 * height());
+        const QString& text = vnums_[i];
+        QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
+        box.moveCenter(at);
+        painter.fillRect(box, QColor(0, 0, 0, 150));
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, text);
+        ++drawn;
+    }
+}
+
+std::optional<QPointF> MapView::roomOnScreen(int room) const {
+    const GridPoint& p = layout_.rooms.at(static_cast<std::size_t>(room)).place;
+    const QVector4D clip = projection() * view() * QVector4D(p.x, p.y, p.z + kRoomBoxSize / 2, 1);
+    if (clip.w() < kNearPlane)
+        return std::nullopt;
+    const QVector3D ndc = clip.toVector3DAffine();
+    return QPointF((ndc.x() + 1) / 2 * width(), (1 - ndc.y()) / 2 * height());
+}
+
+int MapView::roomAt(const QPointF& point) const {
+    const QMatrix4x4 inverse = (projection() * view()).inverted();
+    const float x = float(2 * point.x() / std::max(width(), 1) - 1);
+    const float y = float(1 - 2 * point.y() / std::max(height(), 1));
+    const QVector3D nearPoint = inverse.map(QVector3D(x, y, -1));
+    const QVector3D farPoint = inverse.map(QVector3D(x, y, 1));
+    const QVector3D direction = farPoint - nearPoint;
+    return pickRoom(layout_, {{nearPoint.x(), nearPoint.y(), nearPoint.z()},
+                              {direction.x(), direction.y(), direction.z()}});
+}
+
+void MapView::setSelectedRoom(int room) {
+    if (room == selected_)
+        return;
+    const int old = selected_;
+    selected_ = room;
+    if (ready_) {
+        makeCurrent();
+        instanceBuffer_.bind();
+        if (old >= 0)
+            writeInstanceColour(old, &instances_[static_cast<std::size_t>(old) * 6 + 3]);
+        if (room >= 0)
+            writeInstanceColour(room, kSelected);
+        instanceBuffer_.release();
+        doneCurrent();
+    }
+    update();
+}
+
+// With the instance buffer bound.
+void MapView::writeInstanceColour(int room, const float* colour) {
+    instanceBuffer_.write(
+        static_cast<int>((static_cast<std::size_t>(room) * 6 + 3) * sizeof(float)), colour,
+        3 * sizeof(float));
+}
+
+void MapView::stepCamera() {
+    const double seconds = heldClock_.isValid() ? heldClock_.restart() / 1000.0 : 0;
+    advanceCamera(camera_, keys_, seconds);
+    if (!keys_.any())
+        flyTimer_.stop();
+}
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+    const std::optional<MapKey> key = mapKeyOf(event->key());
+    if (!key) {
+        QOpenGLWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->isAutoRepeat())
+        return;
+    if (applySwitchKey(display_, *key)) {
+        update();
+        return;
+    }
+    stepCamera(); // keys held until now move by their own time
+    keys_.press(*key);
+    heldClock_.restart();
+    if (!flyTimer_.isActive())
+        flyTimer_.start();
+}
+
+void MapView::keyReleaseEvent(QKeyEvent* event) {
+    const std::optional<MapKey> key = mapKeyOf(event->key());
+    if (!key || event->isAutoRepeat()) {
+        QOpenGLWidget::keyReleaseEvent(event);
+        return;
+    }
+    stepCamera();
+    keys_.release(*key);
+    update();
+}
+
+void MapView::focusOutEvent(QFocusEvent* event) {
+    // A key let go in another window never reaches this one; stop rather than fly on.
+    stepCamera();
+    keys_.releaseAll();
+    flyTimer_.stop();
+    QOpenGLWidget::focusOutEvent(event);
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+    setFocus();
+    if (event->button() == Qt::RightButton) {
+        dragging_ = true;
+        lastDrag_ = event->position().toPoint();
+    } else if (event->button() == Qt::LeftButton) {
+        clickStart_ = event->position().toPoint();
+    }
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_)
+        return;
+    const QPoint now = event->position().toPoint();
+    applyDrag(camera_, now.x() - lastDrag_.x(), now.y() - lastDrag_.y());
+    lastDrag_ = now;
+    update();
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        dragging_ = false;
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    if ((at - clickStart_).manhattanLength() > kClickSlop)
+        return;
+    const int room = roomAt(at);
+    if (room >= 0)
+        emit roomClicked(room);
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+    applyWheel(camera_, event->angleDelta().y());
+    update();
+    event->accept();
+}
+
+} // namespace area

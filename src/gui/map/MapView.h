@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/map/MapCamera.h"
+#include "core/map/MapLayout.h"
+
+#include <QElapsedTimer>
+#include <QMatrix4x4>
+#include <QOpenGLBuffer>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLVertexArrayObject>
+#include <QOpenGLWidget>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace area {
+
+struct AreaModel;
+
+// The rooms of an area as lit boxes in space, joined by their exits, with the vnums as labels.
+// The geometry goes to the graphics card once, in buffers (one box drawn instanced for every
+// room), so a frame costs the same few calls however large the area is. The view keeps copies
+// of what it shows and never touches the area.
+//
+// Keys while held: W/S closer and farther, A/D and E/Q sideways and up/down, the arrows turn.
+// R/T hide and show the vnums, Y/U hide and show the exits that leave the area. The wheel
+// moves closer, a right-button drag turns, a left click picks a room.
+class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
+    Q_OBJECT
+
+  public:
+    explicit MapView(const AreaModel& model, QWidget* parent = nullptr);
+    ~MapView() override;
+
+    const MapLayout& layout() const { return layout_; }
+    const MapCamera& camera() const { return camera_; }
+    const MapDisplay& display() const { return display_; }
+    const QString& vnum(int room) const { return vnums_[static_cast<std::size_t>(room)]; }
+
+    // Where the middle of a room's top shows in the widget; nothing when it is behind the eye.
+    std::optional<QPointF> roomOnScreen(int room) const;
+    // The room whose box is under a point of the widget, -1 for none.
+    int roomAt(const QPointF& point) const;
+    // Draws one room brighter (-1 for none).
+    void setSelectedRoom(int room);
+
+  signals:
+    void roomClicked(int room);
+    // OpenGL started but cannot draw the map (its programs would not build).
+    void failed(const QString& reason);
+
+  protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    bool buildPrograms();
+    void releaseGl();
+    void uploadBoxes();
+    void uploadLines();
+    void uploadStars();
+    void writeInstanceColour(int room, const float* colour);
+    void drawLabels();
+    // Moves the camera for the keys held since the last step.
+    void stepCamera();
+    QMatrix4x4 projection() const;
+    QMatrix4x4 view() const;
+
+    MapLayout layout_;
+    std::vector<QString> vnums_;
+    std::vector<float> instances_; // per room: place (3), colour (3)
+    std::vector<float> lines_;     // per point: place (3), colour (3)
+    int insideLinePoints_ = 0;     // the points before the stubs of exits that leave the area
+    int selected_ = -1;
+
+    MapCamera camera_;
+    MapDisplay display_;
+    HeldKeys keys_;
+    QElapsedTimer heldClock_;
+    QTimer flyTimer_;
+    bool dragging_ = false;
+    QPoint lastDrag_;
+    QPoint clickStart_;
+
+    QVector3D centre_;
+    float fitDistance_ = 5;
+    bool ready_ = false;
+
+    std::unique_ptr<QOpenGLShaderProgram> boxProgram_;
+    std::unique_ptr<QOpenGLShaderProgram> lineProgram_;
+    QOpenGLVertexArrayObject boxArray_;
+    QOpenGLVertexArrayObject lineArray_;
+    QOpenGLVertexArrayObject starArray_;
+    QOpenGLBuffer cubeBuffer_{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer instanceBuffer_{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer lineBuffer_{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer starBuffer_{QOpenGLBuffer::VertexBuffer};
+};
+
+} // namespace area

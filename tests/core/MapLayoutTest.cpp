@@ -1,0 +1,225 @@
+// Grid layout of the map: rooms follow their exits, taken cells push later rooms aside, and
+// separate parts never overlap.
+
+#include "core/map/MapLayout.h"
+
+#include "../RealAreasFolder.h"
+#include "core/format/AreaReader.h"
+#include "core/map/MapPicking.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <tuple>
+
+namespace area {
+namespace {
+
+enum Dir { N, E, S, W, U, D };
+
+struct AreaBuilder {
+    AreaModel model;
+    AreaBuilder& room(const std::string& vnum,
+                      std::initializer_list<std::pair<Dir, std::string>> exits = {}) {
+        Room room;
+        room.vnum = vnum;
+        for (const auto& [direction, to] : exits)
+            room.exits[direction].toRoom = to;
+        model.rooms.push_back(std::move(room));
+        return *this;
+    }
+};
+
+GridPoint placeOf(const AreaModel& model, const MapLayout& layout, const std::string& vnum) {
+    for (std::size_t i = 0; i < model.rooms.size(); ++i)
+        if (model.rooms[i].vnum == vnum)
+            return layout.rooms[i].place;
+    ADD_FAILURE() << "no room " << vnum;
+    return {};
+}
+
+const MapExit& exitOf(const AreaModel& model, const MapLayout& layout, const std::string& vnum,
+                      Dir direction) {
+    for (const MapExit& exit : layout.exits)
+        if (model.rooms[exit.fromRoom].vnum == vnum && exit.direction == direction)
+            return exit;
+    throw std::runtime_error("no such exit");
+}
+
+void expectCellsDistinct(const MapLayout& layout) {
+    std::set<std::tuple<int, int, int>> cells;
+    for (const MapRoom& room : layout.rooms)
+        EXPECT_TRUE(cells.insert({room.place.x, room.place.y, room.place.z}).second)
+            << room.place.x << " " << room.place.y << " " << room.place.z;
+}
+
+TEST(MapLayout, ARingOfTwoWayExitsClosesOnTheGrid) {
+    AreaBuilder a;
+    a.room("1", {{N, "2"}, {E, "4"}})
+        .room("2", {{S, "1"}, {E, "3"}})
+        .room("3", {{W, "2"}, {S, "4"}})
+        .room("4", {{N, "3"}, {W, "1"}});
+    MapLayout layout = layoutArea(a.model);
+    EXPECT_EQ(placeOf(a.model, layout, "1"), (GridPoint{0, 0, 0}));
+    EXPECT_EQ(placeOf(a.model, layout, "2"), (GridPoint{0, 1, 0}));
+    EXPECT_EQ(placeOf(a.model, layout, "3"), (GridPoint{1, 1, 0}));
+    EXPECT_EQ(placeOf(a.model, layout, "4"), (GridPoint{1, 0, 0}));
+    EXPECT_EQ(layout.partCount, 1);
+    ASSERT_EQ(layout.exits.size(), 8u);
+    for (const MapExit& exit : layout.exits) {
+        EXPECT_EQ(exit.route, ExitRoute::Straight);
+        EXPECT_FALSE(exit.oneWay);
+        EXPECT_EQ(exitRoute(layout, exit).size(), 2u);
+    }
+    for (const MapRoom& room : layout.rooms)
+        EXPECT_FALSE(room.displaced);
+}
+
+TEST(MapLayout, ALaterRoomWantingATakenCellMovesToTheNearestFreeOne) {
+    // 2 east to 4 and 3 north to 5 both point at (1, 1); 4 is reached first.
+    AreaBuilder a;
+    a.room("1", {{N, "2"}, {E, "3"}})
+        .room("2", {{S, "1"}, {E, "4"}})
+        .room("3", {{W, "1"}, {N, "5"}})
+        .room("4", {{W, "2"}})
+        .room("5", {{S, "4"}});
+    MapLayout layout = layoutArea(a.model);
+    EXPECT_EQ(placeOf(a.model, layout, "4"), (GridPoint{1, 1, 0}));
+    const GridPoint five = placeOf(a.model, layout, "5");
+    EXPECT_EQ(five, (GridPoint{2, 1, 0})); // one cell off, on the same level
+    EXPECT_TRUE(layout.rooms[4].displaced);
+    EXPECT_FALSE(layout.rooms[3].displaced);
+    expectCellsDistinct(layout);
+
+    // The exit to the moved room leaves north, crosses and enters it from the south side.
+    const MapExit& toFive = exitOf(a.model, layout, "3", N);
+    EXPECT_EQ(toFive.route, ExitRoute::Bent);
+    EXPECT_TRUE(toFive.oneWay); // 5 leads south to 4, not back to 3
+    auto route = exitRoute(layout, toFive);
+    ASSERT_EQ(route.size(), 4u);
+    EXPECT_FLOAT_EQ(route[1].y, 0.5f);
+    EXPECT_FLOAT_EQ(route[2].x, 2.0f);
+    EXPECT_FLOAT_EQ(route[2].y, 0.5f);
+    EXPECT_FLOAT_EQ(route[3].x, 2.0f);
+    EXPECT_FLOAT_EQ(route[3].y, 1.0f);
+
+    const MapExit& fiveBack = exitOf(a.model, layout, "5", S);
+    EXPECT_EQ(fiveBack.route, ExitRoute::Bent);
+    EXPECT_TRUE(fiveBack.oneWay);
+    EXPECT_FALSE(exitOf(a.model, layout, "2", E).oneWay);
+}
+
+TEST(MapLayout, DisconnectedPartsStandSideBySide) {
+    AreaBuilder a;
+    a.room("1", {{N, "2"}})
+        .room("10", {{E, "11"}})
+        .room("11", {{W, "10"}})
+        .room("2", {{S, "1"}})
+        .room("30", {{U, "1"}}); // one-way into the first part still joins it
+    MapLayout layout = layoutArea(a.model);
+    EXPECT_EQ(layout.partCount, 2);
+    EXPECT_EQ(layout.rooms[0].part, 0);
+    EXPECT_EQ(layout.rooms[3].part, 0);
+    EXPECT_EQ(layout.rooms[4].part, 0);
+    EXPECT_EQ(layout.rooms[1].part, 1);
+    EXPECT_EQ(layout.rooms[2].part, 1);
+    EXPECT_EQ(placeOf(a.model, layout, "30"), (GridPoint{0, 0, -1}));
+    expectCellsDistinct(layout);
+    // The parts' boxes do not overlap, and the second keeps its own shape.
+    int firstEast =
+        std::max({layout.rooms[0].place.x, layout.rooms[3].place.x, layout.rooms[4].place.x});
+    EXPECT_GT(std::min(layout.rooms[1].place.x, layout.rooms[2].place.x), firstEast);
+    EXPECT_EQ(layout.rooms[2].place.x - layout.rooms[1].place.x, 1);
+    EXPECT_EQ(layout.rooms[2].place.y, layout.rooms[1].place.y);
+}
+
+TEST(MapLayout, UpAndDownAreTheThirdAxisAndExitsOutOfTheAreaAreStubs) {
+    AreaBuilder a;
+    a.room("1", {{U, "2"}, {D, "9999"}}).room("2", {{D, "1"}, {U, "3"}}).room("3", {{D, "2"}});
+    MapLayout layout = layoutArea(a.model);
+    EXPECT_EQ(placeOf(a.model, layout, "2"), (GridPoint{0, 0, 1}));
+    EXPECT_EQ(placeOf(a.model, layout, "3"), (GridPoint{0, 0, 2}));
+    EXPECT_EQ(layout.low, (GridPoint{0, 0, 0}));
+    EXPECT_EQ(layout.high, (GridPoint{0, 0, 2}));
+    const MapExit& out = exitOf(a.model, layout, "1", D);
+    EXPECT_EQ(out.toRoom, -1);
+    EXPECT_EQ(out.route, ExitRoute::OutOfArea);
+    auto stub = exitRoute(layout, out);
+    ASSERT_EQ(stub.size(), 2u);
+    EXPECT_FLOAT_EQ(stub[1].z, -0.5f);
+}
+
+TEST(MapLayout, ACrowdOfRoomsWantingOneCellStillGetsACellEach) {
+    AreaBuilder a;
+    a.room("0");
+    for (int i = 1; i <= 200; ++i)
+        a.room(std::to_string(i), {{N, "0"}});
+    MapLayout layout = layoutArea(a.model);
+    EXPECT_EQ(layout.partCount, 1);
+    expectCellsDistinct(layout);
+}
+
+TEST(MapLayout, EveryRoomOfTheSampleAreaHasACellOfItsOwn) {
+    AreaModel model;
+    ASSERT_TRUE(openAreaFile(AREABUILDER_SOURCE_DIR "/examples/sample.are", model).ok);
+    model.sortByVnumText();
+    MapLayout layout = layoutArea(model);
+    ASSERT_EQ(layout.rooms.size(), model.rooms.size());
+    expectCellsDistinct(layout);
+}
+
+TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwn) {
+    namespace fs = std::filesystem;
+    const fs::path folder = testing::realAreasFolder();
+    std::error_code error;
+    if (folder.empty() || !fs::is_directory(folder, error))
+        GTEST_SKIP() << folder << " is not present";
+    std::size_t exits = 0;
+    std::size_t straight = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".are")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        AreaModel model;
+        ASSERT_TRUE(openAreaFile(entry.path().string(), model).ok);
+        model.sortByVnumText();
+        MapLayout layout = layoutArea(model);
+        ASSERT_EQ(layout.rooms.size(), model.rooms.size());
+        expectCellsDistinct(layout);
+        for (const MapExit& exit : layout.exits) {
+            ++exits;
+            straight += exit.route == ExitRoute::Straight;
+        }
+    }
+    // Real areas are mostly drawn on a grid: most exits land on the next cell.
+    EXPECT_GT(straight * 10, exits * 7) << straight << " of " << exits;
+}
+
+TEST(MapLayout, AnEmptyAreaHasNoRooms) {
+    MapLayout layout = layoutArea(AreaModel{});
+    EXPECT_TRUE(layout.rooms.empty());
+    EXPECT_EQ(layout.partCount, 0);
+}
+
+TEST(MapPicking, TheNearestBoxUnderTheRayIsPicked) {
+    AreaBuilder a;
+    a.room("1", {{U, "2"}}).room("2", {{D, "1"}});
+    MapLayout layout = layoutArea(a.model);
+    const struct {
+        MapRay ray;
+        int room;
+    } cases[] = {
+        {{{0, 0, 10}, {0, 0, -1}}, 1},     // from above: the upper room
+        {{{0, 0, -10}, {0, 0, 1}}, 0},     // from below: the lower room
+        {{{0.2f, 0, 10}, {0, 0, -2}}, 1},  // near the edge, a longer direction
+        {{{0.3f, 0, 10}, {0, 0, -1}}, -1}, // just beside the boxes
+        {{{0, 0, 10}, {0, 0, 1}}, -1},     // looking away
+        {{{5, 5, 0}, {-1, -1, 0}}, 0},     // slanting in from the side
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pickRoom(layout, c.ray), c.room)
+            << c.ray.origin.x << " " << c.ray.origin.y << " " << c.ray.origin.z;
+}
+
+} // namespace
+} // namespace area

@@ -1,0 +1,207 @@
+// The "Area Map" window on a real OpenGL context: it draws each room box in its sector's
+// colour, a click shows the room in the room editor, "Save image" writes what is drawn, and a
+// display without OpenGL gets a message instead of a map.
+
+#include "gui/map/MapWindow.h"
+
+#include "../gui/GuiTestSupport.h"
+#include "core/map/MapColours.h"
+#include "gui/map/MapView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace area::test {
+namespace {
+
+class MapWindowGl : public ShellFixture {
+  protected:
+    MapWindow* openMap() {
+        action("actionMap")->trigger();
+        flushEvents();
+        auto* map = window->findChild<MapWindow*>();
+        if (!map)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(map));
+        return map;
+    }
+
+    // Rooms with nothing above them on the map, so their top faces are what the eye sees.
+    std::vector<int> roomsOnTop(const MapView& view) const {
+        std::vector<int> found;
+        const auto& rooms = view.layout().rooms;
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            bool covered = false;
+            for (const MapRoom& other : rooms)
+                covered = covered ||
+                          (other.place.x == rooms[i].place.x && other.place.y == rooms[i].place.y &&
+                           other.place.z > rooms[i].place.z);
+            if (!covered)
+                found.push_back(static_cast<int>(i));
+        }
+        return found;
+    }
+
+    static QPoint pixelOf(const MapView& view, int room) {
+        auto at = view.roomOnScreen(room);
+        EXPECT_TRUE(at.has_value());
+        return at ? at->toPoint() : QPoint();
+    }
+
+    // A lit face shows the sector colour scaled by its light: the same factor on every channel.
+    void expectSectorColour(const QImage& frame, QPoint at, int room, qreal ratio) {
+        const QColor pixel = frame.pixelColor(at * ratio);
+        const MapColour colour = sectorColour(session.model.rooms[room].sector);
+        const double light = (pixel.redF() + pixel.greenF() + pixel.blueF()) /
+                             (colour.red + colour.green + colour.blue);
+        EXPECT_GT(light, 0.3) << "room " << room;
+        EXPECT_LT(light, 1.05) << "room " << room;
+        EXPECT_NEAR(pixel.redF(), colour.red * light, 0.04) << "room " << room;
+        EXPECT_NEAR(pixel.greenF(), colour.green * light, 0.04) << "room " << room;
+        EXPECT_NEAR(pixel.blueF(), colour.blue * light, 0.04) << "room " << room;
+    }
+};
+
+TEST_F(MapWindowGl, DrawsEveryVisibleRoomBoxInItsSectorColour) {
+    makeWindow(registeredPanels(), sampleArea());
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr) << interaction.lastMessage().text.toStdString();
+    EXPECT_EQ(map->windowTitle(), QStringLiteral("Area Map"));
+    MapView* view = map->view();
+    EXPECT_EQ(view->layout().rooms.size(), session.model.rooms.size());
+
+    QTest::keyClick(view, Qt::Key_Y);
+    EXPECT_FALSE(view->display().outsideExits);
+    QTest::keyClick(view, Qt::Key_U);
+    EXPECT_TRUE(view->display().outsideExits);
+    QTest::keyClick(view, Qt::Key_R); // labels would cover the middle of the boxes
+    EXPECT_FALSE(view->display().labels);
+    const QImage frame = view->grabFramebuffer();
+    const qreal ratio = view->devicePixelRatioF();
+    const std::vector<int> visible = roomsOnTop(*view);
+    ASSERT_FALSE(visible.empty());
+    for (int room : visible)
+        expectSectorColour(frame, pixelOf(*view, room), room, ratio);
+    // Far from every room is the backdrop.
+    EXPECT_LT(frame.pixelColor(1, 1).lightnessF(), 0.2);
+}
+
+TEST_F(MapWindowGl, AClickedRoomIsNamedAndShownInTheRoomEditor) {
+    makeWindow(registeredPanels(), sampleArea());
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr);
+    MapView* view = map->view();
+    const int room = roomsOnTop(*view).back();
+    const std::string vnum = session.model.rooms[room].vnum;
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, pixelOf(*view, room));
+    flushEvents();
+    auto* label = map->findChild<QLabel*>(QStringLiteral("mapRoomLabel"));
+    EXPECT_EQ(label->text(), QString::fromStdString(vnum + ": " + session.model.rooms[room].name));
+    ASSERT_GE(session.model.currentRoom, 0);
+    EXPECT_EQ(session.model.rooms[session.model.currentRoom].vnum, vnum);
+    EXPECT_NE(window->currentPanel(), nullptr);
+
+    // A click on empty space changes nothing.
+    const int before = session.model.currentRoom;
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(2, 2));
+    flushEvents();
+    EXPECT_EQ(session.model.currentRoom, before);
+}
+
+TEST_F(MapWindowGl, WheelAndRightDragMoveTheCameraAndEveryOpeningStartsAfresh) {
+    makeWindow(registeredPanels(), sampleArea());
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr);
+    MapView* view = map->view();
+    const QPointF middle(view->width() / 2.0, view->height() / 2.0);
+    QWheelEvent notch(middle, view->mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &notch);
+    EXPECT_FLOAT_EQ(view->camera().z, 1);
+
+    auto mouse = [view](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                        Qt::MouseButtons held) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), button, held, {});
+        QApplication::sendEvent(view, &event);
+    };
+    mouse(QEvent::MouseButtonPress, middle, Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseMove, middle + QPointF(30, -10), Qt::NoButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, middle + QPointF(30, -10), Qt::RightButton, {});
+    EXPECT_FLOAT_EQ(view->camera().rotY, 3);
+    EXPECT_FLOAT_EQ(view->camera().rotX, -1);
+
+    // A held key moves the camera for as long as it is held, and stops when let go.
+    const float before = view->camera().x;
+    QTest::keyPress(view, Qt::Key_A);
+    QTest::qWait(30);
+    QTest::keyRelease(view, Qt::Key_A);
+    const float moved = view->camera().x;
+    EXPECT_GT(moved, before);
+    QTest::qWait(30);
+    EXPECT_FLOAT_EQ(view->camera().x, moved); // released: no further
+
+    // The area changes; the next opening shows it, from the start position.
+    Room added;
+    added.vnum = "9999";
+    added.exits[0].toRoom = session.model.rooms.front().vnum;
+    session.model.rooms.push_back(added);
+    MapWindow* again = openMap();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(window->findChildren<MapWindow*>().size(), 1);
+    EXPECT_EQ(again->view()->layout().rooms.size(), session.model.rooms.size());
+    EXPECT_FLOAT_EQ(again->view()->camera().z, 0);
+    EXPECT_FLOAT_EQ(again->view()->camera().rotY, 0);
+
+    QTest::keyClick(again->view(), Qt::Key_Escape);
+    flushEvents();
+    EXPECT_EQ(window->findChild<MapWindow*>(), nullptr);
+}
+
+TEST_F(MapWindowGl, SaveImageWritesTheViewAsAPng) {
+    makeWindow(registeredPanels(), sampleArea());
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr);
+    MapView* view = map->view();
+    QTest::keyClick(view, Qt::Key_R);
+    const QString file = path(QStringLiteral("map.png"));
+    interaction.saveNames.push_back(file);
+    map->findChild<QPushButton*>(QStringLiteral("mapSaveImage"))->click();
+
+    QImage saved(file, "PNG");
+    ASSERT_FALSE(saved.isNull());
+    const qreal ratio = view->devicePixelRatioF();
+    EXPECT_EQ(saved.size(), view->size() * ratio);
+    const int room = roomsOnTop(*view).front();
+    expectSectorColour(saved, pixelOf(*view, room), room, ratio);
+
+    // A folder that does not exist: a message naming the file, nothing written.
+    const QString nowhere = path(QStringLiteral("no-such-folder/map.png"));
+    interaction.saveNames.push_back(nowhere);
+    map->saveImage();
+    EXPECT_TRUE(interaction.lastMessage().text.contains(nowhere));
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+using MapWindowNoGl = ShellFixture;
+
+TEST_F(MapWindowNoGl, ADisplayWithoutOpenGlGetsAMessageAndTheProgramGoesOn) {
+    if (qEnvironmentVariable("QT_XCB_GL_INTEGRATION") != QLatin1String("none"))
+        GTEST_SKIP() << "run with QT_XCB_GL_INTEGRATION=none on xcb";
+    makeWindow(registeredPanels(), sampleArea());
+    action("actionMap")->trigger();
+    flushEvents();
+    EXPECT_EQ(window->findChild<MapWindow*>(), nullptr);
+    EXPECT_EQ(interaction.lastMessage().caption, QStringLiteral("Area Map"));
+    EXPECT_TRUE(
+        interaction.lastMessage().text.startsWith(QStringLiteral("The area map needs OpenGL")))
+        << interaction.lastMessage().text.toStdString();
+    action("actionMobiles")->trigger();
+    flushEvents();
+    EXPECT_NE(window->currentPanel(), nullptr);
+}
+
+} // namespace
+} // namespace area::test
