@@ -16,5 +16,6 @@ void addNormalizeCommand(CLI::App& app);
 void addDumpCommand(CLI::App& app);
 void addStatsCommand(CLI::App& app);
 void addExploreCommand(CLI::App& app);
+void addCheckCommand(CLI::App& app);
 
 } // namespace area::cli

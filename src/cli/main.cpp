@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     area::cli::addDumpCommand(app);
     area::cli::addStatsCommand(app);
     area::cli::addExploreCommand(app);
+    area::cli::addCheckCommand(app);
 
     try {
         app.parse(argc, argv);
