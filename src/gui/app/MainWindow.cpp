@@ -8,6 +8,7 @@
 #include "gui/app/QtSettingsStore.h"
 #include "gui/app/TextConvert.h"
 #include "gui/app/TextEditorWindow.h"
+#include "gui/check/CheckWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -132,6 +133,8 @@ void MainWindow::buildMenus() {
     connect(powerToys, &QAction::triggered, this, [this] { showPanel(PanelKind::PowerToys); });
     add(tools, QStringLiteral("Text editor"), "actionTextEditor",
         QKeySequence(Qt::CTRL | Qt::Key_T), &MainWindow::showTextEditor);
+    add(tools, QStringLiteral("Check area"), "actionCheckArea", QKeySequence(Qt::Key_F7),
+        &MainWindow::showCheckWindow);
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("menuAbout"));
@@ -256,6 +259,8 @@ bool MainWindow::writeTo(const QString& path, LineEnds lineEnds) {
         return false;
     }
     setCurrentFile(path);
+    if (checkWindow_)
+        checkWindow_->refresh();
     return true;
 }
 
@@ -277,6 +282,15 @@ void MainWindow::showTextEditor() {
     textEditor_->show();
     textEditor_->raise();
     textEditor_->activateWindow();
+}
+
+void MainWindow::showCheckWindow() {
+    if (!checkWindow_)
+        checkWindow_ = std::make_unique<CheckWindow>(*this);
+    checkWindow_->refresh();
+    checkWindow_->show();
+    checkWindow_->raise();
+    checkWindow_->activateWindow();
 }
 
 void MainWindow::showCredits() {

@@ -13,6 +13,7 @@ class QStackedLayout;
 namespace area {
 
 struct AreaModel;
+class CheckWindow;
 class TextEditorWindow;
 
 // The program's frame: the menu, the one panel on show, the file commands and the text
@@ -46,11 +47,14 @@ class MainWindow : public QMainWindow, public Shell {
     bool saveAs(LineEnds lineEnds);
     void showExplorer();
     void showTextEditor();
+    // Tools > Check area: the check's findings in their own window, refreshed on opening.
+    void showCheckWindow();
     void showCredits();
     void openBuilderGuide();
 
     bool hasPanel(PanelKind kind) const { return panels_.count(kind) != 0; }
     TextEditorWindow* textEditor() const { return textEditor_.get(); }
+    CheckWindow* checkWindow() const { return checkWindow_.get(); }
     // The file last opened or saved, empty for a new area.
     const QString& currentFile() const { return currentFile_; }
 
@@ -80,6 +84,7 @@ class MainWindow : public QMainWindow, public Shell {
     QLabel* fileLabel_ = nullptr;
     QString currentFile_;
     std::unique_ptr<TextEditorWindow> textEditor_;
+    std::unique_ptr<CheckWindow> checkWindow_; // made on first use
 };
 
 } // namespace area

@@ -130,6 +130,11 @@ void MobilePanel::selectionChanged(int row) {
     setEditingEnabled(true);
 }
 
+void MobilePanel::selectRecord(int index) {
+    if (index >= 0 && index < list_->count())
+        select(index);
+}
+
 void MobilePanel::select(int index) {
     list_->setCurrentRow(index);
     list_->scrollToItem(list_->item(index));

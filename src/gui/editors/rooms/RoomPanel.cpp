@@ -284,6 +284,13 @@ void RoomPanel::editClassRestrictions() {
         session_.askSaveOnClose = true;
 }
 
+void RoomPanel::selectRecord(int index) {
+    if (index >= 0 && index < roomList_->count()) {
+        roomList_->setCurrentRow(index);
+        roomList_->scrollToItem(roomList_->item(index));
+    }
+}
+
 // The Explorer's "edit" command leaves the room it stands in as the jump target.
 void RoomPanel::openJumpTarget() {
     if (session_.roomJumpTarget.empty())
