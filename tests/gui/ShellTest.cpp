@@ -73,7 +73,8 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
               (QStringList{"New", "Open", "Save as (Dos style)", "Save as (Unix style)", "Exit"}));
     EXPECT_EQ(menuItems(bar, "menuWorkflow"),
               (QStringList{"Rooms", "Mobiles", "Objects", "Resets", "Miscellaneous"}));
-    EXPECT_EQ(menuItems(bar, "menuTools"), (QStringList{"Explorer", "Power toys", "Text editor"}));
+    EXPECT_EQ(menuItems(bar, "menuTools"),
+              (QStringList{"Explorer", "Power toys", "Text editor", "Check area"}));
     EXPECT_EQ(menuItems(bar, "menuAbout"), (QStringList{"Credits", "Online builder guide"}));
     EXPECT_EQ(action("actionNew")->shortcut(), QKeySequence(QKeySequence::New));
     EXPECT_EQ(action("actionOpen")->shortcut(), QKeySequence(QKeySequence::Open));

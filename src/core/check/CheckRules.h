@@ -75,8 +75,9 @@ inline constexpr CheckRule kNoRooms{
     "an area without rooms: the file is no area, or its #ROOMS section is lost"};
 inline constexpr CheckRule kDuplicateVnum{"duplicate-vnum", Severity::Error,
                                           "a second room, mobile or object with the same vnum"};
-inline constexpr CheckRule kVnumNotNumber{"vnum-not-number", Severity::Error,
-                                          "a room, mobile or object vnum that is not a number"};
+inline constexpr CheckRule kVnumNotNumber{
+    "vnum-not-number", Severity::Error,
+    "a room, mobile or object vnum that is not a positive number"};
 inline constexpr CheckRule kVnumOutOfRange{
     "vnum-out-of-range", Severity::Warning,
     "a vnum outside the area's range: the run of hundreds holding most vnums of its kind"};
