@@ -44,11 +44,12 @@ void runCheck(const CheckOptions& options) {
         for (const Finding& f : findings)
             if (f.severity <= shownUpTo)
                 list.push_back(toJson(f, file));
-        out = list.dump(2) + "\n";
+        // A path need not be UTF-8: what JSON cannot hold becomes U+FFFD, not a failure.
+        out = list.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     } else {
         for (const Finding& f : findings)
             if (f.severity <= shownUpTo)
-                out += cp1252ToUtf8(findingLine(f, file)) + "\n";
+                out += file + cp1252ToUtf8(findingLine(f, {})) + "\n"; // the path as given
     }
     writeOutput(kStdStream, out);
     if (countFindings(findings).errors > 0)

@@ -344,6 +344,12 @@ TEST_F(Areatool, CheckWritesJson) {
     EXPECT_EQ(json[0]["exit"], "north");
     EXPECT_EQ(json[1]["rule"], "door-no-reverse");
 
+    // A file name that is not UTF-8 still gives JSON.
+    writeFile(path("caf\xE9.are"), checkFixture("1 3002 3001", "1 3002 3050"));
+    ToolRun latin = run("check --json " + quoted(path("caf\xE9.are")));
+    EXPECT_EQ(latin.exitCode, 1) << latin.err;
+    EXPECT_EQ(nlohmann::json::parse(latin.out).size(), 2u);
+
     writeFile(path("clean.are"), checkFixture());
     ToolRun clean = run("check --json " + quoted(path("clean.are")));
     EXPECT_EQ(clean.exitCode, 0);
