@@ -286,7 +286,7 @@ void MainWindow::showTextEditor() {
 
 void MainWindow::showCheckWindow() {
     if (!checkWindow_)
-        checkWindow_ = std::make_unique<CheckWindow>(*this);
+        checkWindow_ = new CheckWindow(*this, this);
     checkWindow_->refresh();
     checkWindow_->show();
     checkWindow_->raise();

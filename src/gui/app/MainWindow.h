@@ -54,7 +54,7 @@ class MainWindow : public QMainWindow, public Shell {
 
     bool hasPanel(PanelKind kind) const { return panels_.count(kind) != 0; }
     TextEditorWindow* textEditor() const { return textEditor_.get(); }
-    CheckWindow* checkWindow() const { return checkWindow_.get(); }
+    CheckWindow* checkWindow() const { return checkWindow_; }
     // The file last opened or saved, empty for a new area.
     const QString& currentFile() const { return currentFile_; }
 
@@ -84,7 +84,8 @@ class MainWindow : public QMainWindow, public Shell {
     QLabel* fileLabel_ = nullptr;
     QString currentFile_;
     std::unique_ptr<TextEditorWindow> textEditor_;
-    std::unique_ptr<CheckWindow> checkWindow_; // made on first use
+    // Made on first use; a child window, so closing the main window ends the program.
+    CheckWindow* checkWindow_ = nullptr;
 };
 
 } // namespace area
