@@ -209,6 +209,19 @@ TEST(AreaCheck, TheLoadReportBecomesFindings) {
     EXPECT_EQ(findings[1].message, "section kept unread in #OBJPROGS");
 }
 
+TEST(AreaCheck, KeptFuzzInputsRunThroughWithoutHarm) {
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(AREABUILDER_SOURCE_DIR) / "tests/fixtures/fuzz")) {
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream raw;
+        raw << in.rdbuf();
+        Checked c = checkText(raw.str());
+        for (const Finding& f : c.findings)
+            EXPECT_EQ(f.message.find('\n'), std::string::npos) << f.message;
+    }
+}
+
 TEST(AreaCheck, RealAreasRunThroughWithoutHarm) {
     const fs::path folder = area::testing::realAreasFolder();
     std::error_code error;
