@@ -1,6 +1,8 @@
 // libFuzzer target: any bytes through load -> write -> load must not crash, and the second
-// save must give the bytes of the first (a normalized area is a fixed point).
+// save must give the bytes of the first (a normalized area is a fixed point); the area check
+// must run through whatever was read.
 
+#include "core/check/AreaCheck.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
 
@@ -35,5 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     area::AreaModel rawModel;
     area::readArea(raw, rawModel);
     area::writeArea(rawModel, area::LineEnds::Unix);
+
+    // The area check, with the line index over the text the model came from.
+    std::string text = area::normalizeAreaText(raw);
+    area::AreaModel checked;
+    area::readArea(text, checked);
+    checked.sortByVnumText();
+    area::checkArea({checked, text});
     return 0;
 }

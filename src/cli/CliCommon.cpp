@@ -52,6 +52,24 @@ AreaModel loadArea(const std::string& path) {
     return model;
 }
 
+LoadedArea loadAreaAndText(const std::string& path) {
+    LoadedArea loaded;
+    if (path == kStdStream) {
+        std::string raw;
+        if (!readAll(stdin, raw))
+            failCommand(std::string("standard input: ") + std::strerror(errno));
+        loaded.text = normalizeAreaText(raw);
+    } else {
+        LoadResult result = loadAreaText(path);
+        if (!result.ok)
+            failCommand(aboutFile(path, result.error));
+        loaded.text = std::move(result.text);
+    }
+    readArea(loaded.text, loaded.model);
+    loaded.model.sortByVnumText();
+    return loaded;
+}
+
 void writeOutput(const std::string& path, std::string_view bytes) {
     if (path == kStdStream) {
         std::cout.flush();

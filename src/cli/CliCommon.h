@@ -17,6 +17,14 @@ inline constexpr const char* kStdStream = "-";
 // "-" reads standard input. Fails the command when the input cannot be read.
 AreaModel loadArea(const std::string& path);
 
+// The area and the normalized text it was read from, for commands that point into the file.
+// Loads as loadArea does and fails the command the same way.
+struct LoadedArea {
+    AreaModel model;
+    std::string text;
+};
+LoadedArea loadAreaAndText(const std::string& path);
+
 // Writes bytes to a file (atomically, beside the target) or, for "-", to standard output.
 // Fails the command when they cannot be written.
 void writeOutput(const std::string& path, std::string_view bytes);

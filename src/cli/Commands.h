@@ -17,5 +17,6 @@ void addDumpCommand(CLI::App& app);
 void addStatsCommand(CLI::App& app);
 void addExploreCommand(CLI::App& app);
 void addLayoutCommand(CLI::App& app);
+void addCheckCommand(CLI::App& app);
 
 } // namespace area::cli

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
         area::cli::addStatsCommand(app);
         area::cli::addExploreCommand(app);
         area::cli::addLayoutCommand(app);
+        area::cli::addCheckCommand(app);
         code = runCommandLine(app, argc, argv);
     } catch (const std::bad_alloc&) {
         return fail("out of memory");

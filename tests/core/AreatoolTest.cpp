@@ -159,7 +159,8 @@ TEST_F(Areatool, HelpAndVersion) {
 
 TEST_F(Areatool, UsageErrorsExitTwo) {
     for (const char* args : {"", "frobnicate x.are", "normalize", "dump", "stats a.are b.are",
-                             "normalize x.are --no-such-option", "normalize x.are -o"}) {
+                             "normalize x.are --no-such-option", "normalize x.are -o", "check",
+                             "check x.are --severity fatal"}) {
         ToolRun r = run(args);
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.err;
         EXPECT_FALSE(r.err.empty()) << args;
@@ -168,7 +169,7 @@ TEST_F(Areatool, UsageErrorsExitTwo) {
 
 TEST_F(Areatool, UnreadableInputAndUnwritableOutputExitOneNamingTheFile) {
     fs::path missing = path("missing.are");
-    for (const char* command : {"normalize", "dump", "stats", "layout"}) {
+    for (const char* command : {"normalize", "dump", "stats", "layout", "check"}) {
         ToolRun r = run(std::string(command) + " " + quoted(missing));
         EXPECT_EQ(r.exitCode, 1) << command;
         EXPECT_TRUE(r.out.empty()) << command;
@@ -361,4 +362,75 @@ TEST_F(Areatool, OutOfMemoryIsOneLineAndExitOne) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(readFile(path("stderr")), "areatool: out of memory\n");
     EXPECT_EQ(readFile(path("stdout")), "");
+}
+
+namespace {
+
+// The clean area of the check's tests with one replacement.
+std::string checkFixture(std::string_view from = {}, std::string_view to = {}) {
+    std::string text =
+        readFile(fs::path(AREABUILDER_SOURCE_DIR) / "tests/fixtures/check/clean.are");
+    if (!from.empty())
+        text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+} // namespace
+
+TEST_F(Areatool, CheckPrintsCompilerStyleLinesAndExitsOneOnErrors) {
+    writeFile(path("clean.are"), checkFixture());
+    ToolRun clean = run("check " + quoted(path("clean.are")));
+    EXPECT_EQ(clean.exitCode, 0) << clean.out << clean.err;
+    EXPECT_EQ(clean.out, "");
+
+    // Room 3000's door north leads nowhere; room 3001's door south has no way back.
+    fs::path broken = path("broken.are");
+    writeFile(broken, checkFixture("1 3002 3001", "1 3002 3050"));
+    ToolRun all = run("check " + quoted(broken));
+    EXPECT_EQ(all.exitCode, 1);
+    EXPECT_EQ(all.out, broken.string() +
+                           ":70: error: [exit-missing-room] room 3000: exit north leads to room "
+                           "3050, which the area does not have\n" +
+                           broken.string() +
+                           ":80: warning: [door-no-reverse] room 3001: door south to room 3000 "
+                           "has no way back north\n");
+    EXPECT_EQ(all.err, "");
+
+    ToolRun errors = run("check " + quoted(broken) + " --severity error");
+    EXPECT_EQ(errors.exitCode, 1);
+    EXPECT_EQ(std::count(errors.out.begin(), errors.out.end(), '\n'), 1) << errors.out;
+
+    // Warnings alone do not fail; standard input is named as such.
+    ToolRun warned = run("check - --severity warning", checkFixture("M 0 3001 1", "M 0 3001 0"));
+    EXPECT_EQ(warned.exitCode, 0);
+    EXPECT_EQ(warned.out, "<stdin>:89: warning: [reset-limit-zero] mob reset 2: M reset of mobile "
+                          "3001 has a limit of 0: it never loads\n");
+}
+
+TEST_F(Areatool, CheckWritesJson) {
+    writeFile(path("broken.are"), checkFixture("1 3002 3001", "1 3002 3050"));
+    ToolRun r = run("check --json " + quoted(path("broken.are")));
+    EXPECT_EQ(r.exitCode, 1);
+    auto json = nlohmann::json::parse(r.out);
+    ASSERT_TRUE(json.is_array());
+    ASSERT_EQ(json.size(), 2u) << r.out;
+    EXPECT_EQ(json[0]["file"], path("broken.are").string());
+    EXPECT_EQ(json[0]["line"], 70);
+    EXPECT_EQ(json[0]["severity"], "error");
+    EXPECT_EQ(json[0]["rule"], "exit-missing-room");
+    EXPECT_EQ(json[0]["kind"], "room");
+    EXPECT_EQ(json[0]["vnum"], "3000");
+    EXPECT_EQ(json[0]["exit"], "north");
+    EXPECT_EQ(json[1]["rule"], "door-no-reverse");
+
+    // A file name that is not UTF-8 still gives JSON.
+    writeFile(path("caf\xE9.are"), checkFixture("1 3002 3001", "1 3002 3050"));
+    ToolRun latin = run("check --json " + quoted(path("caf\xE9.are")));
+    EXPECT_EQ(latin.exitCode, 1) << latin.err;
+    EXPECT_EQ(nlohmann::json::parse(latin.out).size(), 2u);
+
+    writeFile(path("clean.are"), checkFixture());
+    ToolRun clean = run("check --json " + quoted(path("clean.are")));
+    EXPECT_EQ(clean.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(clean.out), nlohmann::json::array());
 }

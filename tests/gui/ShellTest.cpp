@@ -77,7 +77,8 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
     EXPECT_EQ(menuItems(bar, "menuEdit"), (QStringList{"Undo", "Redo"}));
     EXPECT_EQ(menuItems(bar, "menuWorkflow"),
               (QStringList{"Rooms", "Mobiles", "Objects", "Resets", "Miscellaneous"}));
-    EXPECT_EQ(menuItems(bar, "menuTools"), (QStringList{"Explorer", "Power toys", "Text editor"}));
+    EXPECT_EQ(menuItems(bar, "menuTools"),
+              (QStringList{"Explorer", "Power toys", "Text editor", "Check area"}));
     EXPECT_EQ(menuItems(bar, "menuView"), (QStringList{"Map"}));
     EXPECT_EQ(menuItems(bar, "menuAbout"), (QStringList{"Credits", "Online builder guide"}));
     EXPECT_EQ(action("actionNew")->shortcut(), QKeySequence(QKeySequence::New));

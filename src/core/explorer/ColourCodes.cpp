@@ -133,3 +133,22 @@ std::string convertColourCodes(std::string_view fragment) {
 }
 
 } // namespace area
+
+namespace area {
+
+bool isColourCodeWord(std::string_view word) {
+    if (word.empty() || word.size() > 4)
+        return false;
+    std::string code = "|";
+    for (char c : word)
+        code += upper(c);
+    code += '|';
+    if (code == "|N|" || code == "|BASE|")
+        return true;
+    for (const ColourCode& known : kColourCodes)
+        if (known.code == code)
+            return true;
+    return false;
+}
+
+} // namespace area

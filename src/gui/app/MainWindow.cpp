@@ -11,6 +11,7 @@
 #include "gui/app/QtSettingsStore.h"
 #include "gui/app/TextConvert.h"
 #include "gui/app/TextEditorWindow.h"
+#include "gui/check/CheckWindow.h"
 #include "gui/map/MapWindow.h"
 
 #include <QAction>
@@ -168,6 +169,8 @@ void MainWindow::buildMenus() {
     connect(powerToys, &QAction::triggered, this, [this] { showPanel(PanelKind::PowerToys); });
     add(tools, QStringLiteral("Text editor"), "actionTextEditor",
         QKeySequence(Qt::CTRL | Qt::Key_T), &MainWindow::showTextEditor);
+    add(tools, QStringLiteral("Check area"), "actionCheckArea", QKeySequence(Qt::Key_F7),
+        &MainWindow::showCheckWindow);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("menuView"));
@@ -373,6 +376,9 @@ void MainWindow::installArea(AreaModel&& area) {
     session_.model.currentMobile = -1;
     session_.model.currentObject = -1;
     createPanel(PanelKind::Rooms);
+    // Findings of the area that was open would name records of another file.
+    if (checkWindow_)
+        checkWindow_->refresh();
 }
 
 bool MainWindow::nothingToSave() {
@@ -420,6 +426,8 @@ bool MainWindow::writeTo(const QString& path, LineEnds lineEnds) {
     lineEnds_ = lineEnds;
     setCurrentFile(path);
     document_->markSaved();
+    if (checkWindow_)
+        checkWindow_->refresh();
     return true;
 }
 
@@ -441,6 +449,15 @@ void MainWindow::showTextEditor() {
     textEditor_->show();
     textEditor_->raise();
     textEditor_->activateWindow();
+}
+
+void MainWindow::showCheckWindow() {
+    if (!checkWindow_)
+        checkWindow_ = new CheckWindow(*this, this);
+    checkWindow_->refresh();
+    checkWindow_->show();
+    checkWindow_->raise();
+    checkWindow_->activateWindow();
 }
 
 void MainWindow::showCredits() {

@@ -15,6 +15,7 @@ namespace area {
 
 struct AreaModel;
 class Document;
+class CheckWindow;
 class TextEditorWindow;
 
 // The program's frame: the menu, the one panel on show, the file commands and the text
@@ -59,11 +60,14 @@ class MainWindow : public QMainWindow, public Shell {
     bool maybeSave();
     void showExplorer();
     void showTextEditor();
+    // Tools > Check area: the check's findings in their own window, refreshed on opening.
+    void showCheckWindow();
     void showCredits();
     void openBuilderGuide();
 
     bool hasPanel(PanelKind kind) const { return panels_.count(kind) != 0; }
     TextEditorWindow* textEditor() const { return textEditor_.get(); }
+    CheckWindow* checkWindow() const { return checkWindow_; }
     // The file last opened or saved, empty for a new area.
     const QString& currentFile() const { return currentFile_; }
     // The line ends File > Save writes.
@@ -113,6 +117,8 @@ class MainWindow : public QMainWindow, public Shell {
     QMenu* recentMenu_ = nullptr;
     std::map<std::type_index, std::shared_ptr<void>> editorStates_;
     std::unique_ptr<TextEditorWindow> textEditor_;
+    // Made on first use; a child window, so closing the main window ends the program.
+    CheckWindow* checkWindow_ = nullptr;
 };
 
 } // namespace area

@@ -24,6 +24,10 @@ class Panel : public QWidget {
     // show anything. Panels that edit nothing keep the default.
     virtual void storePendingEdits() {}
 
+    // Shows the record at `index` of the panel's sequence as if the builder had picked it in
+    // the list. Panels without a list of records keep the default, which does nothing.
+    virtual void selectRecord(int index) { (void)index; }
+
   protected:
     Shell& shell() const { return shell_; }
     Session& session() const { return shell_.session(); }

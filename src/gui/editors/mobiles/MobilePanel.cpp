@@ -111,6 +111,11 @@ void MobilePanel::selectionChanged(int row) {
     setEditingEnabled(true);
 }
 
+void MobilePanel::selectRecord(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < model_.mobiles.size())
+        select(index);
+}
+
 void MobilePanel::select(int index) {
     column_->pickRecord(index);
 }

@@ -24,6 +24,7 @@ class MobilePanel : public Panel {
 
     // Writes the form into the current mobile, if one is shown (storeCurrentMobile).
     void storePendingEdits() override;
+    void selectRecord(int index) override;
 
   private:
     void buildControls();

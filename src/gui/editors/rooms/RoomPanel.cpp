@@ -318,6 +318,11 @@ void RoomPanel::editClassRestrictions() {
     });
 }
 
+void RoomPanel::selectRecord(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < session_.model.rooms.size())
+        column_->pickRecord(index);
+}
+
 // The Explorer's "edit" command leaves the room it stands in as the jump target.
 void RoomPanel::openJumpTarget() {
     if (session_.roomJumpTarget.empty())

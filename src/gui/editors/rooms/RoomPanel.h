@@ -27,6 +27,7 @@ class RoomPanel : public Panel {
     // the moment a box is clicked.
     void storeCurrentRoom();
     void storePendingEdits() override { storeCurrentRoom(); }
+    void selectRecord(int index) override;
 
   private:
     void buildLayout();

@@ -1,0 +1,158 @@
+#include "core/check/AreaCheck.h"
+
+#include "core/check/CheckContext.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace area {
+
+namespace check {
+
+std::optional<long long> vnumNumber(std::string_view text) {
+    std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (digits == text.size())
+        return std::nullopt;
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+// Large areas leave a hundred or two unused here and there; a typo lands much further away.
+constexpr long long kBridgedEmptyHundreds = 2;
+} // namespace
+
+VnumRange inferRange(const std::vector<long long>& vnums) {
+    auto blockOf = [](long long v) { return v >= 0 ? v / 100 : (v - 99) / 100; };
+    std::unordered_map<long long, std::size_t> perBlock;
+    for (long long v : vnums)
+        ++perBlock[blockOf(v)];
+    std::vector<std::pair<long long, std::size_t>> blocks(perBlock.begin(), perBlock.end());
+    std::sort(blocks.begin(), blocks.end());
+    VnumRange best;
+    std::size_t bestCount = 0;
+    for (std::size_t start = 0; start < blocks.size();) {
+        std::size_t end = start;
+        std::size_t count = blocks[start].second;
+        while (end + 1 < blocks.size() &&
+               blocks[end + 1].first - blocks[end].first <= 1 + kBridgedEmptyHundreds)
+            count += blocks[++end].second;
+        if (count > bestCount) {
+            bestCount = count;
+            best.low = blocks[start].first * 100;
+            best.high = blocks[end].first * 100 + 99;
+        }
+        start = end + 1;
+    }
+    return best;
+}
+
+std::size_t VnumIndex::find(std::string_view vnum) const {
+    auto number = vnumNumber(vnum);
+    if (!number)
+        return kNoPosition;
+    auto hit = first.find(*number);
+    return hit == first.end() ? kNoPosition : hit->second;
+}
+
+std::string shownVnum(std::string_view vnum) {
+    if (vnumNumber(vnum))
+        return std::string(vnum);
+    return "\"" + std::string(vnum) + "\"";
+}
+
+Finding& Context::add(const CheckRule& rule, RecordKind kind, std::string_view vnum,
+                      std::size_t position, std::size_t line, std::string message) {
+    Finding& f = findings.emplace_back();
+    f.severity = rule.severity;
+    f.rule = rule.id;
+    f.kind = kind;
+    f.vnum = vnum;
+    f.position = position;
+    f.line = line;
+    f.message = std::move(message);
+    return f;
+}
+
+std::size_t Context::roomLine(std::size_t position, int exit) const {
+    if (!lines.known())
+        return 0;
+    const std::string& vnum = model.rooms[position].vnum;
+    std::size_t occurrence = rooms.occurrence[position];
+    return exit < 0 ? lines.room(vnum, occurrence) : lines.roomExit(vnum, occurrence, exit);
+}
+
+std::size_t Context::mobileLine(std::size_t position) const {
+    if (!lines.known())
+        return 0;
+    return lines.mobile(model.mobiles[position].vnum, mobiles.occurrence[position]);
+}
+
+std::size_t Context::objectLine(std::size_t position) const {
+    if (!lines.known())
+        return 0;
+    return lines.object(model.objects[position].vnum, objects.occurrence[position]);
+}
+
+namespace {
+
+template <class Record> VnumIndex buildIndex(const std::vector<Record>& records) {
+    VnumIndex index;
+    index.first.reserve(records.size());
+    index.occurrence.resize(records.size());
+    std::unordered_map<std::string_view, std::uint32_t> seen;
+    seen.reserve(records.size());
+    std::vector<long long> numbers;
+    numbers.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        index.occurrence[i] = seen[records[i].vnum]++;
+        if (auto number = vnumNumber(records[i].vnum)) {
+            index.first.emplace(*number, i);
+            if (*number > 0)
+                numbers.push_back(*number);
+        }
+    }
+    index.range = inferRange(numbers);
+    return index;
+}
+
+} // namespace
+
+} // namespace check
+
+std::vector<Finding> checkArea(const CheckInput& input) {
+    check::Context context{input.model, SourceLines(input.fileText), {}, {}, {}, {}};
+    context.rooms = check::buildIndex(input.model.rooms);
+    context.mobiles = check::buildIndex(input.model.mobiles);
+    context.objects = check::buildIndex(input.model.objects);
+    check::checkRecords(context);
+    check::checkExits(context);
+    check::checkResets(context);
+    check::checkShopsAndSpecials(context);
+    check::checkTexts(context);
+    check::checkLoadReport(context, input.unread);
+    return std::move(context.findings);
+}
+
+FindingCounts countFindings(std::span<const Finding> findings) {
+    FindingCounts counts;
+    for (const Finding& f : findings) {
+        switch (f.severity) {
+        case Severity::Error:
+            ++counts.errors;
+            break;
+        case Severity::Warning:
+            ++counts.warnings;
+            break;
+        case Severity::Note:
+            ++counts.notes;
+            break;
+        }
+    }
+    return counts;
+}
+
+} // namespace area

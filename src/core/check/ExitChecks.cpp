@@ -1,0 +1,94 @@
+// Exits and doors: where each exit leads, whether the way back exists and matches.
+
+#include "core/check/CheckContext.h"
+#include "core/model/TextNumber.h"
+
+namespace area::check {
+
+namespace {
+
+std::string exitName(int direction) {
+    return std::string("exit ") + kDirectionNames[direction];
+}
+
+bool isDoor(const Exit& exit) {
+    return leadingInt(exit.lockState) != 0;
+}
+
+// The destination's exit the opposite way, when it leads back to `from`.
+const Exit* wayBack(const Room& destination, int direction, long long from) {
+    const Exit& back = destination.exits[static_cast<std::size_t>(kReverseDirection[direction])];
+    if (!back.inUse() || vnumNumber(back.toRoom) != from)
+        return nullptr;
+    return &back;
+}
+
+void checkExit(Context& context, std::size_t position, int direction) {
+    const Room& room = context.model.rooms[position];
+    const Exit& exit = room.exits[static_cast<std::size_t>(direction)];
+    auto add = [&](const CheckRule& rule, std::string message) {
+        Finding& f = context.add(rule, RecordKind::Room, room.vnum, position,
+                                 context.roomLine(position, direction), std::move(message));
+        f.exit = direction;
+    };
+
+    auto key = vnumNumber(exit.keyVnum);
+    if (key && *key > 0 && !context.objects.first.count(*key))
+        add(rules::kDoorKeyMissing, exitName(direction) + " needs key " + exit.keyVnum +
+                                        ", which is no object of the area");
+
+    auto target = vnumNumber(exit.toRoom);
+    if (!target || *target <= 0) {
+        add(rules::kExitMissingRoom, exitName(direction) + " leads to " + shownVnum(exit.toRoom) +
+                                         ", which is no room vnum");
+        return;
+    }
+    std::size_t destination = context.rooms.find(exit.toRoom);
+    if (destination == kNoPosition) {
+        if (context.rooms.range.contains(*target))
+            add(rules::kExitMissingRoom, exitName(direction) + " leads to room " + exit.toRoom +
+                                             ", which the area does not have");
+        else
+            add(rules::kExitOtherArea,
+                exitName(direction) + " leads to room " + exit.toRoom + " of another area");
+        return;
+    }
+    auto from = vnumNumber(room.vnum);
+    if (from && *target == *from) {
+        add(rules::kExitToSelf, exitName(direction) + " leads back into the same room");
+        return;
+    }
+    if (!from)
+        return; // a room without a number cannot be led back to
+    const Exit* back = wayBack(context.model.rooms[destination], direction, *from);
+    const char* reverse = kDirectionNames[kReverseDirection[direction]];
+    if (!back) {
+        if (isDoor(exit))
+            add(rules::kDoorNoReverse, "door " + std::string(kDirectionNames[direction]) +
+                                           " to room " + exit.toRoom + " has no way back " +
+                                           reverse);
+        else
+            add(rules::kOneWayExit, exitName(direction) + " to room " + exit.toRoom +
+                                        " is one-way: no exit " + reverse + " leads back");
+        return;
+    }
+    // A pair is reported once, from its north, east or up side.
+    bool firstSide = direction == 0 || direction == 1 || direction == 4;
+    if (firstSide && leadingInt(back->lockState) != leadingInt(exit.lockState))
+        add(rules::kDoorLockMismatch, exitName(direction) + " has lock state " +
+                                          std::to_string(leadingInt(exit.lockState)) +
+                                          ", the way back from room " + exit.toRoom + " " +
+                                          std::to_string(leadingInt(back->lockState)));
+}
+
+} // namespace
+
+void checkExits(Context& context) {
+    const auto& rooms = context.model.rooms;
+    for (std::size_t i = 0; i < rooms.size(); ++i)
+        for (int d = 0; d < kDirectionCount; ++d)
+            if (rooms[i].exits[static_cast<std::size_t>(d)].inUse())
+                checkExit(context, i, d);
+}
+
+} // namespace area::check

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/check/Finding.h"
+
+#include <QSortFilterProxyModel>
+
+namespace area {
+
+// The rows of a FindingsTableModel that are at least as severe as the chosen severity and
+// hold the search text (in the rule, the record or the message, in any letter case).
+class FindingsFilterModel : public QSortFilterProxyModel {
+    Q_OBJECT
+
+  public:
+    explicit FindingsFilterModel(QObject* parent = nullptr);
+
+    void setLeastSevere(Severity severity);
+    void setSearchText(const QString& text);
+
+  protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // Severities sort by weight (errors first), not by name.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+  private:
+    Severity leastSevere_ = Severity::Note;
+    QString search_;
+};
+
+} // namespace area
