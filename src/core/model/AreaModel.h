@@ -13,10 +13,38 @@
 
 namespace area {
 
+// Lines of the file that no field takes, kept byte for byte (each line ending in CR LF) and
+// written back where they stood: after `after` of their holder's own parts (a room's exits
+// and extra descriptions, a mobile reset's equipment, a section's shops...).
+struct UnreadLines {
+    std::size_t after = 0;
+    std::string text;
+    bool operator==(const UnreadLines&) const = default;
+};
+
+// A whole record a section reader could not read (a mobile of another layout), or lines
+// between records, kept after the record of vnum `afterVnum` ("" for the section's start).
+struct KeptRecord {
+    std::string afterVnum;
+    std::string text;
+    bool operator==(const KeptRecord&) const = default;
+};
+
+// A section the reader does not know (or a second copy of one it knows, or lines between
+// sections), kept after the known section `afterSection` ("" for the file's start, "#$" for
+// after the end line).
+struct KeptSection {
+    std::string afterSection;
+    std::string text;
+    bool operator==(const KeptSection&) const = default;
+};
+
 struct AreaHeader {
     std::string levelRange;
     std::string creator;
     std::string name;
+
+    bool operator==(const AreaHeader&) const = default;
 };
 
 struct AreaData {
@@ -32,6 +60,8 @@ struct AreaData {
     std::string seekerMob;
     std::string seekerRoom;
     std::string seekerText;
+
+    bool operator==(const AreaData&) const = default;
 };
 
 struct HelpEntry {
@@ -39,6 +69,8 @@ struct HelpEntry {
     int levelValue = 0;
     std::string keywords;
     std::string text;
+
+    bool operator==(const HelpEntry&) const = default;
 };
 
 struct Mobile {
@@ -64,16 +96,26 @@ struct Mobile {
     std::string spawnVnum;
     std::string spawnRoom;
     std::string spawnMessage;
+    // Lines of the record no field takes, and the record as read when writing it would not
+    // give the same text: written back as is while the fields are still what it reads as.
+    std::vector<UnreadLines> unread{};
+    std::string source{};
+
+    bool operator==(const Mobile&) const = default;
 };
 
 struct ExtraDescription {
     std::string keywords;
     std::string description;
+
+    bool operator==(const ExtraDescription&) const = default;
 };
 
 struct Apply {
     std::string location;
     std::string modifier;
+
+    bool operator==(const Apply&) const = default;
 };
 
 struct Object {
@@ -91,6 +133,12 @@ struct Object {
     std::string quality;
     std::vector<ExtraDescription> extraDescriptions;
     std::vector<Apply> applies;
+    // Lines of the record no field takes, and the record as read when writing it would not
+    // give the same text: written back as is while the fields are still what it reads as.
+    std::vector<UnreadLines> unread{};
+    std::string source{};
+
+    bool operator==(const Object&) const = default;
 };
 
 inline constexpr int kDirectionCount = 6; // north, east, south, west, up, down
@@ -103,6 +151,8 @@ struct Exit {
     std::string toRoom;
 
     bool inUse() const { return !toRoom.empty(); }
+
+    bool operator==(const Exit&) const = default;
 };
 
 // The six exit slots of a room, used like an array of six exits. Most rooms use two or three
@@ -127,6 +177,14 @@ class ExitSlots {
     ExitSlots& operator=(ExitSlots&&) noexcept = default;
 
     static constexpr std::size_t size() { return kDirectionCount; }
+
+    // Slots compare by what they hold: an allocated empty slot equals an unallocated one.
+    bool operator==(const ExitSlots& other) const {
+        for (std::size_t d = 0; d < size(); ++d)
+            if (!((*this)[d] == other[d]))
+                return false;
+        return true;
+    }
 
     Exit& operator[](std::size_t direction) {
         std::unique_ptr<Exit>& slot = slots_[direction];
@@ -194,6 +252,12 @@ struct Room {
     double alignmentRestrictionBits = 0;
     std::string classRestriction; // empty: no restriction
     double classRestrictionBits = 0;
+    // Lines of the record no field takes, and the record as read when writing it would not
+    // give the same text: written back as is while the fields are still what it reads as.
+    std::vector<UnreadLines> unread{};
+    std::string source{};
+
+    bool operator==(const Room&) const = default;
 };
 
 struct EquipReset {
@@ -201,6 +265,11 @@ struct EquipReset {
     std::string limit;
     std::string wearLocation;
     bool given = false; // G line (inventory) rather than E line (worn)
+    // The line as read when the writer would write these fields another way (aligned
+    // columns, related games' extra numbers); written back while the fields are unchanged.
+    std::string line{};
+
+    bool operator==(const EquipReset&) const = default;
 };
 
 struct MobReset {
@@ -209,6 +278,11 @@ struct MobReset {
     std::string roomVnum;
     std::string comment;
     std::vector<EquipReset> equipment;
+    // Lines under this mobile no field takes, placed among its equipment lines.
+    std::vector<UnreadLines> unread{};
+    std::string line{}; // as for EquipReset
+
+    bool operator==(const MobReset&) const = default;
 };
 
 // O (object on the ground) and P (object in a container) lines share one shape.
@@ -217,6 +291,11 @@ struct GroundObjectReset {
     std::string targetVnum;
     std::string anchorMobVnum; // mobile of the nearest M line above, empty if none
     std::string comment;
+    // The line as read when the writer would write these fields another way (aligned
+    // columns, related games' extra numbers); written back while the fields are unchanged.
+    std::string line{};
+
+    bool operator==(const GroundObjectReset&) const = default;
 };
 using ContainerReset = GroundObjectReset;
 
@@ -225,12 +304,22 @@ struct DoorReset {
     std::string door;
     std::string state;
     std::string comment;
+    // The line as read when the writer would write these fields another way (aligned
+    // columns, related games' extra numbers); written back while the fields are unchanged.
+    std::string line{};
+
+    bool operator==(const DoorReset&) const = default;
 };
 
 struct RandomExitReset {
     std::string roomVnum;
     std::string exitCount;
     std::string comment;
+    // The line as read when the writer would write these fields another way (aligned
+    // columns, related games' extra numbers); written back while the fields are unchanged.
+    std::string line{};
+
+    bool operator==(const RandomExitReset&) const = default;
 };
 
 struct Shop {
@@ -240,11 +329,18 @@ struct Shop {
     std::string profitSell;
     std::string openHour;
     std::string closeHour;
+
+    bool operator==(const Shop&) const = default;
 };
 
 struct Special {
     std::string mobVnum;
     std::string specName;
+    // The line as read when the writer would write these fields another way (aligned
+    // columns, related games' extra numbers); written back while the fields are unchanged.
+    std::string line{};
+
+    bool operator==(const Special&) const = default;
 };
 
 struct AreaModel {
@@ -261,6 +357,16 @@ struct AreaModel {
     std::vector<RandomExitReset> randomExitResets;
     std::vector<Shop> shops;
     std::vector<Special> specials;
+
+    // What the reader kept unread, to be written back where it stood.
+    std::vector<KeptSection> keptSections;
+    std::vector<KeptRecord> keptMobiles;
+    std::vector<KeptRecord> keptObjects;
+    std::vector<KeptRecord> keptRooms;
+    std::vector<UnreadLines> unreadAreaDataLines; // before its closing S
+    std::vector<UnreadLines> unreadResetLines;    // before the first M line
+    std::vector<UnreadLines> unreadShopLines;     // after: shops read before them
+    std::vector<UnreadLines> unreadSpecialLines;  // after: specials read before them
 
     // Editor selection: index into the sequence, -1 for none.
     int currentRoom = -1;

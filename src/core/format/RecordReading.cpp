@@ -1,0 +1,68 @@
+#include "core/format/RecordReading.h"
+
+namespace area::detail {
+
+void ReadContext::note(std::size_t offset, std::string what) {
+    if (report)
+        report->notes.push_back({lines->at(offset), std::move(what)});
+}
+
+void ReadContext::keptLines(std::size_t offset, std::size_t count, const std::string& where) {
+    if (!section)
+        return;
+    section->linesKept += count;
+    section->kept.push_back(
+        {lines->at(offset), std::to_string(count) + (count == 1 ? " line " : " lines ") + where});
+}
+
+void ReadContext::keptRecord(std::size_t offset, const std::string& what) {
+    if (!section)
+        return;
+    ++section->recordsKept;
+    section->kept.push_back({lines->at(offset), what});
+}
+
+std::string keptText(std::string_view text) {
+    while (text.ends_with("\r\n\r\n"))
+        text.remove_suffix(2);
+    std::string out(text);
+    if (!out.ends_with('\n'))
+        out += kCrLf;
+    return out;
+}
+
+bool isRecordHeader(std::string_view line) {
+    return line.size() >= 2 && line[0] == '#' && line[1] >= '0' && line[1] <= '9';
+}
+
+bool isAnySectionHeader(std::string_view line) {
+    return line.size() >= 2 && line[0] == '#' &&
+           ((line[1] >= 'A' && line[1] <= 'Z') || line[1] == '$');
+}
+
+void RecordLines::keepLine(LineCursor& cursor) {
+    std::size_t start = cursor.offset();
+    keep(cursor.take(), start);
+}
+
+void RecordLines::keep(std::string_view line, std::size_t offset) {
+    if (!unread_.empty() && unread_.back().after == items && lastEnd_ == offset) {
+        unread_.back().text.append(line).append(kCrLf);
+        ++chunks_.back().lines;
+    } else {
+        unread_.push_back({items, std::string(line).append(kCrLf)});
+        chunks_.push_back({offset, 1});
+    }
+    lastEnd_ = offset + line.size() + kCrLf.size();
+}
+
+void RecordLines::finish(ReadContext& context, const std::string& record,
+                         std::string_view recordText, std::string& source) {
+    for (const Chunk& chunk : chunks_)
+        context.keptLines(chunk.offset, chunk.lines, "in " + record);
+    // A record cut short by the end of the file is written with its strings closed.
+    if ((changed || !unread_.empty()) && !hasUnclosedString())
+        source = keptText(recordText);
+}
+
+} // namespace area::detail
