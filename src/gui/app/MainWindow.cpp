@@ -4,6 +4,7 @@
 #include "core/format/AreaReader.h"
 #include "gui/app/AppInfo.h"
 #include "gui/app/Interaction.h"
+#include "gui/app/LoadReportWarning.h"
 #include "gui/app/Panel.h"
 #include "gui/app/QtSettingsStore.h"
 #include "gui/app/TextConvert.h"
@@ -218,6 +219,7 @@ bool MainWindow::openArea(const QString& path) {
     }
     installArea(std::move(area));
     setCurrentFile(path);
+    warnAboutLoadReport(interaction_, result.report);
     return true;
 }
 
