@@ -32,7 +32,8 @@ std::string keptText(std::string_view text) {
 }
 
 bool isRecordHeader(std::string_view line) {
-    return line.size() >= 2 && line[0] == '#' && line[1] >= '0' && line[1] <= '9';
+    // Any vnum text, even the "xx" of a new area's placeholder room; "#0" ends the section.
+    return line.size() >= 2 && line[0] == '#' && line != "#0" && !isAnySectionHeader(line);
 }
 
 bool isAnySectionHeader(std::string_view line) {

@@ -31,7 +31,7 @@ struct ReadContext {
 // Kept text always ends in one CR LF: empty last lines are layout, not content.
 std::string keptText(std::string_view text);
 
-// True for "#" and a digit: a record header inside a section of records.
+// True for "#" and a vnum text: a record header inside a section of records.
 bool isRecordHeader(std::string_view line);
 // True for "#" and a capital letter or '$': any section's header, known or not.
 bool isAnySectionHeader(std::string_view line);
