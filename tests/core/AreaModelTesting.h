@@ -261,8 +261,9 @@ inline ::testing::AssertionResult sameText(const std::string& a, const std::stri
 // ---- random areas -----------------------------------------------------------------------
 
 // Draws random areas within what the file format carries: texts hold no '~', no TAB, no
-// line break where one line is meant, no line that starts with '#', no blank at the end of
-// a line; blank-separated fields hold no blank; the writer's normalized forms are used
+// line break where one line is meant, no '#' at the start of a text the writer strips '#'
+// from (exit and extra descriptions may hold lines like "#0" or "#ROOMS"), no blank at the
+// end of a line; blank-separated fields hold no blank; the writer's normalized forms are used
 // where it normalizes (flag texts from their numbers, "0" for empty lock states...).
 class RandomArea {
   public:
@@ -311,14 +312,18 @@ class RandomArea {
         return s;
     }
     // Lines joined by CR LF, every line loader-clean. A final line end (an empty last line)
-    // is kept by some texts and not by others, so it is never drawn.
+    // is kept by some texts and not by others, so it is never drawn. With `hashes`, a line
+    // may also look like a record or section header: the texts that keep '#' must keep it.
     std::string multiLine(bool hashes) {
+        static const char* const headerLike[] = {"#1 no spitting", "#0",     "#ROOMS", "#$",
+                                                 "#3001",          "#AREA x"};
         int lines = pick(0, 4);
         std::string s;
         for (int i = 0; i < lines; ++i) {
             if (i)
                 s += "\r\n";
-            s += line(60, hashes, false);
+            s += hashes && chance(15) ? std::string(headerLike[pick(0, 5)])
+                                      : line(60, hashes, false);
         }
         if (lines > 1 && s.size() >= 2 && s.substr(s.size() - 2) == "\r\n")
             s += "end";
