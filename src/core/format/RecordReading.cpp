@@ -1,5 +1,7 @@
 #include "core/format/RecordReading.h"
 
+#include <cstring>
+
 namespace area::detail {
 
 void ReadContext::note(std::size_t offset, std::string what) {
@@ -29,6 +31,22 @@ std::string keptText(std::string_view text) {
     if (!out.ends_with('\n'))
         out += kCrLf;
     return out;
+}
+
+std::size_t countRecordsAhead(std::string_view text, std::size_t offset) {
+    std::size_t count = 0;
+    for (std::size_t pos = offset; pos < text.size();) {
+        if (text[pos] == '#') {
+            if (isAnySectionHeader(text.substr(pos, 2)))
+                break;
+            ++count;
+        }
+        const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        if (!hit)
+            break;
+        pos = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) + 1;
+    }
+    return count;
 }
 
 bool isRecordHeader(std::string_view line) {

@@ -73,10 +73,15 @@ class RecordLines {
 // line or the next section's header. `read(cursor, record, context)` reads one record from
 // its "#vnum" line and returns false when it cannot; such records, and lines between
 // records, are kept whole in `kept`.
+// About how many records follow: the lines beginning with '#' up to the next section
+// header. Records are large: a sequence grown by doubling would briefly hold them twice.
+std::size_t countRecordsAhead(std::string_view text, std::size_t offset);
+
 template <class Record, class Read>
 void readRecordSection(LineCursor& cursor, std::vector<Record>& records,
                        std::vector<KeptRecord>& kept, ReadContext& context,
                        const std::string& recordName, Read read) {
+    records.reserve(records.size() + countRecordsAhead(cursor.text(), cursor.offset()));
     std::string lastVnum;
     while (!cursor.atEnd()) {
         std::string_view line = cursor.peek();
