@@ -20,9 +20,7 @@ class SectionKeeper {
   public:
     SectionKeeper(std::vector<UnreadLines>& out, const LineCursor& cursor, ReadContext& context)
         : lines_(out, cursor), context_(context) {}
-    ~SectionKeeper() {
-        lines_.finish(context_, context_.section ? context_.section->header : "", "", ignored_);
-    }
+    ~SectionKeeper() { lines_.finish(context_, "", "", "", ignored_); }
 
     void keep(std::string_view line, std::size_t offset, std::size_t after) {
         lines_.items = after;

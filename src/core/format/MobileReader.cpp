@@ -129,8 +129,8 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     }
     // Without R and C lines the writer adds them.
     lines.changed = lines.changed || !haveRace || !haveClass;
-    lines.finish(context, "mobile #" + mob.vnum,
-                 cursor.text().substr(start, cursor.offset() - start), mob.source);
+    lines.finish(context, "mobile", mob.vnum, cursor.text().substr(start, cursor.offset() - start),
+                 mob.source);
     return true;
 }
 

@@ -20,23 +20,22 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
         obj.extraFlags = f[1];
         obj.wearFlags = f[2];
         lines.changed =
-            lines.changed || obj.itemType + " " + obj.extraFlags + " " + obj.wearFlags != line;
+            lines.changed || !isJoinedByBlanks(line, {obj.itemType, obj.extraFlags, obj.wearFlags});
     }
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
         auto f = splitFields<4>(line);
         for (std::size_t v = 0; v < 4; ++v)
             obj.values[v] = f[v];
-        lines.changed =
-            lines.changed ||
-            obj.values[0] + " " + obj.values[1] + " " + obj.values[2] + " " + obj.values[3] != line;
+        lines.changed = lines.changed || !isJoinedByBlanks(line, {obj.values[0], obj.values[1],
+                                                                  obj.values[2], obj.values[3]});
     }
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
         auto f = splitFields<3>(line);
         obj.weight = f[0];
         obj.worth = f[1];
-        lines.changed = lines.changed || obj.weight + " " + obj.worth + " 0" != line;
+        lines.changed = lines.changed || !isJoinedByBlanks(line, {obj.weight, obj.worth, "0"});
     }
     // Extra descriptions, applies and the quality, in any order; a description's own lines
     // are consumed with it, so a line "A ..." inside one is text, not an apply.
@@ -63,8 +62,8 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
             lines.keepLine(cursor);
         }
     }
-    lines.finish(context, "object #" + obj.vnum,
-                 cursor.text().substr(start, cursor.offset() - start), obj.source);
+    lines.finish(context, "object", obj.vnum, cursor.text().substr(start, cursor.offset() - start),
+                 obj.source);
     return true;
 }
 

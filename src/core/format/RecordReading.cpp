@@ -24,6 +24,22 @@ void ReadContext::keptRecord(std::size_t offset, const std::string& what) {
     section->kept.push_back({lines->at(offset), what});
 }
 
+bool isJoinedByBlanks(std::string_view line, std::initializer_list<std::string_view> parts) {
+    bool first = true;
+    for (std::string_view part : parts) {
+        if (!first) {
+            if (line.empty() || line[0] != ' ')
+                return false;
+            line.remove_prefix(1);
+        }
+        first = false;
+        if (line.substr(0, part.size()) != part)
+            return false;
+        line.remove_prefix(part.size());
+    }
+    return line.empty();
+}
+
 std::string keptText(std::string_view text) {
     while (text.ends_with("\r\n\r\n"))
         text.remove_suffix(2);
@@ -75,10 +91,12 @@ void RecordLines::keep(std::string_view line, std::size_t offset) {
     lastEnd_ = offset + line.size() + kCrLf.size();
 }
 
-void RecordLines::finish(ReadContext& context, const std::string& record,
+void RecordLines::finish(ReadContext& context, std::string_view kind, std::string_view vnum,
                          std::string_view recordText, std::string& source) {
     for (const Chunk& chunk : chunks_)
-        context.keptLines(chunk.offset, chunk.lines, "in " + record);
+        context.keptLines(chunk.offset, chunk.lines,
+                          kind.empty() ? std::string("in the section")
+                                       : "in " + std::string(kind) + " #" + std::string(vnum));
     // A record cut short by the end of the file is written with its strings closed.
     if ((changed || !unread_.empty()) && !hasUnclosedString())
         source = keptText(recordText);

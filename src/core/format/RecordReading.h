@@ -28,6 +28,9 @@ struct ReadContext {
     }
 };
 
+// True when `line` is the parts joined by single blanks (compared without building it).
+bool isJoinedByBlanks(std::string_view line, std::initializer_list<std::string_view> parts);
+
 // Kept text always ends in one CR LF: empty last lines are layout, not content.
 std::string keptText(std::string_view text);
 
@@ -54,8 +57,9 @@ class RecordLines {
     // Keeps a line that starts at `offset` of the text.
     void keep(std::string_view line, std::size_t offset);
     // Reports the kept lines; sets `source` to the record's text when it must be kept.
-    void finish(ReadContext& context, const std::string& record, std::string_view recordText,
-                std::string& source);
+    // `kind` and `vnum` name the record in the report ("room", "3001").
+    void finish(ReadContext& context, std::string_view kind, std::string_view vnum,
+                std::string_view recordText, std::string& source);
 
   private:
     std::vector<UnreadLines>& unread_;

@@ -43,8 +43,8 @@ Exit readExit(LineCursor& cursor, RecordLines& lines) {
         exit.lockState = f[0];
         exit.keyVnum = f[1];
         exit.toRoom = f[2];
-        lines.changed =
-            lines.changed || exit.lockState + " " + exit.keyVnum + " " + exit.toRoom != numbers;
+        lines.changed = lines.changed ||
+                        !isJoinedByBlanks(numbers, {exit.lockState, exit.keyVnum, exit.toRoom});
     }
     return exit;
 }
@@ -67,7 +67,8 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
         noteOverlongFlags(room.roomFlags, at, room, context);
         // Related games write other numbers or letter flags here; the writer regenerates them.
         lines.changed =
-            lines.changed || "0 " + flagText(room.roomFlagBits) + " " + room.sector != flagLine;
+            lines.changed ||
+            !isJoinedByBlanks(flagLine, {"0", flagText(room.roomFlagBits), room.sector});
     }
     while (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.peek();
@@ -106,8 +107,8 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
             lines.keepLine(cursor);
         }
     }
-    lines.finish(context, "room #" + room.vnum,
-                 cursor.text().substr(start, cursor.offset() - start), room.source);
+    lines.finish(context, "room", room.vnum, cursor.text().substr(start, cursor.offset() - start),
+                 room.source);
     return true;
 }
 
