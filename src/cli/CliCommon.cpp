@@ -28,27 +28,44 @@ std::string aboutFile(const std::string& path, const std::string& error) {
     return path + ": " + error;
 }
 
+bool quietReports = false;
+
 } // namespace
+
+void setQuiet(bool quiet) {
+    quietReports = quiet;
+}
 
 void failCommand(const std::string& message) {
     std::cerr << "areatool: " << message << std::endl;
     throw CLI::RuntimeError(1);
 }
 
-AreaModel loadArea(const std::string& path) {
+AreaModel loadArea(const std::string& path, LoadReport* report) {
     AreaModel model;
+    LoadReport read;
     if (path == kStdStream) {
         std::string raw;
         if (!readAll(stdin, raw))
             failCommand(std::string("standard input: ") + std::strerror(errno));
         model.clear();
-        readArea(normalizeAreaText(raw), model);
+        read = readArea(normalizeAreaText(raw), model);
+        if (hasLoneCarriageReturn(raw))
+            read.notes.insert(read.notes.begin(),
+                              {1, "lines ending in CR alone (without LF) were read as lines"});
         model.sortByVnumText();
-        return model;
+    } else {
+        LoadResult result = openAreaFile(path, model);
+        if (!result.ok)
+            failCommand(aboutFile(path, result.error));
+        read = std::move(result.report);
     }
-    LoadResult result = openAreaFile(path, model);
-    if (!result.ok)
-        failCommand(aboutFile(path, result.error));
+    std::string summary = read.summary();
+    if (!quietReports && !summary.empty())
+        std::cerr << "areatool: " << (path == kStdStream ? "standard input" : path) << ": "
+                  << summary << std::endl;
+    if (report)
+        *report = std::move(read);
     return model;
 }
 

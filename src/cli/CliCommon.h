@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/format/LoadReport.h"
 #include "core/model/AreaModel.h"
 
 #include <string>
@@ -13,9 +14,13 @@ inline constexpr const char* kStdStream = "-";
 // Prints "areatool: <message>" on standard error and ends the command with exit code 1.
 [[noreturn]] void failCommand(const std::string& message);
 
+// Set by -q: the load report's summary is not printed.
+void setQuiet(bool quiet);
+
 // Loads an area the way File > Open does (loader, section readers, vnum-text sort). A path of
-// "-" reads standard input. Fails the command when the input cannot be read.
-AreaModel loadArea(const std::string& path);
+// "-" reads standard input. Fails the command when the input cannot be read. Prints the load
+// report's summary on standard error (unless -q); `report` receives the whole report.
+AreaModel loadArea(const std::string& path, LoadReport* report = nullptr);
 
 // The area and the normalized text it was read from, for commands that point into the file.
 // Loads as loadArea does and fails the command the same way.

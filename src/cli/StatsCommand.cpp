@@ -10,7 +10,8 @@ namespace area::cli {
 namespace {
 
 void runStats(const std::string& input) {
-    AreaModel model = loadArea(input);
+    LoadReport report;
+    AreaModel model = loadArea(input, &report);
     const std::pair<const char*, std::size_t> counts[] = {
         {"helps", model.helps.size()},
         {"mobiles", model.mobiles.size()},
@@ -28,6 +29,8 @@ void runStats(const std::string& input) {
     for (const auto& [name, count] : counts)
         out += std::string(name) + ": " + std::to_string(count) + "\n";
     writeOutput(kStdStream, out);
+    // The whole load report: every section read, and what was kept unread where.
+    std::cerr << report.details();
 }
 
 } // namespace

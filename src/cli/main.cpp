@@ -1,5 +1,6 @@
 // areatool: the area builder's file format from a terminal.
 
+#include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
 #include <CLI/CLI.hpp>
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
         CLI::App app{"Reads, normalizes and inspects MUD area files (.are).", "areatool"};
         app.set_version_flag("--version", std::string("areatool ") + AREABUILDER_VERSION);
         app.require_subcommand(1);
+        // -q may stand before or after the command's name.
+        app.fallthrough();
+        app.add_flag_callback(
+            "-q,--quiet", [] { area::cli::setQuiet(true); },
+            "Do not print what could not be read from the input");
 
         area::cli::addNormalizeCommand(app);
         area::cli::addDumpCommand(app);

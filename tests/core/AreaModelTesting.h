@@ -82,6 +82,33 @@ inline void diffObjectResets(ModelDiff& d, const std::string& p,
 }
 
 // Every record and field the file carries; the selection indices are not compared.
+// The text a record keeps as it was read (to write it back unchanged) says where it came
+// from, not what it holds: two areas with the same records are the same without it.
+inline AreaModel withoutReadText(AreaModel model) {
+    for (Room& room : model.rooms)
+        room.source.clear();
+    for (Mobile& mobile : model.mobiles)
+        mobile.source.clear();
+    for (Object& object : model.objects)
+        object.source.clear();
+    for (MobReset& reset : model.mobResets) {
+        reset.line.clear();
+        for (EquipReset& equip : reset.equipment)
+            equip.line.clear();
+    }
+    for (GroundObjectReset& reset : model.groundObjectResets)
+        reset.line.clear();
+    for (ContainerReset& reset : model.containerResets)
+        reset.line.clear();
+    for (DoorReset& reset : model.doorResets)
+        reset.line.clear();
+    for (RandomExitReset& reset : model.randomExitResets)
+        reset.line.clear();
+    for (Special& special : model.specials)
+        special.line.clear();
+    return model;
+}
+
 inline std::string modelDifference(const AreaModel& a, const AreaModel& b) {
     ModelDiff d;
     d.field("header.levelRange", a.header.levelRange, b.header.levelRange);
@@ -223,7 +250,8 @@ inline std::string modelDifference(const AreaModel& a, const AreaModel& b) {
     if (d.found())
         return d.message();
     // The records' own equality covers every field, also one added after the lines above.
-    AreaModel withoutSelection = b;
+    const AreaModel first = withoutReadText(a);
+    AreaModel withoutSelection = withoutReadText(b);
     withoutSelection.currentRoom = a.currentRoom;
     withoutSelection.currentMobile = a.currentMobile;
     withoutSelection.currentObject = a.currentObject;
@@ -232,7 +260,7 @@ inline std::string modelDifference(const AreaModel& a, const AreaModel& b) {
     withoutSelection.currentContainerReset = a.currentContainerReset;
     withoutSelection.currentDoorReset = a.currentDoorReset;
     withoutSelection.currentRandomExitReset = a.currentRandomExitReset;
-    if (!(a == withoutSelection))
+    if (!(first == withoutSelection))
         return "a field not named above differs (see the records' operator==)";
     return {};
 }
@@ -275,8 +303,9 @@ inline ::testing::AssertionResult sameText(const std::string& a, const std::stri
 // ---- random areas -----------------------------------------------------------------------
 
 // Draws random areas within what the file format carries: texts hold no '~', no TAB, no
-// line break where one line is meant, no line that starts with '#', no blank at the end of
-// a line; blank-separated fields hold no blank; the writer's normalized forms are used
+// line break where one line is meant, no '#' at the start of a text the writer strips '#'
+// from (exit and extra descriptions may hold lines like "#0" or "#ROOMS"), no blank at the
+// end of a line; blank-separated fields hold no blank; the writer's normalized forms are used
 // where it normalizes (flag texts from their numbers, "0" for empty lock states...).
 class RandomArea {
   public:
@@ -325,14 +354,18 @@ class RandomArea {
         return s;
     }
     // Lines joined by CR LF, every line loader-clean. A final line end (an empty last line)
-    // is kept by some texts and not by others, so it is never drawn.
+    // is kept by some texts and not by others, so it is never drawn. With `hashes`, a line
+    // may also look like a record or section header: the texts that keep '#' must keep it.
     std::string multiLine(bool hashes) {
+        static const char* const headerLike[] = {"#1 no spitting", "#0",     "#ROOMS", "#$",
+                                                 "#3001",          "#AREA x"};
         int lines = pick(0, 4);
         std::string s;
         for (int i = 0; i < lines; ++i) {
             if (i)
                 s += "\r\n";
-            s += line(60, hashes, false);
+            s += hashes && chance(15) ? std::string(headerLike[pick(0, 5)])
+                                      : line(60, hashes, false);
         }
         if (lines > 1 && s.size() >= 2 && s.substr(s.size() - 2) == "\r\n")
             s += "end";

@@ -37,7 +37,8 @@ TEST(AreaLoader, NormalizesLineEndsTabsAndTrailingBlanks) {
         {"a\r\nb\r\n", "a\r\nb\r\n"},
         {"a\tb\t\n", "a b\r\n"},
         {"a   \r\n  \n", "a\r\n\r\n"},
-        {"x\r\r\n", "x\r\r\n"}, // only the CR of the line end goes
+        {"x\r\r\n", "x\r\n\r\n"}, // a CR alone ends a line, as in every text editor
+        {"a\rb\r", "a\r\nb\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(normalizeAreaText(c.raw), c.normalized) << c.raw;
@@ -264,21 +265,27 @@ TEST(AreaReader, Shops) {
     EXPECT_EQ(model.shops[1].closeHour, "20");
 }
 
-TEST(AreaReader, SectionOrderDoesNotMatterAndOnlyTheFirstOfTwoIsRead) {
+TEST(AreaReader, SectionOrderDoesNotMatterAndASecondCopyIsKeptUnread) {
     std::string rooms = "#ROOMS\n#10\nA~\n~\n0 0 0\nS\n#0\n";
     std::string specials = "#SPECIALS\nM 1 SPEC_FIDO\nS\n";
     std::string helps = "#HELPS\n0 A~\nx\n~\n0$~\n";
     AreaModel a = readText(rooms + specials + helps);
-    AreaModel b = readText(helps + specials + rooms + "#SPECIALS\nM 2 SPEC_PUFF\nS\n");
+    AreaModel b = readText(helps + specials + rooms);
     EXPECT_EQ(writeArea(a, LineEnds::Dos), writeArea(b, LineEnds::Dos));
+    AreaModel twice = readText(helps + specials + rooms + "#SPECIALS\nM 2 SPEC_PUFF\nS\n");
+    ASSERT_EQ(twice.specials.size(), 1u);
+    std::string saved = writeArea(twice, LineEnds::Dos);
+    EXPECT_NE(saved.find("S\r\n#0\r\n#SPECIALS\r\nM 2 SPEC_PUFF\r\nS\r\n#RESETS\r\n"),
+              std::string::npos)
+        << saved;
 }
 
 // A section whose terminator is missing ends at the next section header.
 TEST(AreaReader, ASectionWithoutTerminatorStopsAtTheNextSection) {
-    AreaModel model = readText("#ROOMS\n#10\nA~\nNo tilde here\n#RESETS\nM 0 1 1 10 *m\nS\n"
+    AreaModel model = readText("#ROOMS\n#10\nA~\nA room.\n~\n#RESETS\nM 0 1 1 10 *m\nS\n"
                                "#OBJECTS\n#5\nthing~\n");
     ASSERT_EQ(model.rooms.size(), 1u);
-    EXPECT_EQ(model.rooms[0].description, "No tilde here");
+    EXPECT_EQ(model.rooms[0].description, "A room.");
     EXPECT_EQ(model.mobResets.size(), 1u);
     ASSERT_EQ(model.objects.size(), 1u);
     EXPECT_EQ(model.objects[0].keywords, "thing");

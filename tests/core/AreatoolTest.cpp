@@ -434,3 +434,36 @@ TEST_F(Areatool, CheckWritesJson) {
     EXPECT_EQ(clean.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(clean.out), nlohmann::json::array());
 }
+
+TEST_F(Areatool, PrintsTheLoadReportUnlessQuiet) {
+    writeFile(path("foreign.are"), "#ROOMS\n#1\nR~\n~\n0 0 0\nS\n#0\n#SOCIALS\nbow~\n#0\n#$\n");
+    ToolRun r = run("normalize " + quoted(path("foreign.are")));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.err.find("1 section could not be read; it is kept unchanged and will be saved "
+                         "as it is"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("#SOCIALS\r\nbow~\r\n#0\r\n"), std::string::npos);
+    for (const char* quiet : {"-q normalize ", "normalize -q "}) {
+        ToolRun q = run(quiet + quoted(path("foreign.are")));
+        EXPECT_EQ(q.exitCode, 0) << quiet;
+        EXPECT_EQ(q.err, "") << quiet;
+    }
+    ToolRun stats = run("stats " + quoted(path("foreign.are")));
+    EXPECT_NE(stats.err.find("#SOCIALS (line 8): not read, 3 lines kept unchanged"),
+              std::string::npos)
+        << stats.err;
+}
+
+TEST_F(Areatool, NormalizeRefusesToWriteAnAreaThatReadAsEmpty) {
+    writeFile(path("empty.are"), "");
+    writeFile(path("target.are"), "keep me");
+    ToolRun r = run("normalize " + quoted(path("empty.are")) + " -o " + quoted(path("target.are")));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("nothing could be read"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(path("target.are")), "keep me");
+    ToolRun forced =
+        run("normalize --force " + quoted(path("empty.are")) + " -o " + quoted(path("target.are")));
+    EXPECT_EQ(forced.exitCode, 0);
+    EXPECT_NE(readFile(path("target.are")).find("#ROOMS"), std::string::npos);
+}

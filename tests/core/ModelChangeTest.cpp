@@ -103,8 +103,10 @@ const std::vector<std::pair<const char*, std::function<void(EditRecorder&)>>>& e
 }
 
 TEST(ModelChange, EditsOfEveryKindUndoAndRedoToIdenticalModels) {
-    AreaModel model = RandomArea(3).make();
-    ASSERT_GE(model.rooms.size(), 6u);
+    // An area with enough rooms for every edit below.
+    AreaModel model;
+    for (std::uint32_t seed = 3; model.rooms.size() < 6; ++seed)
+        model = RandomArea(seed).make();
     std::vector<AreaModel> states{model};
     std::vector<ModelChange> changes;
     for (const auto& [name, edit] : editsOfEveryKind()) {

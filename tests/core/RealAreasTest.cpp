@@ -3,8 +3,11 @@
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 using namespace area;
 namespace fs = std::filesystem;
@@ -77,4 +80,87 @@ TEST(RealAreas, LoadWithRoomsAndExitsAndNormalizeIdempotently) {
     }
     EXPECT_GT(files, 0);
     EXPECT_GT(withRooms, 0);
+}
+
+namespace {
+
+// The lines that carry an area's content, by kind, as sorted lists: records are sorted by
+// vnum and reset lines grouped under their mobile on save, so order is not compared.
+struct ContentLines {
+    std::map<std::string, std::vector<std::string>> byKind;
+
+    explicit ContentLines(std::string_view text) {
+        bool inResets = false;
+        bool inHelps = false; // help texts lose '#' and get their '~' on a line of its own
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = text.find("\r\n", at);
+            if (end == std::string_view::npos)
+                end = text.size();
+            std::string line(text.substr(at, end - at));
+            at = end + 2;
+            bool header = line.size() > 1 && line[0] == '#' &&
+                          ((line[1] >= 'A' && line[1] <= 'Z') || line[1] == '$');
+            if (header) {
+                inResets = line == "#RESETS";
+                inHelps = line == "#HELPS";
+                byKind["section"].push_back(line.substr(0, line.find_first_of(" ~")));
+            } else if (inHelps) {
+                continue;
+            } else if (line.size() > 1 && line[0] == '#' && line != "#0") {
+                byKind["record"].push_back(line);
+            } else if (inResets && !line.empty() && line != "S") {
+                byKind[std::string("reset ") + line[0]].push_back(line);
+            } else if (!line.empty() && line.back() == '~') {
+                byKind["string"].push_back(line);
+            }
+            if (inResets && line == "S")
+                inResets = false;
+        }
+        for (auto& [kind, lines] : byKind)
+            std::sort(lines.begin(), lines.end());
+    }
+};
+
+} // namespace
+
+// Nothing a real file holds is lost on normalize: its section headers, record headers,
+// string lines and reset lines all come back (the writer adds only its own empty sections).
+TEST(RealAreas, NormalizeKeepsEveryHeaderStringAndResetLine) {
+    std::error_code error;
+    if (kRealAreas.empty() || !fs::is_directory(kRealAreas, error))
+        GTEST_SKIP() << kRealAreas << " is not present";
+    const std::set<std::string> writerSections = {"#AREA",  "#AREADATA", "#MOBILES",  "#OBJECTS",
+                                                  "#ROOMS", "#RESETS",   "#SPECIALS", "#$"};
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kRealAreas)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".are")
+            continue;
+        ++files;
+        SCOPED_TRACE(entry.path().string());
+        LoadResult loaded = loadAreaText(entry.path().string());
+        ASSERT_TRUE(loaded.ok) << loaded.error;
+        AreaModel model;
+        ContentLines before(loaded.text);
+        ContentLines after(normalize(loaded.text, model));
+        for (auto& [kind, lines] : after.byKind) {
+            if (kind != "section")
+                continue;
+            // Sections the writer always writes may be new; an empty #SHOPS or #HELPS goes.
+            std::vector<std::string> kept;
+            std::vector<std::string>& had = before.byKind[kind];
+            for (const std::string& header : lines)
+                if (!writerSections.contains(header) ||
+                    std::count(had.begin(), had.end(), header) >
+                        std::count(kept.begin(), kept.end(), header))
+                    kept.push_back(header);
+            lines = kept;
+        }
+        std::erase_if(before.byKind["section"], [&](const std::string& header) {
+            return (header == "#SHOPS" && model.shops.empty() && model.unreadShopLines.empty()) ||
+                   (header == "#HELPS" && model.helps.empty());
+        });
+        for (const auto& [kind, lines] : before.byKind)
+            EXPECT_EQ(after.byKind[kind], lines) << kind;
+    }
+    EXPECT_GT(files, 0);
 }

@@ -26,11 +26,12 @@ namespace area::test {
 // Anything asked without a scripted answer fails the test and is answered Cancel.
 class RecordingInteraction : public Interaction {
   public:
-    enum class Kind { Message, Question, OpenDialog, SaveDialog, Url };
+    enum class Kind { Message, Warning, Question, OpenDialog, SaveDialog, Url };
     struct Shown {
         Kind kind;
         QString text; // message or question text, dialog caption, or the address
         QString caption;
+        QString details{}; // of a warning
     };
 
     std::vector<Shown> shown;
@@ -42,6 +43,9 @@ class RecordingInteraction : public Interaction {
 
     void message(const QString& text, const QString& caption) override {
         shown.push_back({Kind::Message, text, caption});
+    }
+    void warning(const QString& text, const QString& caption, const QString& details) override {
+        shown.push_back({Kind::Warning, text, caption, details});
     }
     Answer question(const QString& text, const QString& caption, Buttons) override {
         shown.push_back({Kind::Question, text, caption});

@@ -1,7 +1,7 @@
 #include "core/check/SourceLines.h"
 
+#include "core/check/SectionScan.h"
 #include "core/format/AreaText.h"
-#include "core/format/RecordSections.h"
 #include "core/format/ResetLines.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 namespace area {
 
 using namespace detail;
+using namespace check_scan;
 
 namespace {
 
@@ -26,11 +27,6 @@ std::size_t skipMultiLine(const std::vector<std::string_view>& lines, std::size_
     while (i < lines.size() && lines[i].find('~') == std::string_view::npos)
         ++i;
     return std::min(i + 1, lines.size());
-}
-
-bool isEquipLine(std::string_view line, char letter) {
-    return line.size() >= 4 && line[0] == letter && line[1] == ' ' &&
-           (line[2] == '0' || line[2] == '1') && line[3] == ' ';
 }
 
 } // namespace
@@ -108,21 +104,33 @@ void SourceLines::indexRecords(std::string_view header, std::vector<Record>& out
 }
 
 void SourceLines::indexResets() {
+    // The reader's own reading of a line's letter, so aligned and TAB-separated lines count.
     for (std::string_view line : resetLines(text_)) {
-        std::size_t at = lineOf(line.data());
-        if (startsWith(line, "M 0 ")) {
+        const std::size_t at = lineOf(line.data());
+        switch (resetLineStart(line).letter) {
+        case 'M':
             mobLines_.push_back(at);
             equipLines_.emplace_back();
-        } else if (!mobLines_.empty() && (isEquipLine(line, 'E') || isEquipLine(line, 'G'))) {
-            equipLines_.back().push_back(at);
-        } else if (startsWith(line, "O 0 ")) {
+            break;
+        case 'E':
+        case 'G':
+            if (!mobLines_.empty())
+                equipLines_.back().push_back(at);
+            break;
+        case 'O':
             groundLines_.push_back(at);
-        } else if (startsWith(line, "P 0 ")) {
+            break;
+        case 'P':
             containerLines_.push_back(at);
-        } else if (startsWith(line, "D 0 ")) {
+            break;
+        case 'D':
             doorLines_.push_back(at);
-        } else if (startsWith(line, "R 0 ")) {
+            break;
+        case 'R':
             randomLines_.push_back(at);
+            break;
+        default:
+            break;
         }
     }
 }

@@ -25,7 +25,35 @@ void appendNormalizedLine(std::string& out, std::string_view line) {
 
 } // namespace
 
+bool hasLoneCarriageReturn(std::string_view raw) {
+    for (std::size_t pos = 0; pos < raw.size();) {
+        const void* hit = std::memchr(raw.data() + pos, '\r', raw.size() - pos);
+        if (!hit)
+            return false;
+        std::size_t cr = static_cast<std::size_t>(static_cast<const char*>(hit) - raw.data());
+        if (cr + 1 >= raw.size() || raw[cr + 1] != '\n')
+            return true;
+        pos = cr + 2;
+    }
+    return false;
+}
+
+namespace {
+
+// CR alone ends a line as every text editor reads it: it becomes LF (CR LF pairs stay).
+std::string withLoneCrAsLf(std::string_view raw) {
+    std::string out(raw);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (out[i] == '\r' && (i + 1 >= out.size() || out[i + 1] != '\n'))
+            out[i] = '\n';
+    return out;
+}
+
+} // namespace
+
 std::string normalizeAreaText(std::string_view raw) {
+    if (hasLoneCarriageReturn(raw))
+        return normalizeAreaText(withLoneCrAsLf(raw));
     // Files this program saved are normalized already: runs of lines that need no change
     // (CR LF ends, no TAB, no trailing blank) are copied in one piece.
     std::string out;
@@ -71,7 +99,8 @@ std::string describe(const std::string& path, const char* what, int error) {
 }
 
 // True when the loader would not change the text: every line ends in CR LF, none ends in
-// a blank, there is no TAB. Files this program saved look like that.
+// a blank, there is no TAB (lone CRs are looked for before). Files this program saved look like
+// that.
 bool isNormalized(std::string_view text) {
     if (text.empty())
         return true;
@@ -127,7 +156,11 @@ LoadResult loadAreaText(const std::string& path) {
         result.error = describe(path, "Cannot read", errno ? errno : EIO);
         return result;
     }
-    result.text = isNormalized(raw) ? std::move(raw) : normalizeAreaText(raw);
+    bool loneCr = hasLoneCarriageReturn(raw);
+    if (loneCr)
+        result.report.notes.push_back(
+            {1, "lines ending in CR alone (without LF) were read as lines"});
+    result.text = !loneCr && isNormalized(raw) ? std::move(raw) : normalizeAreaText(raw);
     result.ok = true;
     return result;
 }

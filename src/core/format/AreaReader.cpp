@@ -1,23 +1,153 @@
 #include "core/format/AreaReader.h"
 
 #include "core/format/AreaText.h"
+#include "core/format/SectionReaders.h"
+
+#include <string>
 
 namespace area {
 
-void readArea(std::string_view text, AreaModel& model) {
-    readRooms(text, model);
-    readMobiles(text, model);
-    readObjects(text, model);
-    readMobResets(text, model);
-    readGroundObjectResets(text, model);
-    readContainerResets(text, model);
-    readDoorResets(text, model);
-    readRandomExitResets(text, model);
-    readAreaHeader(text, model);
-    readAreaData(text, model);
-    readHelps(text, model);
-    readShops(text, model);
-    readSpecials(text, model);
+using namespace detail;
+
+namespace {
+
+enum class Known { None, Area, AreaData, Helps, Mobiles, Objects, Rooms, Resets, Shops, Specials };
+
+// The sections this game's reader reads; "#AREA" only in this game's one-line form (another
+// game's "#AREA" section of several lines is kept whole).
+Known knownSection(std::string_view line) {
+    if (isAreaHeaderLine(line))
+        return line.find('~') != std::string_view::npos ? Known::Area : Known::None;
+    static constexpr std::pair<std::string_view, Known> kHeaders[] = {
+        {"#AREADATA", Known::AreaData}, {"#HELPS", Known::Helps},
+        {"#MOBILES", Known::Mobiles},   {"#OBJECTS", Known::Objects},
+        {"#ROOMS", Known::Rooms},       {"#RESETS", Known::Resets},
+        {"#SHOPS", Known::Shops},       {"#SPECIALS", Known::Specials},
+    };
+    for (const auto& [header, known] : kHeaders)
+        if (line == header)
+            return known;
+    return Known::None;
+}
+
+std::string sectionName(std::string_view line, Known known) {
+    if (known == Known::Area)
+        return "#AREA";
+    std::size_t end = line.find_first_of(" ~");
+    return std::string(line.substr(0, end));
+}
+
+void readKnownSection(Known known, std::string_view headerLine, LineCursor& cursor,
+                      AreaModel& model, ReadContext& context) {
+    switch (known) {
+    case Known::Area:
+        readAreaHeaderLine(headerLine, model.header);
+        context.recordRead();
+        break;
+    case Known::AreaData:
+        readAreaDataSection(cursor, model, context);
+        break;
+    case Known::Helps:
+        readHelpSection(cursor, model, context);
+        break;
+    case Known::Mobiles:
+        readRecordSection(cursor, model.mobiles, model.keptMobiles, context, "mobile",
+                          readMobileRecord);
+        break;
+    case Known::Objects:
+        readRecordSection(cursor, model.objects, model.keptObjects, context, "object",
+                          readObjectRecord);
+        break;
+    case Known::Rooms:
+        readRecordSection(cursor, model.rooms, model.keptRooms, context, "room", readRoomRecord);
+        break;
+    case Known::Resets:
+        readResetSection(cursor, model, context);
+        break;
+    case Known::Shops:
+        readShopSection(cursor, model, context);
+        break;
+    case Known::Specials:
+        readSpecialSection(cursor, model, context);
+        break;
+    case Known::None:
+        break;
+    }
+}
+
+} // namespace
+
+LoadReport readArea(std::string_view text, AreaModel& model) {
+    model.currentRoom = model.currentMobile = model.currentObject = -1;
+    model.currentMobReset = model.currentGroundObjectReset = model.currentContainerReset = -1;
+    model.currentDoorReset = model.currentRandomExitReset = -1;
+    LoadReport report;
+    LineNumbers lines(text);
+    LineCursor cursor(text);
+    std::string lastKnown; // where kept sections go back: after this known section
+    bool seen[10] = {};
+    bool anySection = false;
+    while (!cursor.atEnd()) {
+        std::string_view line = cursor.peek();
+        if (line.empty()) {
+            cursor.take();
+            continue;
+        }
+        std::size_t start = cursor.offset();
+        Known known = knownSection(line);
+        // Of a section that stands twice, the first is read and the second kept.
+        if (known != Known::None && !seen[static_cast<int>(known)]) {
+            seen[static_cast<int>(known)] = true;
+            anySection = true;
+            std::string name = sectionName(line, known);
+            report.sections.push_back({name, lines.at(start)});
+            ReadContext context{&report, &lines, &report.sections.back()};
+            cursor.take();
+            readKnownSection(known, line, cursor, model, context);
+            lastKnown = std::move(name);
+            continue;
+        }
+        if (line == "#$") {
+            anySection = true;
+            cursor.take();
+            lastKnown = "#$";
+            continue;
+        }
+        // A section this reader does not know, or lines outside any section: kept up to the
+        // next section's header.
+        bool header = isAnySectionHeader(line) || known != Known::None;
+        anySection = anySection || header;
+        cursor.take();
+        while (!cursor.atEnd() && !isAnySectionHeader(cursor.peek()))
+            cursor.take();
+        std::string kept = keptText(text.substr(start, cursor.offset() - start));
+        SectionReport section{header ? sectionName(line, Known::None) : std::string(),
+                              lines.at(start)};
+        section.linesKept = countLines(kept);
+        section.keptWhole = header;
+        if (!header)
+            section.kept.push_back(
+                {section.line, std::to_string(section.linesKept) +
+                                   (section.linesKept == 1 ? " line" : " lines") +
+                                   " outside any section"});
+        report.sections.push_back(std::move(section));
+        model.keptSections.push_back({lastKnown, std::move(kept)});
+    }
+    report.noSectionHeader = !anySection;
+    return report;
+}
+
+bool isEmptyArea(const AreaModel& model) {
+    const AreaHeader& h = model.header;
+    return h.levelRange.empty() && h.creator.empty() && h.name.empty() &&
+           model.areaData == AreaData{} && model.helps.empty() && model.mobiles.empty() &&
+           model.objects.empty() && model.rooms.empty() && model.mobResets.empty() &&
+           model.groundObjectResets.empty() && model.containerResets.empty() &&
+           model.doorResets.empty() && model.randomExitResets.empty() && model.shops.empty() &&
+           model.specials.empty() && model.keptSections.empty() && model.keptMobiles.empty() &&
+           model.keptObjects.empty() && model.keptRooms.empty() &&
+           model.unreadAreaDataLines.empty() && model.unreadResetLines.empty() &&
+           model.unreadShopLines.empty() && model.unreadSpecialLines.empty();
 }
 
 LoadResult openAreaFile(const std::string& path, AreaModel& model) {
@@ -25,7 +155,10 @@ LoadResult openAreaFile(const std::string& path, AreaModel& model) {
     if (!loaded.ok)
         return loaded;
     AreaModel fresh;
-    readArea(loaded.text, fresh);
+    LoadReport report = readArea(loaded.text, fresh);
+    report.notes.insert(report.notes.begin(), loaded.report.notes.begin(),
+                        loaded.report.notes.end());
+    loaded.report = std::move(report);
     fresh.sortByVnumText();
     fresh.currentRoom = fresh.rooms.empty() ? -1 : 0;
     model = std::move(fresh);
@@ -33,10 +166,11 @@ LoadResult openAreaFile(const std::string& path, AreaModel& model) {
     return loaded;
 }
 
-void replaceAreaFromText(std::string_view text, AreaModel& model) {
+LoadReport replaceAreaFromText(std::string_view text, AreaModel& model) {
     model.clear();
-    readArea(detail::withCrLfLineEnds(text), model);
+    LoadReport report = readArea(detail::withCrLfLineEnds(text), model);
     model.sortByVnumText();
+    return report;
 }
 
 } // namespace area

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/format/LoadReport.h"
 #include "core/model/AreaModel.h"
 
 #include <string>
@@ -11,32 +12,26 @@ struct LoadResult {
     bool ok = false;
     std::string text; // normalized text: TABs as blanks, no trailing blanks, CR LF after every line
     std::string error; // why the file could not be read, when !ok
+    LoadReport report; // what was read and what was kept unread, when ok
 };
 
 // Reads a file and normalizes it. A file that cannot be opened is an error, not an empty text.
+// Lines may end in CR LF, LF or CR alone; a note in the result's report says when CR alone
+// was seen.
 LoadResult loadAreaText(const std::string& path);
 
-// The loader's normalization on text already in memory (CR LF or LF line ends).
+// The loader's normalization on text already in memory (CR LF, LF or CR line ends).
 std::string normalizeAreaText(std::string_view raw);
+// True when the text has a CR that does not end a CR LF pair (read as a line end).
+bool hasLoneCarriageReturn(std::string_view raw);
 
-// Runs every section reader over normalized text, appending to the model. The caller clears
-// the model first; readArea does not sort.
-void readArea(std::string_view text, AreaModel& model);
+// Reads normalized text section by section, appending to the model; what no field takes is
+// kept in the model to be written back where it stood. The caller clears the model first;
+// readArea does not sort.
+LoadReport readArea(std::string_view text, AreaModel& model);
 
-// The section readers. Each finds its own section in the whole text and reads only inside it.
-void readRooms(std::string_view text, AreaModel& model);
-void readMobiles(std::string_view text, AreaModel& model);
-void readObjects(std::string_view text, AreaModel& model);
-void readMobResets(std::string_view text, AreaModel& model);
-void readGroundObjectResets(std::string_view text, AreaModel& model);
-void readContainerResets(std::string_view text, AreaModel& model);
-void readDoorResets(std::string_view text, AreaModel& model);
-void readRandomExitResets(std::string_view text, AreaModel& model);
-void readAreaHeader(std::string_view text, AreaModel& model);
-void readAreaData(std::string_view text, AreaModel& model);
-void readHelps(std::string_view text, AreaModel& model);
-void readShops(std::string_view text, AreaModel& model);
-void readSpecials(std::string_view text, AreaModel& model);
+// True when the model holds nothing a file could have given it.
+bool isEmptyArea(const AreaModel& model);
 
 // What File > Open does: clear, load, read, sort by vnum text, select the first room.
 // On failure the model is left untouched and the reason is returned. The result's text is
@@ -44,6 +39,6 @@ void readSpecials(std::string_view text, AreaModel& model);
 LoadResult openAreaFile(const std::string& path, AreaModel& model);
 
 // What the text editor's Export does: clear, read the text as it stands, sort.
-void replaceAreaFromText(std::string_view text, AreaModel& model);
+LoadReport replaceAreaFromText(std::string_view text, AreaModel& model);
 
 } // namespace area

@@ -1,12 +1,10 @@
-#include "core/format/AreaReader.h"
-#include "core/format/AreaText.h"
+#include "core/format/ResetLines.h"
+#include "core/format/SectionReaders.h"
 #include "core/model/TextNumber.h"
 
 #include <algorithm>
 
-namespace area {
-
-using namespace detail;
+namespace area::detail {
 
 namespace {
 
@@ -17,23 +15,28 @@ std::string emptyForMinusOne(std::string_view value) {
     return value == "-1" ? std::string() : std::string(value);
 }
 
-std::string_view firstLineStartingWith(const std::vector<std::string_view>& lines,
-                                       std::string_view prefix, bool& found) {
-    for (std::string_view line : lines)
-        if (startsWith(line, prefix)) {
-            found = true;
-            return line.substr(prefix.size());
-        }
-    found = false;
-    return {};
-}
+// Keeps the lines of a section that no field takes; `after` places each run.
+class SectionKeeper {
+  public:
+    SectionKeeper(std::vector<UnreadLines>& out, const LineCursor& cursor, ReadContext& context)
+        : lines_(out, cursor), context_(context) {}
+    ~SectionKeeper() { lines_.finish(context_, "", "", "", ignored_); }
+
+    void keep(std::string_view line, std::size_t offset, std::size_t after) {
+        lines_.items = after;
+        lines_.keep(line, offset);
+    }
+
+  private:
+    RecordLines lines_;
+    ReadContext& context_;
+    std::string ignored_;
+};
 
 } // namespace
 
-void readAreaHeader(std::string_view text, AreaModel& model) {
-    std::string_view line = findAreaHeaderLine(text);
-    if (line.empty())
-        return;
+void readAreaHeaderLine(std::string_view line, AreaHeader& header) {
+
     // levelRange sits in braces; the creator follows after one blank and runs to the next
     // blank; the name starts at a fixed column when the creator is short, or after one
     // blank when the creator fills its column or more.
@@ -42,7 +45,7 @@ void readAreaHeader(std::string_view text, AreaModel& model) {
     if (open != std::string_view::npos) {
         std::size_t close = line.find('}', open + 1);
         if (close != std::string_view::npos) {
-            model.header.levelRange = line.substr(open + 1, close - open - 1);
+            header.levelRange = line.substr(open + 1, close - open - 1);
             brace = close;
         }
     }
@@ -50,111 +53,134 @@ void readAreaHeader(std::string_view text, AreaModel& model) {
     std::size_t creatorEnd = line.find_first_of(" ~", creatorStart);
     if (creatorEnd == std::string_view::npos)
         creatorEnd = line.size();
-    model.header.creator = line.substr(creatorStart, creatorEnd - creatorStart);
+    header.creator = line.substr(creatorStart, creatorEnd - creatorStart);
     std::size_t nameStart = creatorEnd;
     if (nameStart < line.size() && line[nameStart] == ' ')
         ++nameStart;
     while (nameStart < line.size() && nameStart < brace + kNameColumn && line[nameStart] == ' ')
         ++nameStart;
-    model.header.name = untilTilde(line.substr(nameStart));
+    header.name = untilTilde(line.substr(nameStart));
 }
 
-void readAreaData(std::string_view text, AreaModel& model) {
-    Section section = findSection(text, "#AREADATA", Terminator::LetterS);
-    if (!section.found)
-        return;
-    auto lines = splitLines(section.body);
+void readAreaDataSection(LineCursor& cursor, AreaModel& model, ReadContext& context) {
     AreaData& data = model.areaData;
-    bool found = false;
-    std::string_view plane = firstLineStartingWith(lines, "P ", found);
-    if (found)
-        data.planeNumber = plane;
-    std::string_view flags = firstLineStartingWith(lines, "F ", found);
-    if (found)
-        data.areaFlags = flags;
-    std::string_view justice = firstLineStartingWith(lines, "O ", found);
-    if (found) {
-        auto f = splitFields<5>(justice);
-        data.dumpRoom = emptyForMinusOne(f[0]);
-        data.jailRoom = emptyForMinusOne(f[1]);
-        data.deathRow = emptyForMinusOne(f[2]);
-        data.executioner = emptyForMinusOne(f[3]);
-        data.justiceFactor = emptyForMinusOne(f[4]);
-    }
-    std::string_view seeker = firstLineStartingWith(lines, "K ", found);
-    if (found) {
-        auto f = splitFields<5>(seeker);
-        data.seekerCondition = f[0];
-        data.seekerCommand = f[1];
-        data.seekerMob = f[2];
-        data.seekerRoom = emptyForMinusOne(f[3]);
-        data.seekerText = untilTilde(f[4]);
+    bool plane = false, flags = false, justice = false, seeker = false;
+    SectionKeeper keeper(model.unreadAreaDataLines, cursor, context);
+    forEachSectionLine(cursor, "S", [&](std::string_view line, std::size_t offset) {
+        if (!plane && startsWith(line, "P ")) {
+            data.planeNumber = line.substr(2);
+            plane = true;
+        } else if (!flags && startsWith(line, "F ")) {
+            data.areaFlags = line.substr(2);
+            flags = true;
+        } else if (!justice && startsWith(line, "O ")) {
+            auto f = splitFields<5>(line.substr(2));
+            data.dumpRoom = emptyForMinusOne(f[0]);
+            data.jailRoom = emptyForMinusOne(f[1]);
+            data.deathRow = emptyForMinusOne(f[2]);
+            data.executioner = emptyForMinusOne(f[3]);
+            data.justiceFactor = emptyForMinusOne(f[4]);
+            justice = true;
+        } else if (!seeker && startsWith(line, "K ")) {
+            auto f = splitFields<5>(line.substr(2));
+            data.seekerCondition = f[0];
+            data.seekerCommand = f[1];
+            data.seekerMob = f[2];
+            data.seekerRoom = emptyForMinusOne(f[3]);
+            data.seekerText = untilTilde(f[4]);
+            seeker = true;
+        } else {
+            keeper.keep(line, offset, 0);
+            return;
+        }
+        context.recordRead();
+    });
+}
+
+void readHelpSection(LineCursor& cursor, AreaModel& model, ReadContext& context) {
+    while (!cursor.atEnd()) {
+        std::string_view line = cursor.peek();
+        if (line.empty()) {
+            cursor.take();
+            continue;
+        }
+        // "0$~" ends the section; related games write "0 $~".
+        if (line == "0$~" || line == "0 $~") {
+            cursor.take();
+            return;
+        }
+        // A help's first line never begins with '#': such a line is the next section (or a
+        // stray record, kept by the caller).
+        if (line[0] == '#')
+            return;
+        bool changed = false;
+        std::string first = cursor.takeString(changed);
+        HelpEntry help;
+        std::size_t cut = first.find_first_of(' ');
+        help.level = first.substr(0, cut);
+        if (cut != std::string::npos)
+            help.keywords = first.substr(cut + 1);
+        help.levelValue = leadingInt(help.level);
+        if (!cursor.atEnd())
+            help.text = cursor.takeMultiLine(changed);
+        model.helps.push_back(std::move(help));
+        context.recordRead();
     }
 }
 
-void readHelps(std::string_view text, AreaModel& model) {
-    Section section = findSection(text, "#HELPS", Terminator::HelpEnd);
-    if (!section.found)
-        return;
-    auto lines = splitLines(section.body);
+void readShopSection(LineCursor& cursor, AreaModel& model, ReadContext& context) {
+    // A shop is four lines: the keeper alone on its line, five buy types, two profits and
+    // two hours. Lines that do not fit (shops of related games, one per line) are kept.
+    std::vector<std::pair<std::string_view, std::size_t>> lines;
+    forEachSectionLine(cursor, "0", [&](std::string_view line, std::size_t offset) {
+        lines.emplace_back(line, offset);
+    });
+    SectionKeeper keeper(model.unreadShopLines, cursor, context);
+    auto wordCount = [](std::string_view line) {
+        std::size_t count = 0;
+        for (std::string_view word : leadingWords<6>(line))
+            count += !word.empty();
+        return count;
+    };
     std::size_t i = 0;
     while (i < lines.size()) {
-        std::string_view first = lines[i++];
-        if (first.empty())
+        bool fits = i + 4 <= lines.size() && wordCount(lines[i].first) == 1 &&
+                    wordCount(lines[i + 1].first) == 5 && wordCount(lines[i + 2].first) == 2 &&
+                    wordCount(lines[i + 3].first) == 2;
+        if (!fits) {
+            keeper.keep(lines[i].first, lines[i].second, model.shops.size());
+            ++i;
             continue;
-        HelpEntry help;
-        std::size_t cut = first.find_first_of(" ~");
-        help.level = first.substr(0, cut);
-        if (cut != std::string_view::npos && first[cut] == ' ')
-            help.keywords = untilTilde(first.substr(cut + 1));
-        help.levelValue = leadingInt(help.level);
-        help.text = readMultiLine(lines, i, lines.size());
-        model.helps.push_back(std::move(help));
-    }
-}
-
-void readShops(std::string_view text, AreaModel& model) {
-    Section section = findSection(text, "#SHOPS", Terminator::Zero);
-    if (!section.found)
-        return;
-    // Blank lines and doubled blanks carry nothing here; four lines make a shop.
-    std::vector<std::string> lines;
-    for (std::string_view raw : splitLines(section.body)) {
-        if (raw.empty())
-            continue;
-        std::string line;
-        line.reserve(raw.size());
-        for (char c : raw)
-            if (c != ' ' || line.empty() || line.back() != ' ')
-                line += c;
-        lines.push_back(std::move(line));
-    }
-    for (std::size_t i = 0; i + 4 <= lines.size(); i += 4) {
+        }
         Shop shop;
-        shop.keeperVnum = lines[i];
-        auto types = splitFields<5>(lines[i + 1]);
+        shop.keeperVnum = leadingWords<1>(lines[i].first)[0];
+        auto types = leadingWords<5>(lines[i + 1].first);
         for (std::size_t t = 0; t < 5; ++t)
             shop.buyTypes[t] = leadingInt(types[t]) == 0 ? std::string() : std::string(types[t]);
-        auto profits = splitFields<2>(lines[i + 2]);
+        auto profits = leadingWords<2>(lines[i + 2].first);
         shop.profitBuy = profits[0];
         shop.profitSell = profits[1];
-        auto hours = splitFields<2>(lines[i + 3]);
+        auto hours = leadingWords<2>(lines[i + 3].first);
         shop.openHour = hours[0];
         shop.closeHour = hours[1];
         model.shops.push_back(std::move(shop));
+        context.recordRead();
+        i += 4;
     }
 }
 
-void readSpecials(std::string_view text, AreaModel& model) {
-    Section section = findSection(text, "#SPECIALS", Terminator::LetterS);
-    if (!section.found)
-        return;
-    for (std::string_view line : splitLines(section.body)) {
-        if (!startsWith(line, "M "))
-            continue;
-        auto f = splitFields<2>(line.substr(2));
-        model.specials.push_back({std::string(f[0]), std::string(f[1])});
-    }
+void readSpecialSection(LineCursor& cursor, AreaModel& model, ReadContext& context) {
+    SectionKeeper keeper(model.unreadSpecialLines, cursor, context);
+    forEachSectionLine(cursor, "S", [&](std::string_view line, std::size_t offset) {
+        if (!startsWith(line, "M ")) {
+            keeper.keep(line, offset, model.specials.size());
+            return;
+        }
+        Special& special = model.specials.emplace_back(parseSpecial(line.substr(1)));
+        if (specialLine(special) != line)
+            special.line = line;
+        context.recordRead();
+    });
 }
 
-} // namespace area
+} // namespace area::detail

@@ -1,3 +1,4 @@
+#include "core/format/ResetLines.h"
 #include "core/format/WriterSections.h"
 
 namespace area::detail {
@@ -25,7 +26,8 @@ void writeAreaHeader(const AreaHeader& header, TextOut& out) {
     out.put(std::string(pad, ' ')).put(header.name).line("~");
 }
 
-void writeAreaData(const AreaData& data, TextOut& out) {
+void writeAreaData(const AreaModel& model, TextOut& out) {
+    const AreaData& data = model.areaData;
     out.line("#AREADATA");
     if (!data.planeNumber.empty())
         out.put("P ").line(data.planeNumber);
@@ -47,6 +49,8 @@ void writeAreaData(const AreaData& data, TextOut& out) {
         out.put(data.seekerMob).put(" ").put(orMinusOne(data.seekerRoom)).put(" ");
         out.put(data.seekerText).line("~");
     }
+    for (const UnreadLines& lines : model.unreadAreaDataLines)
+        out.put(lines.text);
     out.line("S");
 }
 
@@ -62,32 +66,50 @@ void writeHelps(const std::vector<HelpEntry>& helps, TextOut& out) {
     out.line("0$~");
 }
 
-void writeShops(const std::vector<Shop>& shops, TextOut& out) {
+void writeShops(const AreaModel& model, TextOut& out) {
+    const std::vector<Shop>& shops = model.shops;
+    const std::vector<UnreadLines>& unread = model.unreadShopLines;
     bool first = true;
-    for (const Shop& shop : shops) {
-        // A keeper line that is empty or "0" cannot be read back as a shop.
-        if (shop.keeperVnum.empty() || shop.keeperVnum == "0")
-            continue;
+    auto open = [&] {
         if (first)
             out.line("#SHOPS");
-        else
-            out.endLine();
         first = false;
+    };
+    if (!unread.empty())
+        open();
+    putUnreadAt(unread, 0, out);
+    for (std::size_t i = 0; i < shops.size(); ++i) {
+        const Shop& shop = shops[i];
+        // A keeper line that is empty or "0" cannot be read back as a shop.
+        if (shop.keeperVnum.empty() || shop.keeperVnum == "0") {
+            putUnreadAt(unread, i + 1, out);
+            continue;
+        }
+        if (!first)
+            out.endLine();
+        open();
         out.line(shop.keeperVnum);
         for (std::size_t t = 0; t < shop.buyTypes.size(); ++t)
             out.put(t ? " " : "").put(orDefault(shop.buyTypes[t], "0"));
         out.endLine();
         out.put(orDefault(shop.profitBuy, "150")).put(" ").line(orDefault(shop.profitSell, "50"));
         out.put(orDefault(shop.openHour, "0")).put(" ").line(orDefault(shop.closeHour, "23"));
+        putUnreadAt(unread, i + 1, out);
     }
+    putUnreadBeyond(unread, shops.size(), out);
     if (!first)
         out.line("0");
 }
 
-void writeSpecials(const std::vector<Special>& specials, TextOut& out) {
+void writeSpecials(const AreaModel& model, TextOut& out) {
     out.line("#SPECIALS");
-    for (const Special& special : specials)
-        out.put("M ").put(special.mobVnum).put(" ").line(special.specName);
+    const std::vector<UnreadLines>& unread = model.unreadSpecialLines;
+    putUnreadAt(unread, 0, out);
+    for (std::size_t i = 0; i < model.specials.size(); ++i) {
+        out.line(specialText(model.specials[i]));
+        putUnreadAt(unread, i + 1, out);
+    }
+    putUnreadBeyond(unread, model.specials.size(), out);
     out.line("S");
     out.endLine();
 }

@@ -8,6 +8,45 @@ using namespace detail;
 
 namespace {
 
+std::size_t unreadSize(const std::vector<UnreadLines>& unread) {
+    std::size_t n = 0;
+    for (const UnreadLines& lines : unread)
+        n += lines.text.size();
+    return n;
+}
+
+// What the reader kept, written as it stands (a record's kept text replaces the record's).
+std::size_t keptSize(const AreaModel& model) {
+    std::size_t n = 0;
+    for (const KeptSection& s : model.keptSections)
+        n += s.text.size();
+    for (const auto* list : {&model.keptMobiles, &model.keptObjects, &model.keptRooms})
+        for (const KeptRecord& r : *list)
+            n += 2 + r.text.size();
+    for (const auto* list : {&model.unreadAreaDataLines, &model.unreadResetLines,
+                             &model.unreadShopLines, &model.unreadSpecialLines})
+        n += unreadSize(*list);
+    for (const Mobile& m : model.mobiles)
+        n += m.source.size() + unreadSize(m.unread);
+    for (const Object& o : model.objects)
+        n += o.source.size() + unreadSize(o.unread);
+    for (const Room& r : model.rooms)
+        n += r.source.size() + unreadSize(r.unread);
+    for (const MobReset& m : model.mobResets) {
+        n += m.line.size() + unreadSize(m.unread);
+        for (const EquipReset& e : m.equipment)
+            n += e.line.size();
+    }
+    for (const auto* list : {&model.groundObjectResets, &model.containerResets})
+        for (const GroundObjectReset& o : *list)
+            n += o.line.size();
+    for (const DoorReset& d : model.doorResets)
+        n += d.line.size();
+    for (const RandomExitReset& r : model.randomExitResets)
+        n += r.line.size();
+    return n;
+}
+
 // An upper bound of the text's size (texts plus the fixed parts of every line), so the
 // text is built in one buffer and never copied while growing.
 std::size_t estimateSize(const AreaModel& model) {
@@ -66,7 +105,8 @@ std::size_t estimateSize(const AreaModel& model) {
             size += 1 + t.size();
     }
     for (const Special& s : model.specials)
-        size += 8 + s.mobVnum.size() + s.specName.size();
+        size += 8 + s.mobVnum.size() + s.specName.size() + s.line.size();
+    size += keptSize(model);
     return size;
 }
 
@@ -80,22 +120,52 @@ void toUnixLineEnds(std::string& text) {
     text.resize(out);
 }
 
+// Sections kept unread go back after the known section that stood before them.
+void putKeptSections(const AreaModel& model, std::string_view after, TextOut& out) {
+    for (const KeptSection& section : model.keptSections)
+        if (section.afterSection == after)
+            out.put(section.text);
+}
+
+// A file of another game has its own "#AREA" section, kept whole; the model's header is
+// then empty and is not written beside it.
+bool headerKeptWhole(const AreaModel& model) {
+    if (!(model.header == AreaHeader{}))
+        return false;
+    for (const KeptSection& section : model.keptSections)
+        if (section.text.starts_with("#AREA"))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string writeArea(AreaModel& model, LineEnds lineEnds) {
     TextOut out;
     out.text.reserve(estimateSize(model));
-    writeAreaHeader(model.header, out);
-    writeAreaData(model.areaData, out);
+    putKeptSections(model, "", out);
+    if (!headerKeptWhole(model))
+        writeAreaHeader(model.header, out);
+    putKeptSections(model, "#AREA", out);
+    writeAreaData(model, out);
+    putKeptSections(model, "#AREADATA", out);
     writeHelps(model.helps, out);
-    writeMobiles(model.mobiles, out);
-    writeObjects(model.objects, out);
-    writeRooms(model.rooms, out);
+    putKeptSections(model, "#HELPS", out);
+    writeMobiles(model, out);
+    putKeptSections(model, "#MOBILES", out);
+    writeObjects(model, out);
+    putKeptSections(model, "#OBJECTS", out);
+    writeRooms(model, out);
+    putKeptSections(model, "#ROOMS", out);
     writeResets(model, out);
-    writeShops(model.shops, out);
+    putKeptSections(model, "#RESETS", out);
+    writeShops(model, out);
+    putKeptSections(model, "#SHOPS", out);
     out.endLine();
-    writeSpecials(model.specials, out);
+    writeSpecials(model, out);
+    putKeptSections(model, "#SPECIALS", out);
     out.line("#$");
+    putKeptSections(model, "#$", out);
     if (lineEnds == LineEnds::Unix)
         toUnixLineEnds(out.text);
     return std::move(out.text);

@@ -1,23 +1,14 @@
-#include "core/format/AreaReader.h"
-#include "core/format/AreaText.h"
-#include "core/format/RecordSections.h"
+#include "core/format/SectionReaders.h"
 #include "core/model/FlagCodec.h"
 #include "core/model/TextNumber.h"
 
 #include <climits>
 
-namespace area {
-
-using namespace detail;
+namespace area::detail {
 
 namespace {
 
 constexpr std::string_view kDiceLine = "0d0+0 0d0+0 0 0";
-
-bool isOptionalMobileLine(std::string_view line) {
-    return startsWith(line, "R ") || startsWith(line, "C ") || startsWith(line, "L ") ||
-           startsWith(line, "K ");
-}
 
 int clampToInt(double value) {
     if (!(value > INT_MIN))
@@ -27,54 +18,94 @@ int clampToInt(double value) {
     return static_cast<int>(value);
 }
 
-void readSpawn(std::string_view rest, Mobile& mob) {
-    auto f = splitFields<5>(rest);
+// The K line's four numbers, then the message: a string that runs to its '~'.
+void readSpawn(LineCursor& cursor, Mobile& mob, bool& changed) {
+    std::size_t lineStart = cursor.offset();
+    std::string_view line = cursor.peek();
+    auto f = splitFields<5>(line.substr(2));
     mob.spawnCondition = f[0];
     mob.spawnType = f[1];
     mob.spawnVnum = f[2];
     mob.spawnRoom = f[3];
-    mob.spawnMessage = untilTilde(f[4]);
     mob.spawnConditionIndex = leadingInt(mob.spawnCondition);
     mob.spawnTypeIndex = clampToInt(flagTextToNumber(mob.spawnType));
+    cursor.moveTo(lineStart + static_cast<std::size_t>(f[4].data() - line.data()));
+    mob.spawnMessage = cursor.takeString(changed);
 }
 
-// Reads one record; false when it lacks the constant dice line that marks a mobile.
-bool readMobile(const std::vector<std::string_view>& lines, Mobile& mob) {
-    std::size_t end = lines.size();
-    std::size_t i = 0;
-    mob.vnum = lines[i++].substr(1);
-    if (i < end)
-        mob.keywords = untilTilde(lines[i++]);
-    if (i < end)
-        mob.shortDescription = untilTilde(lines[i++]);
-    if (i < end)
-        mob.longDescription = readMultiLine(lines, i, end);
-    if (i < end)
-        mob.description = readMultiLine(lines, i, end);
+void noteOverlongFlags(std::string_view flags, std::size_t offset, const Mobile& mob,
+                       ReadContext& context) {
+    if (isOverlongFlagText(flags))
+        context.note(offset, "mobile #" + mob.vnum +
+                                 ": a flag number too long to be a flag set, read as 0");
+}
 
-    std::size_t dice = i;
-    while (dice < end && lines[dice] != kDiceLine)
-        ++dice;
-    if (dice >= end)
+} // namespace
+
+bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
+    std::size_t start = cursor.offset();
+    RecordLines lines(mob.unread, cursor);
+    mob.vnum = cursor.take().substr(1);
+    mob.keywords = cursor.takeString(lines.changed);
+    mob.shortDescription = cursor.takeString(lines.changed);
+    mob.longDescription = cursor.takeMultiLine(lines.changed);
+    mob.description = cursor.takeMultiLine(lines.changed);
+
+    // This game's mobiles carry a constant dice line; a record without one (another game's
+    // mobile, or this game's older layout) is kept whole.
+    std::size_t numbersStart = cursor.offset();
+    std::size_t dice = std::string_view::npos;
+    while (!cursor.atEnd() && !cursor.atHash()) {
+        std::size_t at = cursor.offset();
+        if (cursor.take() == kDiceLine) {
+            dice = at;
+            break;
+        }
+    }
+    // A mobile cut short by the end of the file is read as far as it goes: kept as it
+    // stands, its unclosed strings would take in whatever follows it on save.
+    if (dice == std::string_view::npos && !lines.hasUnclosedString()) {
+        while (!cursor.atEnd() && !cursor.atHash())
+            cursor.take();
         return false;
-
-    std::string_view actLine = i < dice ? lines[i] : std::string_view{};
-    std::string_view levelLine = i + 1 < dice ? lines[i + 1] : std::string_view{};
+    }
+    if (dice == std::string_view::npos)
+        dice = cursor.offset();
+    LineCursor numbers(cursor.text(), numbersStart);
+    std::string_view actLine = numbers.offset() < dice ? numbers.take() : std::string_view{};
+    std::string_view levelLine = numbers.offset() < dice ? numbers.take() : std::string_view{};
+    while (numbers.offset() < dice)
+        lines.keepLine(numbers);
     auto act = splitFields<3>(actLine);
     mob.actFlags = act[0];
     mob.affectFlags = act[1];
     mob.actBits = flagTextToNumber(mob.actFlags);
     mob.affectBits = flagTextToNumber(mob.affectFlags);
+    noteOverlongFlags(actLine, numbersStart, mob, context);
     mob.alignment = canonicalInt(act[2]);
     mob.level = levelLine.substr(0, levelLine.find(' '));
+    lines.changed =
+        lines.changed ||
+        flagText(mob.actBits) + " " + flagText(mob.affectBits) + " " + mob.alignment + " S" !=
+            actLine ||
+        mob.level + " 0 0" != levelLine;
 
-    i = dice + 1;
-    if (i < end && !isOptionalMobileLine(lines[i]))
-        mob.sex = splitFields<3>(lines[i++])[2];
-
+    auto isOptional = [](std::string_view line) {
+        return startsWith(line, "R ") || startsWith(line, "C ") || startsWith(line, "L ") ||
+               startsWith(line, "K ");
+    };
+    if (!cursor.atEnd() && !cursor.atHash() && !isOptional(cursor.peek())) {
+        std::string_view sexLine = cursor.take();
+        mob.sex = splitFields<3>(sexLine)[2];
+        lines.changed = lines.changed || "0 0 " + mob.sex != sexLine;
+    }
     bool haveRace = false, haveClass = false, haveLegend = false, haveSpawn = false;
-    for (; i < end; ++i) {
-        std::string_view line = lines[i];
+    while (!cursor.atEnd() && !cursor.atHash()) {
+        std::string_view line = cursor.peek();
+        if (line.empty()) {
+            cursor.take();
+            continue;
+        }
         if (!haveRace && startsWith(line, "R ")) {
             mob.race = leadingInt(line.substr(2));
             haveRace = true;
@@ -85,26 +116,22 @@ bool readMobile(const std::vector<std::string_view>& lines, Mobile& mob) {
             mob.legendTeam = canonicalInt(line.substr(2));
             haveLegend = true;
         } else if (!haveSpawn && startsWith(line, "K ")) {
-            readSpawn(line.substr(2), mob);
+            readSpawn(cursor, mob, lines.changed);
             haveSpawn = true;
+            ++lines.items;
+            continue;
+        } else {
+            lines.keepLine(cursor);
+            continue;
         }
+        cursor.take();
+        ++lines.items;
     }
+    // Without R and C lines the writer adds them.
+    lines.changed = lines.changed || !haveRace || !haveClass;
+    lines.finish(context, "mobile", mob.vnum, cursor.text().substr(start, cursor.offset() - start),
+                 mob.source);
     return true;
 }
 
-} // namespace
-
-void readMobiles(std::string_view text, AreaModel& model) {
-    model.currentMobile = -1;
-    Section section = findSection(text, "#MOBILES", Terminator::HashZero);
-    if (!section.found)
-        return;
-    model.mobiles.reserve(model.mobiles.size() + countRecords(section.body));
-    forEachRecord(section.body, [&](const std::vector<std::string_view>& lines) {
-        // Read in place; a record that turns out not to be a mobile is taken back.
-        if (!readMobile(lines, model.mobiles.emplace_back()))
-            model.mobiles.pop_back();
-    });
-}
-
-} // namespace area
+} // namespace area::detail

@@ -1,3 +1,4 @@
+#include "core/format/RecordSource.h"
 #include "core/format/WriterSections.h"
 #include "core/model/FlagCodec.h"
 #include "core/model/TextNumber.h"
@@ -7,6 +8,10 @@ namespace area::detail {
 namespace {
 
 void writeMobile(Mobile& mob, TextOut& out) {
+    if (readsAsSource(mob)) {
+        out.put(mob.source);
+        return;
+    }
     mob.actFlags = flagText(mob.actBits);
     mob.affectFlags = flagText(mob.affectBits);
     out.put("#").line(mob.vnum);
@@ -20,27 +25,35 @@ void writeMobile(Mobile& mob, TextOut& out) {
     out.put(mob.level).line(" 0 0");
     out.line("0d0+0 0d0+0 0 0");
     out.put("0 0 ").line(mob.sex);
+    std::size_t items = 0; // parts written, to place the lines kept among them
+    putUnreadAt(mob.unread, items, out);
+    auto part = [&] { putUnreadAt(mob.unread, ++items, out); };
     out.put("R ").line(std::to_string(mob.race));
+    part();
     out.put("C ").line(std::to_string(mob.class_));
+    part();
     int legend = leadingInt(mob.legendTeam);
-    if (legend >= 1 && legend <= 3)
+    if (legend >= 1 && legend <= 3) {
         out.put("L ").line(std::to_string(legend));
+        part();
+    }
     if (mob.spawnConditionIndex > -1 && mob.spawnTypeIndex > -1) {
         out.put("K ").put(mob.spawnCondition).put(" ").put(mob.spawnType).put(" ");
         out.put(mob.spawnVnum).put(" ").put(mob.spawnRoom).put(" ").put(mob.spawnMessage);
         out.line("~");
+        part();
     }
+    putUnreadBeyond(mob.unread, items, out);
 }
 
 } // namespace
 
-void writeMobiles(std::vector<Mobile>& mobiles, TextOut& out) {
+void writeMobiles(AreaModel& model, TextOut& out) {
     out.line("#MOBILES");
-    for (std::size_t i = 0; i < mobiles.size(); ++i) {
-        if (i)
-            out.endLine();
-        writeMobile(mobiles[i], out);
-    }
+    std::vector<Mobile>& mobiles = model.mobiles;
+    writeRecordsWithKept(
+        mobiles.size(), [&](std::size_t i) { return std::string_view(mobiles[i].vnum); },
+        [&](std::size_t i) { writeMobile(mobiles[i], out); }, model.keptMobiles, true, out);
     out.line("#0");
 }
 

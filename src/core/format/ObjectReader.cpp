@@ -1,67 +1,70 @@
-#include "core/format/AreaReader.h"
-#include "core/format/AreaText.h"
 #include "core/format/ExtraDescriptionReader.h"
-#include "core/format/RecordSections.h"
+#include "core/format/SectionReaders.h"
 
-namespace area {
+namespace area::detail {
 
-using namespace detail;
-
-namespace {
-
-void readObject(const std::vector<std::string_view>& lines, Object& obj) {
-    std::size_t end = lines.size();
-    std::size_t i = 0;
-    obj.vnum = lines[i++].substr(1);
+bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
+    std::size_t start = cursor.offset();
+    RecordLines lines(obj.unread, cursor);
+    obj.vnum = cursor.take().substr(1);
     std::string* oneLiners[] = {&obj.keywords, &obj.shortDescription, &obj.longDescription,
                                 &obj.actionDescription};
     for (std::string* field : oneLiners)
-        if (i < end)
-            *field = untilTilde(lines[i++]);
-    if (i < end) {
-        auto f = splitFields<3>(lines[i++]);
+        *field = cursor.takeString(lines.changed);
+    // The three lines of numbers: read as this game writes them; anything else on them (the
+    // level and condition of related games) is kept through the record's text.
+    if (!cursor.atEnd() && !cursor.atHash()) {
+        std::string_view line = cursor.take();
+        auto f = splitFields<3>(line);
         obj.itemType = f[0];
         obj.extraFlags = f[1];
         obj.wearFlags = f[2];
+        lines.changed =
+            lines.changed || !isJoinedByBlanks(line, {obj.itemType, obj.extraFlags, obj.wearFlags});
     }
-    if (i < end) {
-        auto f = splitFields<4>(lines[i++]);
+    if (!cursor.atEnd() && !cursor.atHash()) {
+        std::string_view line = cursor.take();
+        auto f = splitFields<4>(line);
         for (std::size_t v = 0; v < 4; ++v)
             obj.values[v] = f[v];
+        lines.changed = lines.changed || !isJoinedByBlanks(line, {obj.values[0], obj.values[1],
+                                                                  obj.values[2], obj.values[3]});
     }
-    if (i < end) {
-        auto f = splitFields<3>(lines[i++]);
+    if (!cursor.atEnd() && !cursor.atHash()) {
+        std::string_view line = cursor.take();
+        auto f = splitFields<3>(line);
         obj.weight = f[0];
         obj.worth = f[1];
+        lines.changed = lines.changed || !isJoinedByBlanks(line, {obj.weight, obj.worth, "0"});
     }
     // Extra descriptions, applies and the quality, in any order; a description's own lines
     // are consumed with it, so a line "A ..." inside one is text, not an apply.
     bool haveQuality = false;
-    while (i < end) {
-        std::string_view line = lines[i++];
-        if (line == "E") {
-            obj.extraDescriptions.push_back(readExtraDescription(lines, i, end));
+    while (!cursor.atEnd() && !cursor.atHash()) {
+        std::string_view line = cursor.peek();
+        if (line.empty()) {
+            cursor.take();
+        } else if (line == "E") {
+            cursor.take();
+            obj.extraDescriptions.push_back(readExtraDescription(cursor, lines.changed));
+            ++lines.items;
         } else if (startsWith(line, "A ")) {
+            cursor.take();
             auto f = splitFields<2>(line.substr(2));
             obj.applies.push_back({std::string(f[0]), std::string(f[1])});
+            ++lines.items;
         } else if (!haveQuality && startsWith(line, "Q ")) {
+            cursor.take();
             obj.quality = line.substr(2);
             haveQuality = true;
+            ++lines.items;
+        } else {
+            lines.keepLine(cursor);
         }
     }
+    lines.finish(context, "object", obj.vnum, cursor.text().substr(start, cursor.offset() - start),
+                 obj.source);
+    return true;
 }
 
-} // namespace
-
-void readObjects(std::string_view text, AreaModel& model) {
-    model.currentObject = -1;
-    Section section = findSection(text, "#OBJECTS", Terminator::HashZero);
-    if (!section.found)
-        return;
-    model.objects.reserve(model.objects.size() + countRecords(section.body));
-    forEachRecord(section.body, [&](const std::vector<std::string_view>& lines) {
-        readObject(lines, model.objects.emplace_back());
-    });
-}
-
-} // namespace area
+} // namespace area::detail

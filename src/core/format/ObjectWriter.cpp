@@ -1,3 +1,4 @@
+#include "core/format/RecordSource.h"
 #include "core/format/WriterSections.h"
 #include "core/model/TextNumber.h"
 
@@ -6,6 +7,10 @@ namespace area::detail {
 namespace {
 
 void writeObject(const Object& obj, TextOut& out) {
+    if (readsAsSource(obj)) {
+        out.put(obj.source);
+        return;
+    }
     out.put("#").line(obj.vnum);
     out.putWithoutHashes(obj.keywords).line("~");
     out.putWithoutHashes(obj.shortDescription).line("~");
@@ -15,27 +20,35 @@ void writeObject(const Object& obj, TextOut& out) {
     out.put(obj.values[0]).put(" ").put(obj.values[1]).put(" ").put(obj.values[2]).put(" ");
     out.line(obj.values[3]);
     out.put(obj.weight).put(" ").put(obj.worth).line(" 0");
+    std::size_t items = 0; // parts written, to place the lines kept among them
+    putUnreadAt(obj.unread, items, out);
+    auto part = [&] { putUnreadAt(obj.unread, ++items, out); };
     for (const ExtraDescription& extra : obj.extraDescriptions) {
         out.line("E");
         out.put(extra.keywords).line("~");
         out.putMultiLine(extra.description).endLine();
         out.line("~");
+        part();
     }
-    for (const Apply& apply : obj.applies)
+    for (const Apply& apply : obj.applies) {
         out.put("A ").put(apply.location).put(" ").line(apply.modifier);
-    if (!obj.quality.empty() && leadingInt(obj.quality) != 50)
+        part();
+    }
+    if (!obj.quality.empty() && leadingInt(obj.quality) != 50) {
         out.put("Q ").line(obj.quality);
+        part();
+    }
+    putUnreadBeyond(obj.unread, items, out);
 }
 
 } // namespace
 
-void writeObjects(const std::vector<Object>& objects, TextOut& out) {
+void writeObjects(AreaModel& model, TextOut& out) {
     out.line("#OBJECTS");
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (i)
-            out.endLine();
-        writeObject(objects[i], out);
-    }
+    const std::vector<Object>& objects = model.objects;
+    writeRecordsWithKept(
+        objects.size(), [&](std::size_t i) { return std::string_view(objects[i].vnum); },
+        [&](std::size_t i) { writeObject(objects[i], out); }, model.keptObjects, true, out);
     out.line("#0");
 }
 

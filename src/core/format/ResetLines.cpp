@@ -1,26 +1,228 @@
 #include "core/format/ResetLines.h"
 
 #include "core/format/AreaText.h"
+#include "core/model/TextNumber.h"
 
 namespace area::detail {
 
-std::vector<std::string_view> resetLines(std::string_view text) {
-    Section section = findSection(text, "#RESETS", Terminator::LetterS);
-    if (!section.found)
-        return {};
-    return splitLines(section.body);
+namespace {
+
+std::string withoutTrailingBlanks(std::string text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
 }
 
-ResetLine splitResetLine(std::string_view rest) {
-    ResetLine out;
+std::string_view withoutLeadingBlanks(std::string_view text) {
+    std::size_t start = text.find_first_not_of(' ');
+    return start == std::string_view::npos ? std::string_view{} : text.substr(start);
+}
+
+// The rest of a kept line, after its letter and number.
+std::string_view restOf(std::string_view line) {
+    return line.substr(resetLineStart(line).restAt);
+}
+
+} // namespace
+
+LineFields splitLineFields(std::string_view rest, std::size_t count) {
+    LineFields out;
     std::size_t star = rest.find('*');
-    if (star == std::string_view::npos) {
-        out.fields = trimRightBlanks(rest);
-    } else {
-        out.fields = trimRightBlanks(rest.substr(0, star));
-        out.comment = rest.substr(star + 1);
+    std::string_view head = star == std::string_view::npos ? rest : rest.substr(0, star);
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < count && i < out.fields.size(); ++i) {
+        pos = head.find_first_not_of(' ', pos);
+        if (pos == std::string_view::npos) {
+            pos = head.size();
+            break;
+        }
+        std::size_t end = head.find(' ', pos);
+        if (end == std::string_view::npos)
+            end = head.size();
+        out.fields[i] = head.substr(pos, end - pos);
+        pos = end;
     }
+    if (star != std::string_view::npos)
+        out.comment = rest.substr(star + 1);
+    else
+        out.comment = withoutLeadingBlanks(head.substr(pos));
     return out;
+}
+
+ResetLineStart resetLineStart(std::string_view line) {
+    auto words = leadingWords<2>(line);
+    ResetLineStart start;
+    if (words[0].size() != 1 || words[1].size() != 1)
+        return start;
+    char letter = words[0][0];
+    char number = words[1][0];
+    bool zero = number == '0';
+    bool equip = (letter == 'E' || letter == 'G') && (zero || number == '1');
+    bool other =
+        (letter == 'M' || letter == 'O' || letter == 'P' || letter == 'D' || letter == 'R') && zero;
+    if (!equip && !other)
+        return start;
+    start.letter = letter;
+    start.restAt = static_cast<std::size_t>(words[1].data() - line.data()) + 1;
+    return start;
+}
+
+MobReset parseMobReset(std::string_view rest) {
+    LineFields f = splitLineFields(rest, 3);
+    MobReset reset;
+    reset.mobVnum = f.fields[0];
+    reset.limit = f.fields[1];
+    reset.roomVnum = f.fields[2];
+    reset.comment = f.comment;
+    return reset;
+}
+
+EquipReset parseEquipReset(std::string_view rest, bool given) {
+    LineFields f = splitLineFields(rest, given ? 2 : 3);
+    EquipReset eq;
+    eq.objVnum = f.fields[0];
+    eq.limit = f.fields[1];
+    eq.wearLocation = f.fields[2];
+    eq.given = given;
+    // An inventory object has no wear location; "-1" is how the file says so.
+    if (given && eq.wearLocation.empty())
+        eq.wearLocation = "-1";
+    return eq;
+}
+
+GroundObjectReset parseObjectReset(std::string_view rest) {
+    LineFields f = splitLineFields(rest, 3);
+    GroundObjectReset reset;
+    reset.objVnum = f.fields[0];
+    reset.targetVnum = f.fields[2];
+    reset.comment = f.comment;
+    return reset;
+}
+
+DoorReset parseDoorReset(std::string_view rest) {
+    LineFields f = splitLineFields(rest, 3);
+    DoorReset reset;
+    reset.roomVnum = f.fields[0];
+    reset.door = f.fields[1];
+    reset.state = f.fields[2];
+    reset.comment = f.comment;
+    return reset;
+}
+
+RandomExitReset parseRandomExitReset(std::string_view rest) {
+    LineFields f = splitLineFields(rest, 2);
+    RandomExitReset reset;
+    reset.roomVnum = f.fields[0];
+    reset.exitCount = f.fields[1];
+    reset.comment = f.comment;
+    return reset;
+}
+
+Special parseSpecial(std::string_view rest) {
+    LineFields f = splitLineFields(rest, 2);
+    Special special;
+    special.mobVnum = f.fields[0];
+    special.specName = f.fields[1];
+    return special;
+}
+
+EquipReset normalizedEquip(EquipReset eq) {
+    if (eq.wearLocation.empty())
+        eq.wearLocation = "-1";
+    if (leadingInt(eq.limit) != 2 && leadingInt(eq.wearLocation) >= 0)
+        eq.given = false;
+    return eq;
+}
+
+std::string mobResetLine(const MobReset& r) {
+    return withoutTrailingBlanks("M 0 " + r.mobVnum + " " + r.limit + " " + r.roomVnum + " *" +
+                                 r.comment);
+}
+
+std::string equipResetLine(const EquipReset& eq) {
+    if (leadingInt(eq.limit) == 2)
+        return withoutTrailingBlanks("G 0 " + eq.objVnum + " 2");
+    if (eq.given)
+        return withoutTrailingBlanks("G 0 " + eq.objVnum + " 0");
+    return withoutTrailingBlanks("E 0 " + eq.objVnum + " 0 " + eq.wearLocation);
+}
+
+std::string objectResetLine(char letter, const GroundObjectReset& r) {
+    return withoutTrailingBlanks(std::string(1, letter) + " 0 " + r.objVnum + " 0 " + r.targetVnum +
+                                 " *" + r.comment);
+}
+
+std::string doorResetLine(const DoorReset& r) {
+    return withoutTrailingBlanks("D 0 " + r.roomVnum + " " + r.door + " " + r.state + " *" +
+                                 r.comment);
+}
+
+std::string randomExitResetLine(const RandomExitReset& r) {
+    return withoutTrailingBlanks("R 0 " + r.roomVnum + " " + r.exitCount + " *" + r.comment);
+}
+
+std::string specialLine(const Special& s) {
+    return withoutTrailingBlanks("M " + s.mobVnum + " " + s.specName);
+}
+
+// Each kept line is read again and compared with the record's fields as they stand.
+std::string mobResetText(const MobReset& r) {
+    if (!r.line.empty()) {
+        MobReset kept = parseMobReset(restOf(r.line));
+        if (kept.mobVnum == r.mobVnum && kept.limit == r.limit && kept.roomVnum == r.roomVnum &&
+            kept.comment == r.comment)
+            return r.line;
+    }
+    return mobResetLine(r);
+}
+
+std::string equipResetText(const EquipReset& eq) {
+    if (!eq.line.empty()) {
+        EquipReset kept = normalizedEquip(parseEquipReset(restOf(eq.line), eq.line[0] == 'G'));
+        if (kept.objVnum == eq.objVnum && kept.limit == eq.limit &&
+            kept.wearLocation == eq.wearLocation && kept.given == eq.given)
+            return eq.line;
+    }
+    return equipResetLine(eq);
+}
+
+std::string objectResetText(char letter, const GroundObjectReset& r) {
+    if (!r.line.empty() && r.line[0] == letter) {
+        GroundObjectReset kept = parseObjectReset(restOf(r.line));
+        if (kept.objVnum == r.objVnum && kept.targetVnum == r.targetVnum &&
+            kept.comment == r.comment)
+            return r.line;
+    }
+    return objectResetLine(letter, r);
+}
+
+std::string doorResetText(const DoorReset& r) {
+    if (!r.line.empty()) {
+        DoorReset kept = parseDoorReset(restOf(r.line));
+        if (kept.roomVnum == r.roomVnum && kept.door == r.door && kept.state == r.state &&
+            kept.comment == r.comment)
+            return r.line;
+    }
+    return doorResetLine(r);
+}
+
+std::string randomExitResetText(const RandomExitReset& r) {
+    if (!r.line.empty()) {
+        RandomExitReset kept = parseRandomExitReset(restOf(r.line));
+        if (kept.roomVnum == r.roomVnum && kept.exitCount == r.exitCount &&
+            kept.comment == r.comment)
+            return r.line;
+    }
+    return randomExitResetLine(r);
+}
+
+std::string specialText(const Special& s) {
+    if (!s.line.empty()) {
+        Special kept = parseSpecial(std::string_view(s.line).substr(1));
+        if (kept.mobVnum == s.mobVnum && kept.specName == s.specName)
+            return s.line;
+    }
+    return specialLine(s);
 }
 
 } // namespace area::detail

@@ -1,21 +1,79 @@
 #pragma once
 
-// The lines of the #RESETS section, shared by the readers of the five reset kinds.
+// Reset and special lines: read by fields separated by runs of blanks, written by the
+// writer's rules. The reader keeps a line as it stands when the writer would write its
+// fields another way, and the writer writes that line back while the fields are unchanged.
 
+#include "core/model/AreaModel.h"
+
+#include <array>
+#include <string>
 #include <string_view>
-#include <vector>
 
 namespace area::detail {
 
-// The section's lines, or none when the section is absent.
-std::vector<std::string_view> resetLines(std::string_view text);
-
-// A reset line's fields before its '*' (trailing blanks dropped) and the comment after it.
-struct ResetLine {
-    std::string_view fields;
+// The fields of a line after its letter (and, for resets, the number after the letter),
+// up to the count the letter defines; the comment follows the '*' or, without one, the
+// last of those fields.
+struct LineFields {
+    std::array<std::string_view, 3> fields{};
     std::string_view comment;
 };
-// `line` without its two-field prefix such as "O 0 ".
-ResetLine splitResetLine(std::string_view rest);
+// `line` without its leading letter and number; `count` fields at most 3.
+LineFields splitLineFields(std::string_view rest, std::size_t count);
+
+// The words of a line separated by runs of blanks, at most `N`; the last takes nothing more.
+template <std::size_t N> std::array<std::string_view, N> leadingWords(std::string_view line) {
+    std::array<std::string_view, N> out{};
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        pos = line.find_first_not_of(' ', pos);
+        if (pos == std::string_view::npos)
+            break;
+        std::size_t end = line.find(' ', pos);
+        if (end == std::string_view::npos)
+            end = line.size();
+        out[i] = line.substr(pos, end - pos);
+        pos = end;
+    }
+    return out;
+}
+
+// A reset line's letter and the offset of what follows its second word ("M 0"); letter 0
+// when the line is not a reset this game reads: M, O, P, D, R with 0; E and G with 0 or 1.
+struct ResetLineStart {
+    char letter = 0;
+    std::size_t restAt = 0;
+};
+ResetLineStart resetLineStart(std::string_view line);
+
+MobReset parseMobReset(std::string_view rest);
+EquipReset parseEquipReset(std::string_view rest, bool given);
+GroundObjectReset parseObjectReset(std::string_view rest);
+DoorReset parseDoorReset(std::string_view rest);
+RandomExitReset parseRandomExitReset(std::string_view rest);
+// A special line without its leading "M".
+Special parseSpecial(std::string_view rest);
+
+// The writer's normal form of an equipment reset (an empty wear location is "-1"; a worn
+// location makes it an E line unless its limit is 2).
+EquipReset normalizedEquip(EquipReset equip);
+
+// The lines as the writer writes them, without line end.
+std::string mobResetLine(const MobReset& reset);
+std::string equipResetLine(const EquipReset& equip); // of a normalized record
+std::string objectResetLine(char letter, const GroundObjectReset& reset);
+std::string doorResetLine(const DoorReset& reset);
+std::string randomExitResetLine(const RandomExitReset& reset);
+std::string specialLine(const Special& special);
+
+// The line to write: the one kept from the file while it still reads as the record's fields,
+// else the writer's own.
+std::string mobResetText(const MobReset& reset);
+std::string equipResetText(const EquipReset& equip); // of a normalized record
+std::string objectResetText(char letter, const GroundObjectReset& reset);
+std::string doorResetText(const DoorReset& reset);
+std::string randomExitResetText(const RandomExitReset& reset);
+std::string specialText(const Special& special);
 
 } // namespace area::detail

@@ -1,113 +1,109 @@
-#include "core/format/AreaReader.h"
-#include "core/format/AreaText.h"
 #include "core/format/ResetLines.h"
+#include "core/format/SectionReaders.h"
 
-namespace area {
-
-using namespace detail;
+namespace area::detail {
 
 namespace {
 
-// "E 1 " and "G 1 " lines of related games read as "E 0 " and "G 0 ".
-bool isEquipLine(std::string_view line, char letter) {
-    return line.size() >= 4 && line[0] == letter && line[1] == ' ' &&
-           (line[2] == '0' || line[2] == '1') && line[3] == ' ';
-}
+// Keeps a line no reset takes under the mobile reset above it (placed among its equipment),
+// or before the first M line; a run of such lines stays one piece.
+class ResetKeeper {
+  public:
+    ResetKeeper(AreaModel& model, ReadContext& context) : model_(model), context_(context) {}
 
-EquipReset readEquip(std::string_view line, bool given) {
-    auto f = splitFields<3>(splitResetLine(line.substr(4)).fields);
-    EquipReset eq;
-    eq.objVnum = f[0];
-    eq.limit = f[1];
-    eq.wearLocation = f[2];
-    eq.given = given;
-    // An inventory object has no wear location; "-1" is how the file says so.
-    if (given && eq.wearLocation.empty())
-        eq.wearLocation = "-1";
-    return eq;
-}
-
-MobReset readMob(std::string_view line) {
-    ResetLine r = splitResetLine(line.substr(4));
-    auto f = splitFields<3>(r.fields);
-    MobReset reset;
-    reset.mobVnum = f[0];
-    reset.limit = f[1];
-    reset.roomVnum = f[2];
-    reset.comment = r.comment;
-    return reset;
-}
-
-// O and P lines: the anchor is the mobile of the nearest M line above, tracked while
-// walking the lines once.
-void readObjectResets(std::string_view text, std::string_view prefix,
-                      std::vector<GroundObjectReset>& out) {
-    std::string_view anchor;
-    for (std::string_view line : resetLines(text)) {
-        if (startsWith(line, "M 0 ")) {
-            anchor = splitFields<2>(splitResetLine(line.substr(4)).fields)[0];
-        } else if (startsWith(line, prefix)) {
-            ResetLine r = splitResetLine(line.substr(prefix.size()));
-            auto f = splitFields<3>(r.fields);
-            GroundObjectReset reset;
-            reset.objVnum = f[0];
-            reset.targetVnum = f[2];
-            reset.anchorMobVnum = anchor;
-            reset.comment = r.comment;
-            out.push_back(std::move(reset));
+    void keep(std::string_view line, std::size_t offset) {
+        bool underMob = !model_.mobResets.empty();
+        std::vector<UnreadLines>& target =
+            underMob ? model_.mobResets.back().unread : model_.unreadResetLines;
+        std::size_t after = underMob ? model_.mobResets.back().equipment.size() : 0;
+        if (!target.empty() && target.back().after == after && lastEnd_ == offset) {
+            target.back().text.append(line).append(kCrLf);
+            ++runLines_;
+        } else {
+            flush();
+            target.push_back({after, std::string(line).append(kCrLf)});
+            runStart_ = offset;
+            runLines_ = 1;
         }
+        lastEnd_ = offset + line.size() + kCrLf.size();
     }
+    void flush() {
+        if (runLines_ > 0)
+            context_.keptLines(runStart_, runLines_, "no reset reads");
+        runLines_ = 0;
+    }
+
+  private:
+    AreaModel& model_;
+    ReadContext& context_;
+    std::size_t lastEnd_ = std::string::npos;
+    std::size_t runStart_ = 0;
+    std::size_t runLines_ = 0;
+};
+
+// The line is kept beside the fields only when the writer would write it another way.
+template <class Record>
+void keepLineIfWrittenOtherwise(Record& record, std::string_view line, const std::string& written) {
+    if (written != line)
+        record.line = line;
 }
 
 } // namespace
 
-void readMobResets(std::string_view text, AreaModel& model) {
-    model.currentMobReset = -1;
-    for (std::string_view line : resetLines(text)) {
-        if (startsWith(line, "M 0 ")) {
-            model.mobResets.push_back(readMob(line));
-        } else if (!model.mobResets.empty()) {
-            // Equipment before the first M line has no mobile to belong to.
-            if (isEquipLine(line, 'E'))
-                model.mobResets.back().equipment.push_back(readEquip(line, false));
-            else if (isEquipLine(line, 'G'))
-                model.mobResets.back().equipment.push_back(readEquip(line, true));
+void readResetSection(LineCursor& cursor, AreaModel& model, ReadContext& context) {
+    ResetKeeper keeper(model, context);
+    std::string anchor; // the mobile of the nearest M line above
+    forEachSectionLine(cursor, "S", [&](std::string_view line, std::size_t offset) {
+        ResetLineStart start = resetLineStart(line);
+        std::string_view rest = line.substr(start.restAt);
+        bool read = true;
+        switch (start.letter) {
+        case 'M': {
+            MobReset& reset = model.mobResets.emplace_back(parseMobReset(rest));
+            keepLineIfWrittenOtherwise(reset, line, mobResetLine(reset));
+            anchor = reset.mobVnum;
+            break;
         }
-    }
+        case 'E':
+        case 'G': {
+            // Equipment before the first M line has no mobile to belong to.
+            if (model.mobResets.empty()) {
+                read = false;
+                break;
+            }
+            EquipReset& eq = model.mobResets.back().equipment.emplace_back(
+                parseEquipReset(rest, start.letter == 'G'));
+            keepLineIfWrittenOtherwise(eq, line, equipResetLine(normalizedEquip(eq)));
+            break;
+        }
+        case 'O':
+        case 'P': {
+            auto& list = start.letter == 'O' ? model.groundObjectResets : model.containerResets;
+            GroundObjectReset& reset = list.emplace_back(parseObjectReset(rest));
+            reset.anchorMobVnum = anchor;
+            keepLineIfWrittenOtherwise(reset, line, objectResetLine(start.letter, reset));
+            break;
+        }
+        case 'D': {
+            DoorReset& reset = model.doorResets.emplace_back(parseDoorReset(rest));
+            keepLineIfWrittenOtherwise(reset, line, doorResetLine(reset));
+            break;
+        }
+        case 'R': {
+            RandomExitReset& reset =
+                model.randomExitResets.emplace_back(parseRandomExitReset(rest));
+            keepLineIfWrittenOtherwise(reset, line, randomExitResetLine(reset));
+            break;
+        }
+        default:
+            read = false;
+        }
+        if (read)
+            context.recordRead();
+        else
+            keeper.keep(line, offset);
+    });
+    keeper.flush();
 }
 
-void readGroundObjectResets(std::string_view text, AreaModel& model) {
-    model.currentGroundObjectReset = -1;
-    readObjectResets(text, "O 0 ", model.groundObjectResets);
-}
-
-void readContainerResets(std::string_view text, AreaModel& model) {
-    model.currentContainerReset = -1;
-    readObjectResets(text, "P 0 ", model.containerResets);
-}
-
-void readDoorResets(std::string_view text, AreaModel& model) {
-    model.currentDoorReset = -1;
-    for (std::string_view line : resetLines(text)) {
-        if (!startsWith(line, "D 0 "))
-            continue;
-        ResetLine r = splitResetLine(line.substr(4));
-        auto f = splitFields<3>(r.fields);
-        model.doorResets.push_back(
-            {std::string(f[0]), std::string(f[1]), std::string(f[2]), std::string(r.comment)});
-    }
-}
-
-void readRandomExitResets(std::string_view text, AreaModel& model) {
-    model.currentRandomExitReset = -1;
-    for (std::string_view line : resetLines(text)) {
-        if (!startsWith(line, "R 0 "))
-            continue;
-        ResetLine r = splitResetLine(line.substr(4));
-        auto f = splitFields<2>(r.fields);
-        model.randomExitResets.push_back(
-            {std::string(f[0]), std::string(f[1]), std::string(r.comment)});
-    }
-}
-
-} // namespace area
+} // namespace area::detail

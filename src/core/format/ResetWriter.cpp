@@ -1,3 +1,4 @@
+#include "core/format/ResetLines.h"
 #include "core/format/WriterSections.h"
 #include "core/model/TextNumber.h"
 
@@ -10,23 +11,12 @@ namespace area::detail {
 namespace {
 
 void writeEquipment(EquipReset& eq, TextOut& out) {
-    if (eq.wearLocation.empty())
-        eq.wearLocation = "-1";
-    if (leadingInt(eq.limit) == 2) {
-        out.put("G 0 ").put(eq.objVnum).line(" 2");
-        return;
-    }
-    if (leadingInt(eq.wearLocation) >= 0)
-        eq.given = false;
-    if (eq.given)
-        out.put("G 0 ").put(eq.objVnum).line(" 0");
-    else
-        out.put("E 0 ").put(eq.objVnum).put(" 0 ").line(eq.wearLocation);
+    eq = normalizedEquip(std::move(eq));
+    out.line(equipResetText(eq));
 }
 
-void writeObjectReset(std::string_view letter, const GroundObjectReset& reset, TextOut& out) {
-    out.put(letter).put(" 0 ").put(reset.objVnum).put(" 0 ").put(reset.targetVnum);
-    out.put(" *").line(reset.comment);
+void writeObjectReset(char letter, const GroundObjectReset& reset, TextOut& out) {
+    out.line(objectResetText(letter, reset));
 }
 
 // The O and P lines that close each mobile's block, in sequence order. Block 0 holds the
@@ -60,7 +50,7 @@ Blocks groupByAnchor(const std::vector<GroundObjectReset>& resets,
     return blocks;
 }
 
-void writeBlock(std::size_t block, std::string_view letter, const Blocks& blocks,
+void writeBlock(std::size_t block, char letter, const Blocks& blocks,
                 const std::vector<GroundObjectReset>& resets, TextOut& out) {
     for (std::size_t k = blocks.start[block]; k < blocks.start[block + 1]; ++k)
         writeObjectReset(letter, resets[blocks.order[k]], out);
@@ -79,25 +69,29 @@ void writeResets(AreaModel& model, TextOut& out) {
     Blocks ground = groupByAnchor(model.groundObjectResets, lastMob, mobCount);
     Blocks container = groupByAnchor(model.containerResets, lastMob, mobCount);
 
-    writeBlock(0, "O", ground, model.groundObjectResets, out);
-    writeBlock(0, "P", container, model.containerResets, out);
+    for (const UnreadLines& lines : model.unreadResetLines)
+        out.put(lines.text);
+    writeBlock(0, 'O', ground, model.groundObjectResets, out);
+    writeBlock(0, 'P', container, model.containerResets, out);
     for (std::size_t i = 0; i < mobCount; ++i) {
         MobReset& mob = model.mobResets[i];
-        out.put("M 0 ").put(mob.mobVnum).put(" ").put(mob.limit).put(" ").put(mob.roomVnum);
-        out.put(" *").line(mob.comment);
-        for (EquipReset& eq : mob.equipment)
-            writeEquipment(eq, out);
-        writeBlock(i + 1, "O", ground, model.groundObjectResets, out);
-        writeBlock(i + 1, "P", container, model.containerResets, out);
+        out.line(mobResetText(mob));
+        // Lines kept under the mobile stand among its equipment; those after the last
+        // equipment line close the block, after its O and P lines.
+        for (std::size_t e = 0; e < mob.equipment.size(); ++e) {
+            putUnreadAt(mob.unread, e, out);
+            writeEquipment(mob.equipment[e], out);
+        }
+        writeBlock(i + 1, 'O', ground, model.groundObjectResets, out);
+        writeBlock(i + 1, 'P', container, model.containerResets, out);
+        for (const UnreadLines& lines : mob.unread)
+            if (lines.after >= mob.equipment.size())
+                out.put(lines.text);
     }
-    for (const DoorReset& door : model.doorResets) {
-        out.put("D 0 ").put(door.roomVnum).put(" ").put(door.door).put(" ").put(door.state);
-        out.put(" *").line(door.comment);
-    }
-    for (const RandomExitReset& random : model.randomExitResets) {
-        out.put("R 0 ").put(random.roomVnum).put(" ").put(random.exitCount);
-        out.put(" *").line(random.comment);
-    }
+    for (const DoorReset& door : model.doorResets)
+        out.line(doorResetText(door));
+    for (const RandomExitReset& random : model.randomExitResets)
+        out.line(randomExitResetText(random));
     out.line("S");
 }
 

@@ -1,12 +1,9 @@
-#include "core/format/AreaReader.h"
-#include "core/format/AreaText.h"
 #include "core/format/ExtraDescriptionReader.h"
-#include "core/format/RecordSections.h"
+#include "core/format/RecordReading.h"
+#include "core/format/SectionReaders.h"
 #include "core/model/FlagCodec.h"
 
-namespace area {
-
-using namespace detail;
+namespace area::detail {
 
 namespace {
 
@@ -29,62 +26,90 @@ void readRestriction(std::string_view line, std::string& text, double& bits) {
     text = bits == 0 ? std::string() : std::string(value);
 }
 
-void readRoom(const std::vector<std::string_view>& lines, Room& room) {
-    std::size_t end = lines.size();
-    std::size_t i = 0;
-    room.vnum = lines[i++].substr(1);
-    if (i < end)
-        room.name = untilTilde(lines[i++]);
-    if (i < end)
-        room.description = readMultiLine(lines, i, end);
-    if (i < end) {
-        auto f = splitFields<3>(lines[i++]);
-        room.roomFlags = f[1];
-        room.roomFlagBits = flagTextToNumber(room.roomFlags);
-        room.sector = f[2];
+void noteOverlongFlags(std::string_view flags, std::size_t offset, const Room& room,
+                       ReadContext& context) {
+    if (isOverlongFlagText(flags))
+        context.note(offset,
+                     "room #" + room.vnum + ": a flag number too long to be a flag set, read as 0");
+}
+
+Exit readExit(LineCursor& cursor, RecordLines& lines) {
+    Exit exit;
+    exit.description = cursor.takeMultiLine(lines.changed);
+    exit.keywords = cursor.takeString(lines.changed);
+    if (!cursor.atEnd() && !cursor.atHash()) {
+        std::string_view numbers = cursor.take();
+        auto f = splitFields<3>(numbers);
+        exit.lockState = f[0];
+        exit.keyVnum = f[1];
+        exit.toRoom = f[2];
+        lines.changed = lines.changed ||
+                        !isJoinedByBlanks(numbers, {exit.lockState, exit.keyVnum, exit.toRoom});
     }
-    while (i < end) {
-        std::string_view line = lines[i++];
-        if (line == "S")
-            break;
-        if (isExitHeader(line)) {
-            Exit exit;
-            if (i < end)
-                exit.description = readMultiLine(lines, i, end);
-            if (i < end)
-                exit.keywords = untilTilde(lines[i++]);
-            if (i < end) {
-                auto f = splitFields<3>(lines[i++]);
-                exit.lockState = f[0];
-                exit.keyVnum = f[1];
-                exit.toRoom = f[2];
-            }
-            bool known = line.size() == 2 && line[1] <= '5';
-            if (known)
-                room.exits[line[1] - '0'] = std::move(exit);
-        } else if (line == "E") {
-            room.extraDescriptions.push_back(readExtraDescription(lines, i, end));
-        } else if (startsWith(line, "A ")) {
-            readRestriction(line, room.alignmentRestriction, room.alignmentRestrictionBits);
-        } else if (startsWith(line, "C ")) {
-            readRestriction(line, room.classRestriction, room.classRestrictionBits);
-        }
-    }
+    return exit;
 }
 
 } // namespace
 
-void readRooms(std::string_view text, AreaModel& model) {
-    model.currentRoom = -1;
-    Section section = findSection(text, "#ROOMS", Terminator::HashZero);
-    if (!section.found)
-        return;
-    // Rooms are large: growing the sequence by doubling would briefly hold it twice, so it
-    // is reserved, and each room is built in place.
-    model.rooms.reserve(model.rooms.size() + countRecords(section.body));
-    forEachRecord(section.body, [&](const std::vector<std::string_view>& lines) {
-        readRoom(lines, model.rooms.emplace_back());
-    });
+bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
+    std::size_t start = cursor.offset();
+    RecordLines lines(room.unread, cursor);
+    room.vnum = cursor.take().substr(1);
+    room.name = cursor.takeString(lines.changed);
+    room.description = cursor.takeMultiLine(lines.changed);
+    if (!cursor.atEnd() && !cursor.atHash()) {
+        std::size_t at = cursor.offset();
+        std::string_view flagLine = cursor.take();
+        auto f = splitFields<3>(flagLine);
+        room.roomFlags = f[1];
+        room.roomFlagBits = flagTextToNumber(room.roomFlags);
+        room.sector = f[2];
+        noteOverlongFlags(room.roomFlags, at, room, context);
+        // Related games write other numbers or letter flags here; the writer regenerates them.
+        lines.changed =
+            lines.changed ||
+            !isJoinedByBlanks(flagLine, {"0", flagText(room.roomFlagBits), room.sector});
+    }
+    while (!cursor.atEnd() && !cursor.atHash()) {
+        std::string_view line = cursor.peek();
+        if (line == "S") {
+            cursor.take();
+            break;
+        }
+        if (line.empty()) {
+            cursor.take();
+            continue;
+        }
+        if (isExitHeader(line)) {
+            cursor.take();
+            Exit exit = readExit(cursor, lines);
+            bool known = line.size() == 2 && line[1] <= '5';
+            if (known)
+                room.exits[line[1] - '0'] = std::move(exit);
+            else
+                lines.changed = true;
+            ++lines.items;
+        } else if (line == "E") {
+            cursor.take();
+            room.extraDescriptions.push_back(readExtraDescription(cursor, lines.changed));
+            ++lines.items;
+        } else if (startsWith(line, "A ") || startsWith(line, "C ")) {
+            std::size_t at = cursor.offset();
+            cursor.take();
+            noteOverlongFlags(line.substr(2), at, room, context);
+            std::string& text = line[0] == 'A' ? room.alignmentRestriction : room.classRestriction;
+            readRestriction(line, text,
+                            line[0] == 'A' ? room.alignmentRestrictionBits
+                                           : room.classRestrictionBits);
+            lines.changed = lines.changed || text.empty() || line.substr(2) != text;
+            ++lines.items;
+        } else {
+            lines.keepLine(cursor);
+        }
+    }
+    lines.finish(context, "room", room.vnum, cursor.text().substr(start, cursor.offset() - start),
+                 room.source);
+    return true;
 }
 
-} // namespace area
+} // namespace area::detail

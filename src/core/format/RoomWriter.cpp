@@ -1,3 +1,4 @@
+#include "core/format/RecordSource.h"
 #include "core/format/WriterSections.h"
 #include "core/model/FlagCodec.h"
 
@@ -23,6 +24,10 @@ void writeExit(int direction, Exit& exit, TextOut& out) {
 }
 
 void writeRoom(Room& room, TextOut& out) {
+    if (readsAsSource(room)) {
+        out.put(room.source);
+        return;
+    }
     room.roomFlags = room.vnum == kPlaceholderRoomVnum ? "0" : flagText(room.roomFlagBits);
     if (room.sector.empty())
         room.sector = "0";
@@ -31,28 +36,41 @@ void writeRoom(Room& room, TextOut& out) {
     out.putMultiLine(room.description, true).endLine();
     out.line("~");
     out.put("0 ").put(room.roomFlags).put(" ").line(room.sector);
+    std::size_t items = 0; // parts written, to place the lines kept among them
+    putUnreadAt(room.unread, items, out);
+    auto part = [&] { putUnreadAt(room.unread, ++items, out); };
     for (int d = 0; d < kDirectionCount; ++d)
-        if (std::as_const(room.exits)[d].inUse()) // a plain look must not allocate the slot
+        if (std::as_const(room.exits)[d].inUse()) { // a plain look must not allocate the slot
             writeExit(d, room.exits[d], out);
+            part();
+        }
     for (const ExtraDescription& extra : room.extraDescriptions) {
         out.line("E");
         out.put(extra.keywords).line("~");
         out.putMultiLine(extra.description).endLine();
         out.line("~");
+        part();
     }
-    if (!room.alignmentRestriction.empty())
+    if (!room.alignmentRestriction.empty()) {
         out.put("A ").line(room.alignmentRestriction);
-    if (!room.classRestriction.empty())
+        part();
+    }
+    if (!room.classRestriction.empty()) {
         out.put("C ").line(room.classRestriction);
+        part();
+    }
+    putUnreadBeyond(room.unread, items, out);
     out.line("S");
 }
 
 } // namespace
 
-void writeRooms(std::vector<Room>& rooms, TextOut& out) {
+void writeRooms(AreaModel& model, TextOut& out) {
     out.line("#ROOMS");
-    for (Room& room : rooms)
-        writeRoom(room, out);
+    std::vector<Room>& rooms = model.rooms;
+    writeRecordsWithKept(
+        rooms.size(), [&](std::size_t i) { return std::string_view(rooms[i].vnum); },
+        [&](std::size_t i) { writeRoom(rooms[i], out); }, model.keptRooms, false, out);
     out.line("#0");
 }
 

@@ -5,16 +5,32 @@
 #include "core/format/TextOut.h"
 #include "core/model/AreaModel.h"
 
+#include <functional>
+#include <string_view>
+
 namespace area::detail {
 
 void writeAreaHeader(const AreaHeader& header, TextOut& out);
-void writeAreaData(const AreaData& data, TextOut& out);
+void writeAreaData(const AreaModel& model, TextOut& out);
 void writeHelps(const std::vector<HelpEntry>& helps, TextOut& out);
-void writeMobiles(std::vector<Mobile>& mobiles, TextOut& out);
-void writeObjects(const std::vector<Object>& objects, TextOut& out);
-void writeRooms(std::vector<Room>& rooms, TextOut& out);
+void writeMobiles(AreaModel& model, TextOut& out);
+void writeObjects(AreaModel& model, TextOut& out);
+void writeRooms(AreaModel& model, TextOut& out);
 void writeResets(AreaModel& model, TextOut& out);
-void writeShops(const std::vector<Shop>& shops, TextOut& out);
-void writeSpecials(const std::vector<Special>& specials, TextOut& out);
+void writeShops(const AreaModel& model, TextOut& out);
+void writeSpecials(const AreaModel& model, TextOut& out);
+
+// Kept lines whose place is right after `items` of their holder's parts.
+void putUnreadAt(const std::vector<UnreadLines>& unread, std::size_t items, TextOut& out);
+// Kept lines whose place lies beyond the `items` parts written (their parts are gone).
+void putUnreadBeyond(const std::vector<UnreadLines>& unread, std::size_t items, TextOut& out);
+
+// Writes a section's records in order with the kept records each followed, before the
+// first record those that stood before any, and at the end those whose record is gone.
+// `separator` goes between two entries (a blank line between mobiles and objects).
+void writeRecordsWithKept(std::size_t count,
+                          const std::function<std::string_view(std::size_t)>& vnumOf,
+                          const std::function<void(std::size_t)>& writeRecord,
+                          const std::vector<KeptRecord>& kept, bool blankLineBetween, TextOut& out);
 
 } // namespace area::detail

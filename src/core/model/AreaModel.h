@@ -13,6 +13,32 @@
 
 namespace area {
 
+// Lines of the file that no field takes, kept byte for byte (each line ending in CR LF) and
+// written back where they stood: after `after` of their holder's own parts (a room's exits
+// and extra descriptions, a mobile reset's equipment, a section's shops...).
+struct UnreadLines {
+    std::size_t after = 0;
+    std::string text;
+    bool operator==(const UnreadLines&) const = default;
+};
+
+// A whole record a section reader could not read (a mobile of another layout), or lines
+// between records, kept after the record of vnum `afterVnum` ("" for the section's start).
+struct KeptRecord {
+    std::string afterVnum;
+    std::string text;
+    bool operator==(const KeptRecord&) const = default;
+};
+
+// A section the reader does not know (or a second copy of one it knows, or lines between
+// sections), kept after the known section `afterSection` ("" for the file's start, "#$" for
+// after the end line).
+struct KeptSection {
+    std::string afterSection;
+    std::string text;
+    bool operator==(const KeptSection&) const = default;
+};
+
 struct AreaHeader {
     std::string levelRange;
     std::string creator;
@@ -70,6 +96,10 @@ struct Mobile {
     std::string spawnVnum;
     std::string spawnRoom;
     std::string spawnMessage;
+    // Lines of the record no field takes, and the record as read when writing it would not
+    // give the same text: written back as is while the fields are still what it reads as.
+    std::vector<UnreadLines> unread{};
+    std::string source{};
 
     bool operator==(const Mobile&) const = default;
 };
@@ -103,6 +133,10 @@ struct Object {
     std::string quality;
     std::vector<ExtraDescription> extraDescriptions;
     std::vector<Apply> applies;
+    // Lines of the record no field takes, and the record as read when writing it would not
+    // give the same text: written back as is while the fields are still what it reads as.
+    std::vector<UnreadLines> unread{};
+    std::string source{};
 
     bool operator==(const Object&) const = default;
 };
@@ -218,6 +252,10 @@ struct Room {
     double alignmentRestrictionBits = 0;
     std::string classRestriction; // empty: no restriction
     double classRestrictionBits = 0;
+    // Lines of the record no field takes, and the record as read when writing it would not
+    // give the same text: written back as is while the fields are still what it reads as.
+    std::vector<UnreadLines> unread{};
+    std::string source{};
 
     bool operator==(const Room&) const = default;
 };
@@ -227,6 +265,9 @@ struct EquipReset {
     std::string limit;
     std::string wearLocation;
     bool given = false; // G line (inventory) rather than E line (worn)
+    // The line as read when the writer would write these fields another way (aligned
+    // columns, related games' extra numbers); written back while the fields are unchanged.
+    std::string line{};
 
     bool operator==(const EquipReset&) const = default;
 };
@@ -237,6 +278,9 @@ struct MobReset {
     std::string roomVnum;
     std::string comment;
     std::vector<EquipReset> equipment;
+    // Lines under this mobile no field takes, placed among its equipment lines.
+    std::vector<UnreadLines> unread{};
+    std::string line{}; // as for EquipReset
 
     bool operator==(const MobReset&) const = default;
 };
@@ -247,6 +291,9 @@ struct GroundObjectReset {
     std::string targetVnum;
     std::string anchorMobVnum; // mobile of the nearest M line above, empty if none
     std::string comment;
+    // The line as read when the writer would write these fields another way (aligned
+    // columns, related games' extra numbers); written back while the fields are unchanged.
+    std::string line{};
 
     bool operator==(const GroundObjectReset&) const = default;
 };
@@ -257,6 +304,9 @@ struct DoorReset {
     std::string door;
     std::string state;
     std::string comment;
+    // The line as read when the writer would write these fields another way (aligned
+    // columns, related games' extra numbers); written back while the fields are unchanged.
+    std::string line{};
 
     bool operator==(const DoorReset&) const = default;
 };
@@ -265,6 +315,9 @@ struct RandomExitReset {
     std::string roomVnum;
     std::string exitCount;
     std::string comment;
+    // The line as read when the writer would write these fields another way (aligned
+    // columns, related games' extra numbers); written back while the fields are unchanged.
+    std::string line{};
 
     bool operator==(const RandomExitReset&) const = default;
 };
@@ -283,6 +336,9 @@ struct Shop {
 struct Special {
     std::string mobVnum;
     std::string specName;
+    // The line as read when the writer would write these fields another way (aligned
+    // columns, related games' extra numbers); written back while the fields are unchanged.
+    std::string line{};
 
     bool operator==(const Special&) const = default;
 };
@@ -301,6 +357,16 @@ struct AreaModel {
     std::vector<RandomExitReset> randomExitResets;
     std::vector<Shop> shops;
     std::vector<Special> specials;
+
+    // What the reader kept unread, to be written back where it stood.
+    std::vector<KeptSection> keptSections;
+    std::vector<KeptRecord> keptMobiles;
+    std::vector<KeptRecord> keptObjects;
+    std::vector<KeptRecord> keptRooms;
+    std::vector<UnreadLines> unreadAreaDataLines; // before its closing S
+    std::vector<UnreadLines> unreadResetLines;    // before the first M line
+    std::vector<UnreadLines> unreadShopLines;     // after: shops read before them
+    std::vector<UnreadLines> unreadSpecialLines;  // after: specials read before them
 
     // Editor selection: index into the sequence, -1 for none.
     int currentRoom = -1;

@@ -58,7 +58,21 @@ std::uint32_t low32(double value) {
 
 } // namespace
 
+bool isOverlongFlagText(std::string_view text) {
+    constexpr std::size_t kMostDigits = 20; // 2^64 has 20 digits
+    std::size_t run = 0;
+    for (char c : text) {
+        bool digit = c >= '0' && c <= '9';
+        run = digit ? run + 1 : 0;
+        if (run > kMostDigits)
+            return true;
+    }
+    return false;
+}
+
 double flagTextToNumber(std::string_view text) {
+    if (isOverlongFlagText(text))
+        return 0;
     double sum = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -70,7 +84,7 @@ double flagTextToNumber(std::string_view text) {
             break;
         start = bar + 1;
     }
-    return sum;
+    return std::isfinite(sum) ? sum : 0;
 }
 
 std::string flagText(double value) {

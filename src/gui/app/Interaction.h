@@ -19,6 +19,12 @@ class Interaction {
 
     // A plain message box with an OK button.
     virtual void message(const QString& text, const QString& caption) = 0;
+    // A warning with an OK button whose `details` are shown on request; a seam without a way
+    // to show details shows the text alone.
+    virtual void warning(const QString& text, const QString& caption, const QString& details) {
+        (void)details;
+        message(text, caption);
+    }
     // A question; closing the box answers Cancel (or No when there is no Cancel button).
     virtual Answer question(const QString& text, const QString& caption,
                             Buttons buttons = Buttons::YesNoCancel) = 0;

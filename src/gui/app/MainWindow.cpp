@@ -7,6 +7,7 @@
 #include "gui/app/AppInfo.h"
 #include "gui/app/Document.h"
 #include "gui/app/Interaction.h"
+#include "gui/app/LoadReportWarning.h"
 #include "gui/app/Panel.h"
 #include "gui/app/QtSettingsStore.h"
 #include "gui/app/TextConvert.h"
@@ -364,6 +365,7 @@ bool MainWindow::openArea(const QString& path) {
     lineEnds_ = lineEndsOfFile(localPath(path));
     setCurrentFile(path);
     document_->startAfresh();
+    warnAboutLoadReport(interaction_, result.report);
     return true;
 }
 

@@ -11,6 +11,12 @@ void QtInteraction::message(const QString& text, const QString& caption) {
     box.exec();
 }
 
+void QtInteraction::warning(const QString& text, const QString& caption, const QString& details) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent_);
+    box.setDetailedText(details);
+    box.exec();
+}
+
 Interaction::Answer QtInteraction::question(const QString& text, const QString& caption,
                                             Buttons buttons) {
     QMessageBox::StandardButtons shown = QMessageBox::Yes | QMessageBox::No;

@@ -13,6 +13,7 @@ class QtInteraction : public Interaction {
     void setParentWidget(QWidget* parent) { parent_ = parent; }
 
     void message(const QString& text, const QString& caption) override;
+    void warning(const QString& text, const QString& caption, const QString& details) override;
     Answer question(const QString& text, const QString& caption, Buttons buttons) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& startPath, const QString& filter,

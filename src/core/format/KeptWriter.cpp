@@ -1,0 +1,61 @@
+#include "core/format/WriterSections.h"
+
+#include <unordered_map>
+
+namespace area::detail {
+
+void putUnreadAt(const std::vector<UnreadLines>& unread, std::size_t items, TextOut& out) {
+    for (const UnreadLines& lines : unread)
+        if (lines.after == items)
+            out.put(lines.text);
+}
+
+void putUnreadBeyond(const std::vector<UnreadLines>& unread, std::size_t items, TextOut& out) {
+    for (const UnreadLines& lines : unread)
+        if (lines.after > items)
+            out.put(lines.text);
+}
+
+void writeRecordsWithKept(std::size_t count,
+                          const std::function<std::string_view(std::size_t)>& vnumOf,
+                          const std::function<void(std::size_t)>& writeRecord,
+                          const std::vector<KeptRecord>& kept, bool blankLineBetween,
+                          TextOut& out) {
+    bool first = true;
+    auto separate = [&] {
+        if (!first && blankLineBetween)
+            out.endLine();
+        first = false;
+    };
+    std::vector<bool> written(kept.size(), false);
+    auto writeKept = [&](std::size_t k) {
+        separate();
+        out.put(kept[k].text);
+        written[k] = true;
+    };
+    // Kept records by the vnum they follow; most sections have none.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byVnum;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (kept[k].afterVnum.empty())
+            writeKept(k);
+        else
+            byVnum[kept[k].afterVnum].push_back(k);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        separate();
+        writeRecord(i);
+        if (byVnum.empty())
+            continue;
+        auto it = byVnum.find(vnumOf(i));
+        if (it == byVnum.end())
+            continue;
+        for (std::size_t k : it->second)
+            writeKept(k);
+        byVnum.erase(it);
+    }
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        if (!written[k])
+            writeKept(k);
+}
+
+} // namespace area::detail

@@ -1,0 +1,101 @@
+#include "core/format/LineCursor.h"
+
+#include <algorithm>
+
+namespace area::detail {
+
+std::string_view LineCursor::peek() const {
+    if (atEnd())
+        return {};
+    std::string_view line;
+    nextLine(text_, pos_, line);
+    return line;
+}
+
+std::string_view LineCursor::take() {
+    if (atEnd())
+        return {};
+    std::string_view line;
+    pos_ = nextLine(text_, pos_, line);
+    return line;
+}
+
+std::size_t LineCursor::nextTilde() {
+    bool known = tildeSearchedFrom_ != std::string_view::npos && pos_ >= tildeSearchedFrom_ &&
+                 (tilde_ == std::string_view::npos || tilde_ >= pos_);
+    if (!known) {
+        tildeSearchedFrom_ = pos_;
+        tilde_ = text_.find('~', pos_);
+    }
+    return tilde_;
+}
+
+std::string LineCursor::takeString(bool& changed) {
+    std::size_t tilde = nextTilde();
+    if (tilde == std::string_view::npos) {
+        // An unclosed string at the end of a truncated file: its line, unless that is the
+        // next record or section.
+        changed = true;
+        ++unclosed_;
+        return atHash() ? std::string() : std::string(take());
+    }
+    std::string value(text_.substr(pos_, tilde - pos_));
+    pos_ = tilde + 1;
+    if (!take().empty())
+        changed = true;
+    return value;
+}
+
+std::string LineCursor::takeMultiLine(bool& changed) {
+    std::size_t start = pos_;
+    std::size_t tilde = nextTilde();
+    std::size_t wholeLinesEnd;
+    std::string_view tail;
+    if (tilde == std::string_view::npos) {
+        changed = true;
+        ++unclosed_;
+        while (!atEnd() && !atHash())
+            take();
+        wholeLinesEnd = pos_;
+    } else {
+        std::size_t lineStart = text_.rfind('\n', tilde);
+        lineStart =
+            lineStart == std::string_view::npos || lineStart < start ? start : lineStart + 1;
+        wholeLinesEnd = lineStart;
+        std::string_view beforeTilde = text_.substr(lineStart, tilde - lineStart);
+        // Blanks before the '~' would end a line on save, where they are never kept.
+        tail = trimRightBlanks(beforeTilde);
+        if (!tail.empty())
+            changed = true; // written back with the '~' on a line of its own
+        pos_ = tilde + 1;
+        if (!take().empty())
+            changed = true;
+    }
+    std::string value;
+    value.reserve(wholeLinesEnd - start + tail.size());
+    value.append(text_.substr(start, wholeLinesEnd - start));
+    value.append(tail);
+    // A value never ends in a line end: writers that add one only when it is missing would
+    // otherwise change the text on every save. Empty last lines go.
+    while (value.ends_with(kCrLf))
+        value.resize(value.size() - 2);
+    return value;
+}
+
+std::size_t LineNumbers::at(std::size_t offset) {
+    offset = std::min(offset, text_.size());
+    if (offset < countedTo_) {
+        countedTo_ = 0;
+        linesBefore_ = 0;
+    }
+    linesBefore_ += static_cast<std::size_t>(
+        std::count(text_.begin() + countedTo_, text_.begin() + offset, '\n'));
+    countedTo_ = offset;
+    return linesBefore_ + 1;
+}
+
+std::size_t countLines(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+} // namespace area::detail

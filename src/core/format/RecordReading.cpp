@@ -1,0 +1,105 @@
+#include "core/format/RecordReading.h"
+
+#include <cstring>
+
+namespace area::detail {
+
+void ReadContext::note(std::size_t offset, std::string what) {
+    if (report)
+        report->notes.push_back({lines->at(offset), std::move(what)});
+}
+
+void ReadContext::keptLines(std::size_t offset, std::size_t count, const std::string& where) {
+    if (!section)
+        return;
+    section->linesKept += count;
+    section->kept.push_back(
+        {lines->at(offset), std::to_string(count) + (count == 1 ? " line " : " lines ") + where});
+}
+
+void ReadContext::keptRecord(std::size_t offset, const std::string& what) {
+    if (!section)
+        return;
+    ++section->recordsKept;
+    section->kept.push_back({lines->at(offset), what});
+}
+
+bool isJoinedByBlanks(std::string_view line, std::initializer_list<std::string_view> parts) {
+    bool first = true;
+    for (std::string_view part : parts) {
+        if (!first) {
+            if (line.empty() || line[0] != ' ')
+                return false;
+            line.remove_prefix(1);
+        }
+        first = false;
+        if (line.substr(0, part.size()) != part)
+            return false;
+        line.remove_prefix(part.size());
+    }
+    return line.empty();
+}
+
+std::string keptText(std::string_view text) {
+    while (text.ends_with("\r\n\r\n"))
+        text.remove_suffix(2);
+    std::string out(text);
+    if (!out.ends_with('\n'))
+        out += kCrLf;
+    return out;
+}
+
+std::size_t countRecordsAhead(std::string_view text, std::size_t offset) {
+    std::size_t count = 0;
+    for (std::size_t pos = offset; pos < text.size();) {
+        if (text[pos] == '#') {
+            if (isAnySectionHeader(text.substr(pos, 2)))
+                break;
+            ++count;
+        }
+        const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        if (!hit)
+            break;
+        pos = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) + 1;
+    }
+    return count;
+}
+
+bool isRecordHeader(std::string_view line) {
+    // Any vnum text, even the "xx" of a new area's placeholder room; "#0" ends the section.
+    return line.size() >= 2 && line[0] == '#' && line != "#0" && !isAnySectionHeader(line);
+}
+
+bool isAnySectionHeader(std::string_view line) {
+    return line.size() >= 2 && line[0] == '#' &&
+           ((line[1] >= 'A' && line[1] <= 'Z') || line[1] == '$');
+}
+
+void RecordLines::keepLine(LineCursor& cursor) {
+    std::size_t start = cursor.offset();
+    keep(cursor.take(), start);
+}
+
+void RecordLines::keep(std::string_view line, std::size_t offset) {
+    if (!unread_.empty() && unread_.back().after == items && lastEnd_ == offset) {
+        unread_.back().text.append(line).append(kCrLf);
+        ++chunks_.back().lines;
+    } else {
+        unread_.push_back({items, std::string(line).append(kCrLf)});
+        chunks_.push_back({offset, 1});
+    }
+    lastEnd_ = offset + line.size() + kCrLf.size();
+}
+
+void RecordLines::finish(ReadContext& context, std::string_view kind, std::string_view vnum,
+                         std::string_view recordText, std::string& source) {
+    for (const Chunk& chunk : chunks_)
+        context.keptLines(chunk.offset, chunk.lines,
+                          kind.empty() ? std::string("in the section")
+                                       : "in " + std::string(kind) + " #" + std::string(vnum));
+    // A record cut short by the end of the file is written with its strings closed.
+    if ((changed || !unread_.empty()) && !hasUnclosedString())
+        source = keptText(recordText);
+}
+
+} // namespace area::detail

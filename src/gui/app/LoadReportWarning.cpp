@@ -1,0 +1,15 @@
+#include "gui/app/LoadReportWarning.h"
+
+#include "gui/app/TextConvert.h"
+
+namespace area {
+
+void warnAboutLoadReport(Interaction& interaction, const LoadReport& report) {
+    if (report.empty())
+        return;
+    // The details name vnums and headers as the file wrote them (Windows-1252 bytes).
+    interaction.warning(toQString(report.summary() + "."), QStringLiteral("Open"),
+                        toQString(report.details()));
+}
+
+} // namespace area
