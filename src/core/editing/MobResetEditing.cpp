@@ -52,7 +52,7 @@ MobResetView showMobReset(const AreaModel& model, int index) {
 }
 
 ResetAddOutcome addMobReset(AreaModel& model, std::string_view mobVnum) {
-    if (detail::typedOptionalVnum(mobVnum) == std::string())
+    if (trimmedBlanks(mobVnum).empty())
         return {ResetAddStatus::NothingChosen, -1};
     auto vnum = detail::typedVnum(mobVnum);
     if (!vnum)
@@ -126,7 +126,7 @@ ResetAddOutcome addEquipReset(AreaModel& model, int mobReset, std::string_view o
     MobReset* reset = mobResetAt(model, mobReset);
     if (!reset)
         return {ResetAddStatus::NoEntry, -1};
-    if (detail::typedOptionalVnum(objVnum) == std::string())
+    if (trimmedBlanks(objVnum).empty())
         return {ResetAddStatus::NothingChosen, -1};
     auto vnum = detail::typedVnum(objVnum);
     if (!vnum)

@@ -1,5 +1,7 @@
 #include "core/editing/ObjectResetEditing.h"
 
+#include "core/editing/EditText.h"
+
 namespace area {
 
 namespace {
@@ -61,7 +63,7 @@ ObjectResetView showObjectReset(const AreaModel& model, ObjectResetKind kind, in
 }
 
 ResetAddOutcome addObjectReset(AreaModel& model, ObjectResetKind kind, std::string_view objVnum) {
-    if (detail::typedOptionalVnum(objVnum) == std::string())
+    if (trimmedBlanks(objVnum).empty())
         return {ResetAddStatus::NothingChosen, -1};
     auto vnum = detail::typedVnum(objVnum);
     if (!vnum)
