@@ -11,8 +11,7 @@
 
 // #include "gui/editors/resets/ResetsPanel.h"
 
-// #include "gui/editors/area/MiscellaneousPanel.h"
-
+#include "gui/editors/area/MiscellaneousPanel.h"
 #include "gui/explorer/ExplorerPanel.h"
 
 // #include "gui/powertoys/PowerToysPanel.h"
@@ -30,7 +29,7 @@ PanelFactories registeredPanels() {
 
     // panels[PanelKind::Resets] = panelFactory<ResetsPanel>();
 
-    // panels[PanelKind::Miscellaneous] = panelFactory<MiscellaneousPanel>();
+    panels[PanelKind::Miscellaneous] = panelFactory<MiscellaneousPanel>();
 
     panels[PanelKind::Explorer] = panelFactory<ExplorerPanel>();
 

@@ -1,0 +1,69 @@
+#include "core/editing/HelpEditing.h"
+
+#include "core/editing/EditText.h"
+#include "core/editing/TextInput.h"
+#include "core/model/TextNumber.h"
+
+#include <algorithm>
+
+namespace area {
+
+namespace {
+bool isWholeNumber(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    return isPlainNumber(text);
+}
+} // namespace
+
+HelpAddOutcome HelpsEditor::add(std::string_view typedLevel) {
+    const std::string_view level = trimmedBlanks(typedLevel);
+    if (!isWholeNumber(level))
+        return {HelpAddResult::NoLevel, -1};
+    const int value = leadingInt(level);
+    const bool exists = std::any_of(helps_.begin(), helps_.end(),
+                                    [&](const HelpEntry& h) { return h.levelValue == value; });
+    if (exists)
+        return {HelpAddResult::Exists, -1};
+    helps_.push_back(HelpEntry{std::string(level), value, {}, {}});
+    added_ = true;
+    return {HelpAddResult::Added, static_cast<int>(helps_.size()) - 1};
+}
+
+void HelpsEditor::select(int index, const HelpDetails& fields) {
+    storeInto(selected_, fields);
+    selected_ = (index >= 0 && index < static_cast<int>(helps_.size())) ? index : -1;
+}
+
+bool HelpsEditor::remove() {
+    if (selected_ < 0 || selected_ >= static_cast<int>(helps_.size()))
+        return false;
+    helps_.erase(helps_.begin() + selected_);
+    selected_ = -1;
+    return true;
+}
+
+void HelpsEditor::finish(const HelpDetails* fields) {
+    if (fields)
+        storeInto(selected_, *fields);
+    selected_ = -1;
+    if (added_)
+        std::stable_sort(helps_.begin(), helps_.end(), [](const HelpEntry& a, const HelpEntry& b) {
+            return a.levelValue < b.levelValue;
+        });
+    added_ = false;
+}
+
+void HelpsEditor::storeInto(int index, const HelpDetails& fields) {
+    if (index < 0 || index >= static_cast<int>(helps_.size()))
+        return;
+    HelpEntry& help = helps_[static_cast<std::size_t>(index)];
+    std::string keywords = withoutTildes(fields.keywords);
+    std::string text = withoutTildes(fields.text);
+    if (help.keywords != keywords)
+        help.keywords = std::move(keywords);
+    if (help.text != text)
+        help.text = std::move(text);
+}
+
+} // namespace area

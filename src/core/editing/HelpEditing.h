@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/model/AreaModel.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace area {
+
+// The keywords and text fields of the "Helps" dialog.
+struct HelpDetails {
+    std::string keywords;
+    std::string text;
+};
+
+enum class HelpAddResult {
+    Added,
+    NoLevel, // the typed level is no whole number
+    Exists,  // "Help for that level already exists"
+};
+
+struct HelpAddOutcome {
+    HelpAddResult result = HelpAddResult::Added;
+    int index = -1; // of the new entry
+};
+
+// The help entries as the "Helps" dialog edits them: one entry selected, whose keywords and
+// text the dialog's fields show. The level number is the key for new entries; entries of one
+// level that a file already holds are all listed and kept.
+class HelpsEditor {
+  public:
+    explicit HelpsEditor(std::vector<HelpEntry>& helps) : helps_(helps) {}
+
+    const std::vector<HelpEntry>& helps() const { return helps_; }
+    int selected() const { return selected_; }
+
+    // "Add": appends an entry with the typed level and empty texts, unless an entry has that
+    // level number. Selects nothing.
+    HelpAddOutcome add(std::string_view typedLevel);
+
+    // A level was picked: `fields` go into the entry selected before, then `index` is selected
+    // (-1 or off the list: none).
+    void select(int index, const HelpDetails& fields);
+
+    // "Remove": drops the selected entry; nothing is selected afterwards.
+    bool remove();
+
+    // The dialog closes: "OK" passes its fields for the selected entry, "Cancel" none. When
+    // the visit added entries, the entries are sorted by level number (stably, so entries of
+    // one level keep their order); a visit that added none leaves the order as the file had it.
+    void finish(const HelpDetails* fields);
+
+  private:
+    void storeInto(int index, const HelpDetails& fields);
+
+    std::vector<HelpEntry>& helps_;
+    int selected_ = -1;
+    bool added_ = false;
+};
+
+} // namespace area

@@ -1,0 +1,94 @@
+#include "gui/editors/area/AreaSectionDialog.h"
+
+#include "core/editing/AreaHeaderEditing.h"
+#include "gui/app/FieldText.h"
+#include "gui/app/Interaction.h"
+#include "gui/widgets/Fonts.h"
+#include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/TypingLimit.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace area {
+
+namespace {
+constexpr int kCreatorLimit = 7;
+constexpr int kLevelRangeLimit = 6;
+constexpr int kNameLimit = 21;
+
+QLineEdit* field(const char* name, int limit, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    setFixedFont(edit);
+    limitTyping(edit, limit);
+    return edit;
+}
+} // namespace
+
+AreaSectionDialog::AreaSectionDialog(AreaModel& model, Interaction& interaction, QWidget* parent)
+    : QDialog(parent), model_(model), interaction_(interaction),
+      creator_(field("creatorEdit", kCreatorLimit, this)),
+      levelRange_(field("levelRangeEdit", kLevelRangeLimit, this)),
+      name_(field("areaNameEdit", kNameLimit, this)) {
+    setObjectName("areaSectionDialog");
+    setWindowTitle(tr("AREA section"));
+
+    const AreaHeaderForm shown = areaHeaderForm(model_);
+    creator_->setText(fieldText(shown.creator));
+    levelRange_->setText(fieldText(shown.levelRange));
+    name_->setText(fieldText(shown.name));
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Area &creator:"), creator_);
+    form->addRow(tr("&Level range:"), levelRange_);
+    form->addRow(tr("Area &name:"), name_);
+
+    auto* presets = new QHBoxLayout;
+    const struct {
+        QString text;
+        const char* name;
+        LevelRangePreset preset;
+    } buttons[] = {{tr("&Hero area"), "heroAreaButton", LevelRangePreset::Hero},
+                   {tr("L&ord area"), "lordAreaButton", LevelRangePreset::Lord},
+                   {tr("L&egend area"), "legendAreaButton", LevelRangePreset::Legend}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(b.text, this);
+        button->setObjectName(b.name);
+        button->setAutoDefault(false);
+        const LevelRangePreset preset = b.preset;
+        // Only the field changes; nothing is stored before "OK".
+        connect(button, &QPushButton::clicked, this,
+                [this, preset] { levelRange_->setText(fieldText(levelRangePresetText(preset))); });
+        presets->addWidget(button);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(presets);
+    layout->addWidget(new OkCancelRow(this, "okButton", "cancelButton"));
+}
+
+void AreaSectionDialog::accept() {
+    const AreaHeaderForm typed{modelText(creator_->text()), modelText(levelRange_->text()),
+                               modelText(name_->text())};
+    switch (storeAreaHeader(model_, typed)) {
+    case AreaHeaderStoreResult::BlankInCreator:
+        interaction_.message(tr("The area creator must be one word without blanks"),
+                             tr("AREA section"));
+        creator_->setFocus();
+        return;
+    case AreaHeaderStoreResult::BraceInLevelRange:
+        interaction_.message(tr("The level range cannot hold a '}'"), tr("AREA section"));
+        levelRange_->setFocus();
+        return;
+    case AreaHeaderStoreResult::Stored:
+        break;
+    }
+    QDialog::accept();
+}
+
+} // namespace area
