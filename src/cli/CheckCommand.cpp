@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "core/check/AreaCheck.h"
 #include "core/check/FindingText.h"
+#include "core/check/UnreadEntries.h"
 #include "core/model/TextCodec.h"
 
 #include <CLI/CLI.hpp>
@@ -34,7 +35,8 @@ nlohmann::ordered_json toJson(const Finding& f, const std::string& file) {
 
 void runCheck(const CheckOptions& options) {
     LoadedArea loaded = loadAreaAndText(options.input);
-    const std::vector<Finding> findings = checkArea({loaded.model, loaded.text});
+    const std::vector<UnreadEntry> unread = unreadEntries(loaded.report);
+    const std::vector<Finding> findings = checkArea({loaded.model, loaded.text, unread});
     const Severity shownUpTo = severityFromName(options.severity).value_or(Severity::Note);
     const std::string file = options.input == kStdStream ? "<stdin>" : options.input;
 

@@ -30,6 +30,13 @@ std::string aboutFile(const std::string& path, const std::string& error) {
 
 bool quietReports = false;
 
+void printSummary(const std::string& path, const LoadReport& report) {
+    std::string summary = report.summary();
+    if (!quietReports && !summary.empty())
+        std::cerr << "areatool: " << (path == kStdStream ? "standard input" : path) << ": "
+                  << summary << std::endl;
+}
+
 } // namespace
 
 void setQuiet(bool quiet) {
@@ -60,10 +67,7 @@ AreaModel loadArea(const std::string& path, LoadReport* report) {
             failCommand(aboutFile(path, result.error));
         read = std::move(result.report);
     }
-    std::string summary = read.summary();
-    if (!quietReports && !summary.empty())
-        std::cerr << "areatool: " << (path == kStdStream ? "standard input" : path) << ": "
-                  << summary << std::endl;
+    printSummary(path, read);
     if (report)
         *report = std::move(read);
     return model;
@@ -76,14 +80,21 @@ LoadedArea loadAreaAndText(const std::string& path) {
         if (!readAll(stdin, raw))
             failCommand(std::string("standard input: ") + std::strerror(errno));
         loaded.text = normalizeAreaText(raw);
+        if (hasLoneCarriageReturn(raw))
+            loaded.report.notes.push_back(
+                {1, "lines ending in CR alone (without LF) were read as lines"});
     } else {
         LoadResult result = loadAreaText(path);
         if (!result.ok)
             failCommand(aboutFile(path, result.error));
         loaded.text = std::move(result.text);
+        loaded.report = std::move(result.report);
     }
-    readArea(loaded.text, loaded.model);
+    LoadReport read = readArea(loaded.text, loaded.model);
+    read.notes.insert(read.notes.begin(), loaded.report.notes.begin(), loaded.report.notes.end());
+    loaded.report = std::move(read);
     loaded.model.sortByVnumText();
+    printSummary(path, loaded.report);
     return loaded;
 }
 

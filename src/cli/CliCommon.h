@@ -27,6 +27,7 @@ AreaModel loadArea(const std::string& path, LoadReport* report = nullptr);
 struct LoadedArea {
     AreaModel model;
     std::string text;
+    LoadReport report;
 };
 LoadedArea loadAreaAndText(const std::string& path);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Settings.h"
+#include "core/format/LoadReport.h"
 #include "core/model/AreaModel.h"
 
 #include <string>
@@ -15,6 +16,9 @@ struct Session {
 
     AreaModel model;
     SettingsStore& settings;
+    // What the reader kept unread when the area was opened (or exported from the text
+    // editor): the area check lists it. Empty for a new area.
+    LoadReport loadReport;
 
     // Explorer: the room the walker stands in, and the room the room panel should show
     // when the Explorer's "edit" command switches to it.

@@ -4,6 +4,7 @@
 
 #include "../RealAreasFolder.h"
 #include "core/check/FindingText.h"
+#include "core/check/UnreadEntries.h"
 #include "core/format/AreaReader.h"
 
 #include <algorithm>
@@ -207,6 +208,31 @@ TEST(AreaCheck, TheLoadReportBecomesFindings) {
               "a.are:61: warning: [kept-unread] area: line kept unread in #ROOMS: X 12 12");
     EXPECT_EQ(findings[1].line, 90u);
     EXPECT_EQ(findings[1].message, "section kept unread in #OBJPROGS");
+}
+
+// What the reader kept, from its load report: a section kept whole, lines a room does not take
+// and lines between records, each at its line.
+TEST(AreaCheck, KeptUnreadComesFromTheLoadReport) {
+    std::string text = cleanArea();
+    text.replace(text.find("1 3002 3001\nS\n"), 14, "1 3002 3001\nH 110 90\nS\n");
+    text.replace(text.find("#0\n#RESETS\n"), 11, "#0\njunk\n#RESETS\n");
+    text.replace(text.find("#SPECIALS\n"), 10, "#SOCIALS\nbow~\n#0\n#SPECIALS\n");
+    AreaModel model;
+    const std::string normalized = normalizeAreaText(text);
+    const std::vector<UnreadEntry> unread = unreadEntries(readArea(normalized, model));
+    std::vector<std::string> lines;
+    for (const Finding& f : checkArea({model, normalized, unread}))
+        if (f.rule == std::string_view("kept-unread"))
+            lines.push_back(findingLine(f, "a.are"));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "a.are:74: warning: [kept-unread] area: text kept unread in #ROOMS: 1 line in room "
+            "#3000",
+            "a.are:87: warning: [kept-unread] area: text kept unread: 1 line outside "
+            "any section",
+            "a.are:103: warning: [kept-unread] area: section kept unread in #SOCIALS",
+        }));
 }
 
 TEST(AreaCheck, KeptFuzzInputsRunThroughWithoutHarm) {

@@ -435,6 +435,25 @@ TEST_F(Areatool, CheckWritesJson) {
     EXPECT_EQ(nlohmann::json::parse(clean.out), nlohmann::json::array());
 }
 
+// What the reader kept unread is a finding as well, at its line.
+TEST_F(Areatool, CheckFindsWhatWasKeptUnread) {
+    fs::path foreign = path("foreign.are");
+    writeFile(foreign, checkFixture("#RESETS\n", "#SOCIALS\nbow~\n#0\n#RESETS\n"));
+    ToolRun r = run("check -q " + quoted(foreign));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, foreign.string() +
+                         ":86: warning: [kept-unread] area: section kept unread in #SOCIALS\n");
+    EXPECT_EQ(r.err, "");
+
+    ToolRun json = run("check --json - --severity warning",
+                       checkFixture("#RESETS\n", "#SOCIALS\nbow~\n#0\n#RESETS\n"));
+    EXPECT_NE(json.err.find("1 section could not be read"), std::string::npos) << json.err;
+    auto findings = nlohmann::json::parse(json.out);
+    ASSERT_EQ(findings.size(), 1u) << json.out;
+    EXPECT_EQ(findings[0]["rule"], "kept-unread");
+    EXPECT_EQ(findings[0]["line"], 86);
+}
+
 TEST_F(Areatool, PrintsTheLoadReportUnlessQuiet) {
     writeFile(path("foreign.are"), "#ROOMS\n#1\nR~\n~\n0 0 0\nS\n#0\n#SOCIALS\nbow~\n#0\n#$\n");
     ToolRun r = run("normalize " + quoted(path("foreign.are")));

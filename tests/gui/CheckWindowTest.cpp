@@ -138,4 +138,28 @@ TEST_F(CheckWindowTest, RefreshesOnDemandAndAfterASave) {
     EXPECT_EQ(shownRules(), QStringList{"vnum-out-of-range"});
 }
 
+// What the reader kept unread when the file was opened is listed until another area comes.
+TEST_F(CheckWindowTest, ListsWhatTheOpenKeptUnread) {
+    std::string text = brokenArea();
+    text.replace(text.find("#RESETS\n"), 8, "#SOCIALS\nbow~\n#0\n#RESETS\n");
+    makeWindow(registeredPanels(), writeFile(QStringLiteral("foreign.are"), text));
+    ASSERT_EQ(interaction.ofKind(RecordingInteraction::Kind::Warning).size(), 1u);
+    action("actionCheckArea")->trigger();
+    flushEvents();
+    const QStringList rules = shownRules();
+    const qsizetype row = rules.indexOf(QStringLiteral("kept-unread"));
+    ASSERT_GE(row, 0) << rules.join(' ').toStdString();
+    EXPECT_EQ(table()
+                  ->model()
+                  ->index(static_cast<int>(row), FindingsTableModel::MessageColumn)
+                  .data()
+                  .toString(),
+              "section kept unread in #SOCIALS");
+    EXPECT_EQ(child<QLabel>("summaryLabel")->text(), "0 errors, 4 warnings, 0 notes");
+
+    action("actionNew")->trigger();
+    flushEvents();
+    EXPECT_FALSE(shownRules().contains(QStringLiteral("kept-unread")));
+}
+
 } // namespace area::test

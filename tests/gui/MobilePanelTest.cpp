@@ -4,6 +4,7 @@
 #include "ListViewTesting.h"
 #include "core/editing/MobileEditing.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -253,6 +254,30 @@ TEST_F(MobilePanelTest, SpawnDialogStoresAndClears) {
     click("spawnButton");
     EXPECT_EQ(m.spawnConditionIndex, -1);
     EXPECT_EQ(m.spawnType, "");
+}
+
+// The game shows the spawn message as one line and the file holds it up to its ~: a line
+// end shown, typed or pasted becomes a blank, so the message is saved on one line.
+TEST_F(MobilePanelTest, SpawnMessageStaysOnOneLine) {
+    openPanel({"3001"});
+    pickRow(list(), 0);
+    session.model.mobiles[0].spawnMessage = "The ground\r\nshakes";
+
+    whenModalShows([](QWidget* dialog) {
+        auto* message = dialog->findChild<QLineEdit*>("spawnMessage");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), "The ground shakes");
+        dialog->findChild<QComboBox*>("spawnCondition")->setCurrentText("Genocide");
+        message->end(false);
+        message->insert("!\n");
+        QApplication::clipboard()->setText("A wolf\r\nhowls.\rRun");
+        message->paste();
+        EXPECT_EQ(message->text(), "The ground shakes! A wolf howls. Run");
+        EXPECT_EQ(message->cursorPosition(), message->text().size());
+        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    click("spawnButton");
+    EXPECT_EQ(session.model.mobiles[0].spawnMessage, "The ground shakes! A wolf howls. Run");
 }
 
 TEST_F(MobilePanelTest, RemoveLeavesNothingSelectedAndKeepsSpecials) {

@@ -20,7 +20,7 @@ namespace area {
 struct UnreadEntry {
     std::string section;  // "#ROOMS", or the unknown header itself
     std::size_t line = 0; // 0 when unknown
-    std::string kind;     // "section", "record" or "line"
+    std::string kind;     // "section", "record", "line" or "text" (a run of lines)
     std::string excerpt;  // the start of the text kept, may be empty
 };
 

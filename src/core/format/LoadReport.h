@@ -10,8 +10,9 @@
 namespace area {
 
 struct KeptItem {
-    std::size_t line = 0; // 1-based, in the file
-    std::string what;     // "mobile #3001", "2 lines", "section #SOCIALS"
+    std::size_t line = 0;     // 1-based, in the file
+    std::string what;         // "mobile #3001", "2 lines", "section #SOCIALS"
+    bool wholeRecord = false; // a record kept unread, rather than lines
 };
 
 struct SectionReport {

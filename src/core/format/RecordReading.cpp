@@ -21,7 +21,7 @@ void ReadContext::keptRecord(std::size_t offset, const std::string& what) {
     if (!section)
         return;
     ++section->recordsKept;
-    section->kept.push_back({lines->at(offset), what});
+    section->kept.push_back({lines->at(offset), what, true});
 }
 
 bool isJoinedByBlanks(std::string_view line, std::initializer_list<std::string_view> parts) {

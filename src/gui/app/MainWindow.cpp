@@ -257,9 +257,12 @@ void MainWindow::start(const QString& path) {
         closePanel();
         session_.model.resetToNew();
         session_.model.currentRoom = -1;
+        session_.loadReport = {};
         setCurrentFile({});
         document_->startAfresh();
         createPanel(PanelKind::Rooms);
+        if (checkWindow_)
+            checkWindow_->refresh();
     }
 }
 
@@ -361,6 +364,7 @@ bool MainWindow::openArea(const QString& path) {
                              kErrorCaption);
         return false;
     }
+    session_.loadReport = result.report; // before the check window checks the new area
     installArea(std::move(area));
     lineEnds_ = lineEndsOfFile(localPath(path));
     setCurrentFile(path);
@@ -494,7 +498,7 @@ void MainWindow::importIntoEditor() {
 void MainWindow::exportFromEditor() {
     storePendingEdits();
     AreaModel area;
-    replaceAreaFromText(textEditor_->areaText(), area);
+    LoadReport report = replaceAreaFromText(textEditor_->areaText(), area);
     const bool readsAsEmpty = area.rooms.empty() && area.mobiles.empty() && area.objects.empty();
     if (readsAsEmpty && document_->isModified()) {
         const auto answer = interaction_.question(
@@ -509,8 +513,11 @@ void MainWindow::exportFromEditor() {
         recorder.touchModel();
         recorder.model() = std::move(area);
     });
+    session_.loadReport = std::move(report);
     closePanel();
     createPanel(PanelKind::Rooms);
+    if (checkWindow_)
+        checkWindow_->refresh();
 }
 
 void MainWindow::setCurrentFile(const QString& path) {

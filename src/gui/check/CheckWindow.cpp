@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "core/check/AreaCheck.h"
 #include "core/check/FindingPlaces.h"
+#include "core/check/UnreadEntries.h"
 #include "gui/app/Panel.h"
 #include "gui/app/Shell.h"
 #include "gui/check/FindingsFilterModel.h"
@@ -100,7 +101,9 @@ void CheckWindow::buildLayout() {
 
 void CheckWindow::refresh() {
     shell_.storePendingEdits();
-    findings_->setFindings(checkArea({shell_.session().model}));
+    const Session& session = shell_.session();
+    const std::vector<UnreadEntry> unread = unreadEntries(session.loadReport);
+    findings_->setFindings(checkArea({session.model, {}, unread}));
     showSummary();
 }
 

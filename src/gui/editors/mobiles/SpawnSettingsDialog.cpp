@@ -2,6 +2,7 @@
 
 #include "core/editing/MobileSpawn.h"
 #include "gui/app/FieldText.h"
+#include "gui/widgets/SingleLineValidator.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -25,7 +25,7 @@ QString viewText(std::string_view text) {
 SpawnSettingsDialog::SpawnSettingsDialog(Mobile& mobile, QWidget* parent)
     : QDialog(parent), mobile_(mobile), condition_(new QComboBox(this)),
       types_(new QListWidget(this)), vnum_(new QLineEdit(this)), room_(new QLineEdit(this)),
-      message_(new QPlainTextEdit(this)) {
+      message_(new QLineEdit(this)) {
     setWindowTitle(tr("Spawn settings"));
     condition_->setObjectName("spawnCondition");
     types_->setObjectName("spawnTypes");
@@ -39,7 +39,8 @@ SpawnSettingsDialog::SpawnSettingsDialog(Mobile& mobile, QWidget* parent)
         types_->addItem(viewText(name));
     types_->setSelectionMode(QAbstractItemView::MultiSelection);
     types_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    message_->setTabChangesFocus(true);
+    // The game shows the message as one line, and the file holds it up to its ~.
+    message_->setValidator(new SingleLineValidator(this));
     auto* vnumText = new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), this);
     vnum_->setValidator(vnumText);
     room_->setValidator(vnumText);
@@ -75,7 +76,7 @@ void SpawnSettingsDialog::showSpawn() {
         types_->item(k)->setSelected(true);
     vnum_->setText(fieldText(shown.vnum));
     room_->setText(fieldText(shown.room));
-    message_->setPlainText(fieldText(shown.message));
+    message_->setText(fieldText(shown.message));
 }
 
 void SpawnSettingsDialog::accept() {
@@ -87,7 +88,7 @@ void SpawnSettingsDialog::accept() {
     }
     form.vnum = modelText(vnum_->text());
     form.room = modelText(room_->text());
-    form.message = modelText(message_->toPlainText());
+    form.message = modelText(message_->text());
     // Without a condition there is nothing to store: "Clear spawn" removes a spawn.
     storeSpawn(mobile_, form);
     QDialog::accept();

@@ -7,7 +7,6 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 
 namespace area {
 
@@ -28,7 +27,7 @@ class SpawnSettingsDialog : public QDialog {
     QListWidget* types_;
     QLineEdit* vnum_;
     QLineEdit* room_;
-    QPlainTextEdit* message_;
+    QLineEdit* message_; // one line, as the game shows it
 };
 
 } // namespace area
