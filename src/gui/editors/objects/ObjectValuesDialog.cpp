@@ -109,7 +109,7 @@ void ObjectValuesDialog::buildSlots() {
 }
 
 void ObjectValuesDialog::buildSlot(int index, QVBoxLayout* rows) {
-    const ValueSlot& slot = layout_.slots[static_cast<std::size_t>(index)];
+    const ValueSlot& slot = layout_.valueSlots[static_cast<std::size_t>(index)];
     const SlotState& state = states_[static_cast<std::size_t>(index)];
     SlotControls& c = controls_[static_cast<std::size_t>(index)];
     QWidget* parent = slotsWidget_;
