@@ -45,7 +45,7 @@ SlotState parseState(const ValueSlot& slot, std::string_view notation) {
 ValueStates parseStates(const ValueLayout& layout, const std::array<const char*, 4>& notation) {
     ValueStates states;
     for (std::size_t v = 0; v < 4; ++v)
-        states[v] = parseState(layout.slots[v], notation[v]);
+        states[v] = parseState(layout.valueSlots[v], notation[v]);
     return states;
 }
 
@@ -269,13 +269,13 @@ TEST(ObjectValueLayouts, DispatchFollowsTheItemTypeAndMode) {
     EXPECT_EQ(valueLayoutFor(31, false).caption, "Weapon"); // the bow's dialog is titled so
 
     // The immortal twins name their spell drop-downs differently; the others ask for slots.
-    EXPECT_EQ(valueLayoutFor(2, true).slots[1].label, "Spell 1:");
-    EXPECT_EQ(valueLayoutFor(2, false).slots[1].label, "Slot number of spell 1:");
-    EXPECT_EQ(valueLayoutFor(3, true).slots[3].label, "Spell:");
-    EXPECT_EQ(valueLayoutFor(4, true).slots[3].label, "Slot number of spell:");
-    EXPECT_EQ(valueLayoutFor(4, true).slots[3].kind, SlotKind::Spell);
-    EXPECT_EQ(valueLayoutFor(26, false).slots[3].kind, SlotKind::Number);
-    EXPECT_EQ(slotChoiceTexts(valueLayoutFor(26, true).slots[1]).size(), 338u);
+    EXPECT_EQ(valueLayoutFor(2, true).valueSlots[1].label, "Spell 1:");
+    EXPECT_EQ(valueLayoutFor(2, false).valueSlots[1].label, "Slot number of spell 1:");
+    EXPECT_EQ(valueLayoutFor(3, true).valueSlots[3].label, "Spell:");
+    EXPECT_EQ(valueLayoutFor(4, true).valueSlots[3].label, "Slot number of spell:");
+    EXPECT_EQ(valueLayoutFor(4, true).valueSlots[3].kind, SlotKind::Spell);
+    EXPECT_EQ(valueLayoutFor(26, false).valueSlots[3].kind, SlotKind::Number);
+    EXPECT_EQ(slotChoiceTexts(valueLayoutFor(26, true).valueSlots[1]).size(), 338u);
 }
 
 TEST(ObjectValueLayouts, ArmorLeadsToTheShieldAndArcheryDialogs) {
@@ -283,12 +283,12 @@ TEST(ObjectValueLayouts, ArmorLeadsToTheShieldAndArcheryDialogs) {
     ObjectValues stored{"1", "1", "3", "10"};
     ValueStates states = openValues(shield, stored);
     EXPECT_EQ(states[2].choice, 3); // Jolt
-    EXPECT_EQ(slotChoiceTexts(shield.slots[2])[3], "Jolt");
+    EXPECT_EQ(slotChoiceTexts(shield.valueSlots[2])[3], "Jolt");
     states[2].choice = 7;
     EXPECT_EQ(storeValues(shield, states, stored), (ObjectValues{"0", "0", "7", "10"}));
 
     ValueLayout archery = armorFollowOnLayout(ArmorFollowOn::ArcheryMods);
-    EXPECT_EQ(archery.slots[3].bitsStyle, BitsStyle::List);
+    EXPECT_EQ(archery.valueSlots[3].bitsStyle, BitsStyle::List);
     states = openValues(archery, {"0", "0", "0", "1|256"});
     EXPECT_EQ(states[3].checked,
               (std::vector<bool>{true, false, false, false, false, false, false, false, true}));
@@ -299,26 +299,27 @@ TEST(ObjectValueLayouts, ArmorLeadsToTheShieldAndArcheryDialogs) {
 TEST(ObjectValueLayouts, ATicketsFieldsFollowItsType) {
     ValueLayout layout = valueLayoutFor(6, true);
     ValueStates states = openValues(layout, {"3001", "3054", "10", "0"});
-    EXPECT_EQ(layout.slots[1].label, "Vnum of destination room:");
-    EXPECT_EQ(layout.slots[2].label, "Level limit (0 is none):");
-    EXPECT_EQ(slotChoiceTexts(layout.slots[3]).size(), 8u);
-    EXPECT_EQ(slotChoiceTexts(valueLayoutFor(6, false).slots[3]).size(), 7u);
+    EXPECT_EQ(layout.valueSlots[1].label, "Vnum of destination room:");
+    EXPECT_EQ(layout.valueSlots[2].label, "Level limit (0 is none):");
+    EXPECT_EQ(slotChoiceTexts(layout.valueSlots[3]).size(), 8u);
+    EXPECT_EQ(slotChoiceTexts(valueLayoutFor(6, false).valueSlots[3]).size(), 7u);
 
     // "Casts spell" in immortal mode: the first field becomes a skill drop-down.
     states[3].choice = 3;
     states[1].text = "59";
     followChoice(layout, states);
-    EXPECT_EQ(layout.slots[1].kind, SlotKind::Spell);
-    EXPECT_EQ(layout.slots[1].label, "SN of spell cast:");
-    EXPECT_EQ(slotChoiceTexts(layout.slots[1]).size(), 555u);
-    EXPECT_EQ(slotChoiceTexts(layout.slots[1])[static_cast<std::size_t>(states[1].choice)], "heal");
+    EXPECT_EQ(layout.valueSlots[1].kind, SlotKind::Spell);
+    EXPECT_EQ(layout.valueSlots[1].label, "SN of spell cast:");
+    EXPECT_EQ(slotChoiceTexts(layout.valueSlots[1]).size(), 555u);
+    EXPECT_EQ(slotChoiceTexts(layout.valueSlots[1])[static_cast<std::size_t>(states[1].choice)],
+              "heal");
 
     // "Give object - multiple tickets": v2 is stored with a leading "-", once.
     states[3].choice = 2;
     followChoice(layout, states);
-    EXPECT_EQ(layout.slots[1].kind, SlotKind::Number);
+    EXPECT_EQ(layout.valueSlots[1].kind, SlotKind::Number);
     EXPECT_EQ(states[1].text, "59");
-    EXPECT_EQ(layout.slots[2].label, "Last Vnum of required ticket items:");
+    EXPECT_EQ(layout.valueSlots[2].label, "Last Vnum of required ticket items:");
     states[2].text = "-3060";
     EXPECT_EQ(storeValues(layout, states, {"3001", "3054", "10", "0"}),
               (ObjectValues{"3001", "59", "-3060", "1"}));
@@ -337,7 +338,7 @@ TEST(ObjectValueLayouts, ShowingAndStoringUnchangedKeepsEveryValueText) {
             ValueStates states = openValues(layout, odd);
             ObjectValues saved = storeValues(layout, states, odd);
             for (std::size_t v = 0; v < 4; ++v) {
-                if (layout.slots[v].kind != SlotKind::Fixed) {
+                if (layout.valueSlots[v].kind != SlotKind::Fixed) {
                     EXPECT_EQ(saved[v], odd[v]) << "type " << type << " v" << v;
                 }
             }
@@ -363,7 +364,7 @@ TEST(ObjectValueLayouts, ValuesTheDialogCannotShowAreKeptUntilChanged) {
     states = openValues(scroll, stored);
     EXPECT_EQ(states[1].choice, -1);
     EXPECT_EQ(states[1].text, "9");
-    states[2] = parseState(scroll.slots[2], "s=heal");
+    states[2] = parseState(scroll.valueSlots[2], "s=heal");
     EXPECT_EQ(storeValues(scroll, states, stored), (ObjectValues{"10", "9", "28", "9"}));
 
     // A container's access bits beyond the four boxes stay when a box changes.
@@ -427,7 +428,7 @@ TEST(ObjectValueLayouts, ListsHoldTheGamesChoicesInStoredOrder) {
     };
     for (const ListCase& c : cases) {
         const ValueLayout layout = valueLayoutFor(c.itemType, false);
-        const ValueSlot& slot = layout.slots[c.value];
+        const ValueSlot& slot = layout.valueSlots[c.value];
         auto list = c.other ? slot.otherChoices : slot.choices;
         ASSERT_EQ(list.size(), c.size) << c.name;
         EXPECT_EQ(list[c.position], c.name);

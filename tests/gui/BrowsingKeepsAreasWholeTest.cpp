@@ -1,4 +1,4 @@
-// Looking through every room and mobile of an area stores each form on the way (the panels
+// Looking through every room, mobile and object of an area stores each form on the way (the panels
 // store on every selection change); none of that may change what a save writes.
 
 #include "../RealAreasFolder.h"
@@ -39,7 +39,7 @@ std::vector<QString> areasToBrowse(const QString& sample) {
 
 } // namespace
 
-TEST_F(BrowsingKeepsAreasWhole, EveryRoomAndMobileShownAndStoredSavesTheSameText) {
+TEST_F(BrowsingKeepsAreasWhole, EveryRoomMobileAndObjectShownAndStoredSavesTheSameText) {
     makeWindow();
     for (const QString& file : areasToBrowse(sampleArea())) {
         SCOPED_TRACE(file.toStdString());
@@ -50,7 +50,8 @@ TEST_F(BrowsingKeepsAreasWhole, EveryRoomAndMobileShownAndStoredSavesTheSameText
 
         browse(PanelKind::Rooms, "roomList");
         browse(PanelKind::Mobiles, "mobileList");
-        window->showPanel(PanelKind::Rooms); // stores the last mobile
+        browse(PanelKind::Objects, "objectList");
+        window->showPanel(PanelKind::Rooms); // stores the last object
         flushEvents();
 
         AreaModel browsed = session.model;

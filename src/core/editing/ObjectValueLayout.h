@@ -68,7 +68,8 @@ struct ValueLayout {
     ValueRule rule = ValueRule::Nothing;
     std::string_view text{}; // Armor's note, or the message of NoEditRequired
     bool immortalMode = false;
-    std::array<ValueSlot, 4> slots{}; // v0 to v3
+    // v0 to v3. Not "slots": Qt defines that word away in every file that includes it.
+    std::array<ValueSlot, 4> valueSlots{};
 };
 
 // What one slot's controls hold.

@@ -115,7 +115,7 @@ ValueSlot spellOrNumber(bool immortal, Sv immortalLabel, Sv numberLabel) {
 }
 
 ValueLayout values(Sv caption, ValueSlot v0, ValueSlot v1, ValueSlot v2, ValueSlot v3) {
-    return {.caption = caption, .rule = ValueRule::Values, .slots = {v0, v1, v2, v3}};
+    return {.caption = caption, .rule = ValueRule::Values, .valueSlots = {v0, v1, v2, v3}};
 }
 
 ValueLayout threeSpells(Sv caption, bool immortal) {
@@ -205,7 +205,7 @@ ValueLayout noEditRequired() {
     return {.caption = "No edit needed",
             .rule = ValueRule::NoEditRequired,
             .text = "No edit required - all values set to zero",
-            .slots = {fixedZero(), fixedZero(), fixedZero(), fixedZero()}};
+            .valueSlots = {fixedZero(), fixedZero(), fixedZero(), fixedZero()}};
 }
 
 ValueLayout armor() {
@@ -213,7 +213,7 @@ ValueLayout armor() {
             .rule = ValueRule::ArmorChoice,
             .text = "Only shield charges and archery modifications can be amended.  (For shields "
                     "and archery items respectively).",
-            .slots = {unchanged(), unchanged(), unchanged(), unchanged()}};
+            .valueSlots = {unchanged(), unchanged(), unchanged(), unchanged()}};
 }
 
 } // namespace

@@ -246,8 +246,8 @@ bool startsWithMinus(std::string_view text) {
 
 ValueStates showTicket(const ValueLayout& layout, const ObjectValues& values) {
     ValueStates states;
-    states[0] = showSlot(layout.slots[0], values[0]);
-    states[1] = showSlot(layout.slots[1], values[1]);
+    states[0] = showSlot(layout.valueSlots[0], values[0]);
+    states[1] = showSlot(layout.valueSlots[1], values[1]);
     const bool negative = startsWithMinus(values[2]);
     const int position = isIntegerText(values[3]) ? ticketPositionOf(leadingInt(values[3]),
                                                                      negative, layout.immortalMode)
@@ -264,8 +264,8 @@ ValueStates showTicket(const ValueLayout& layout, const ObjectValues& values) {
 ObjectValues storeTicket(const ValueLayout& layout, const ValueStates& states,
                          const ObjectValues& before) {
     ObjectValues out = before;
-    out[0] = storeWithUnchangedKept(layout.slots[0], states[0], before[0]);
-    out[1] = storeWithUnchangedKept(layout.slots[1], states[1], before[1]);
+    out[0] = storeWithUnchangedKept(layout.valueSlots[0], states[0], before[0]);
+    out[1] = storeWithUnchangedKept(layout.valueSlots[1], states[1], before[1]);
     const ValueStates shown = showTicket(layout, before);
     if (states[3] == shown[3] && states[2] == shown[2])
         return out;
@@ -291,7 +291,7 @@ ValueStates showValues(const ValueLayout& layout, const ObjectValues& values) {
         return showTicket(layout, values);
     ValueStates states;
     for (std::size_t v = 0; v < 4; ++v)
-        states[v] = showSlot(layout.slots[v], values[v]);
+        states[v] = showSlot(layout.valueSlots[v], values[v]);
     return states;
 }
 
@@ -309,7 +309,7 @@ ObjectValues storeValues(const ValueLayout& layout, const ValueStates& states,
     }
     ObjectValues out;
     for (std::size_t v = 0; v < 4; ++v)
-        out[v] = storeWithUnchangedKept(layout.slots[v], states[v], before[v]);
+        out[v] = storeWithUnchangedKept(layout.valueSlots[v], states[v], before[v]);
     return out;
 }
 
@@ -328,15 +328,15 @@ void followChoice(ValueLayout& layout, ValueStates& states) {
     ValueSlot v1{.kind = SlotKind::Number, .label = type->v1Label};
     if (layout.immortalMode && type->storedType == 3)
         v1 = {.kind = SlotKind::Spell, .label = type->v1Label, .spells = SpellTable::SkillNumbers};
-    if (v1.kind != layout.slots[1].kind) {
+    if (v1.kind != layout.valueSlots[1].kind) {
         // Carry what the builder sees over: a number into the drop-down, a name as its number.
-        std::string value = layout.slots[1].kind == SlotKind::Spell
-                                ? storeSlot(layout.slots[1], states[1], states[1].text)
+        std::string value = layout.valueSlots[1].kind == SlotKind::Spell
+                                ? storeSlot(layout.valueSlots[1], states[1], states[1].text)
                                 : states[1].text;
         states[1] = showSlot(v1, value);
     }
-    layout.slots[1] = v1;
-    layout.slots[2].label = type->v2Label;
+    layout.valueSlots[1] = v1;
+    layout.valueSlots[2].label = type->v2Label;
 }
 
 } // namespace area

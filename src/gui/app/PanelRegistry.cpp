@@ -5,9 +5,8 @@
 // editors filling different slots never touch the same lines.
 
 #include "gui/editors/mobiles/MobilePanel.h"
+#include "gui/editors/objects/ObjectPanel.h"
 #include "gui/editors/rooms/RoomPanel.h"
-
-// #include "gui/editors/objects/ObjectPanel.h"
 
 // #include "gui/editors/resets/ResetsPanel.h"
 
@@ -25,7 +24,7 @@ PanelFactories registeredPanels() {
 
     panels[PanelKind::Mobiles] = panelFactory<MobilePanel>();
 
-    // panels[PanelKind::Objects] = panelFactory<ObjectPanel>();
+    panels[PanelKind::Objects] = panelFactory<ObjectPanel>();
 
     // panels[PanelKind::Resets] = panelFactory<ResetsPanel>();
 

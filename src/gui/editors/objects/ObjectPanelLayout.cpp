@@ -1,0 +1,139 @@
+#include "core/Session.h"
+#include "core/model/Vocabulary.h"
+#include "gui/app/Document.h"
+#include "gui/editors/objects/ObjectPanel.h"
+#include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/DescriptionEditor.h"
+#include "gui/widgets/FlagList.h"
+#include "gui/widgets/Fonts.h"
+#include "gui/widgets/VnumListColumn.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+// The object panel's controls, their layout and wiring; what they do is in ObjectPanel.cpp.
+
+namespace area {
+
+namespace {
+
+QPushButton* button(const QString& text, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+template <class Widget> Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+void ObjectPanel::buildControls() {
+    VnumColumnTexts columnTexts{tr("Enter Object &Vnum:"), tr("Please enter a object vnum"),
+                                tr("There is no object %1")};
+    column_ = new VnumListColumn(
+        RecordListSource::of(model_.objects, &Object::vnum, &Object::shortDescription), columnTexts,
+        interaction(), this);
+    vnum_ = named(column_->vnumField(), "vnumEdit");
+    named(column_->addEditButton(), "addEditButton");
+    named(column_->addButton(), "addButton");
+    named(column_->listView(), "objectList");
+    remove_ = button(tr("Remove"), "removeButton", column_);
+    editType_ = button(tr("Edit &type"), "editTypeButton", column_);
+    applies_ = button(tr("A&pply flags"), "applyFlagsButton", column_);
+    extras_ = button(tr("E&xtra descriptions"), "extraDescriptionsButton", column_);
+    for (QPushButton* command : {remove_, editType_, applies_, extras_})
+        column_->addCommand(command);
+
+    keywords_ = named(new QLineEdit(this), "keywordsEdit");
+    shortDescription_ = named(new QLineEdit(this), "shortDescriptionEdit");
+    longDescription_ = named(new QLineEdit(this), "longDescriptionEdit");
+    for (QLineEdit* text : {keywords_, shortDescription_, longDescription_})
+        setFixedFont(text);
+    actionDescription_ = new DescriptionEditor(
+        tr("A&ction description:"), {DescriptionEditor::FormatCaptions::Plain, false, false}, this);
+    named(actionDescription_->textField(), "actionDescriptionEdit");
+    named(actionDescription_->format2Button(), "format2Button");
+    named(actionDescription_->format1Button(), "format1Button");
+
+    // Weight is free text (some areas write fractions or words); worth and quality are counts.
+    auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
+    weight_ = named(new QLineEdit(this), "weightEdit");
+    worth_ = named(new QLineEdit(this), "worthEdit");
+    worth_->setValidator(digits);
+    quality_ = named(new QLineEdit(this), "qualityEdit");
+    quality_->setValidator(digits);
+    itemType_ = named(new ChoiceBox(tr("Item T&ype:"), itemTypes(), this), "itemTypeCombo");
+    extraFlags_ = named(new FlagList(objectEditorExtraFlags(), this), "extraFlagsList");
+    wearFlags_ = named(new FlagList(objectEditorWearFlags(), this), "wearFlagsList");
+
+    // Right: the selected object.
+    auto* texts = new QFormLayout;
+    texts->addRow(tr("&Keywords:"), keywords_);
+    texts->addRow(tr("S&hort description:"), shortDescription_);
+    texts->addRow(tr("&Long description:"), longDescription_);
+    texts->addRow(actionDescription_);
+
+    auto* numbers = new QFormLayout;
+    numbers->addRow(itemType_->label(), itemType_);
+    numbers->addRow(tr("&Weight:"), weight_);
+    numbers->addRow(tr("Wo&rth:"), worth_);
+    numbers->addRow(tr("&Quality:"), quality_);
+
+    auto* flags = new QGridLayout;
+    auto* extraLabel = new QLabel(tr("&Extra Flags:"), this);
+    extraLabel->setBuddy(extraFlags_);
+    auto* wearLabel = new QLabel(tr("Wear Fla&gs:"), this);
+    wearLabel->setBuddy(wearFlags_);
+    flags->addWidget(extraLabel, 0, 0);
+    flags->addWidget(wearLabel, 0, 1);
+    flags->addWidget(extraFlags_, 1, 0);
+    flags->addWidget(wearFlags_, 1, 1);
+    flags->addLayout(numbers, 1, 2, Qt::AlignTop);
+    flags->setColumnStretch(0, 1);
+    flags->setColumnStretch(1, 1);
+    flags->setColumnStretch(2, 1);
+    flags->setRowStretch(1, 1);
+
+    auto* rightColumn = new QWidget(this);
+    auto* right = new QVBoxLayout(rightColumn);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addLayout(texts, 1);
+    right->addLayout(flags, 2);
+
+    // As in the room and mobile panels: the list can be widened, the form takes the rest.
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(column_);
+    splitter->addWidget(rightColumn);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({230, 800});
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(splitter);
+
+    connect(vnum_, &QLineEdit::returnPressed, this, [this] { add(true); });
+    connect(column_->addEditButton(), &QPushButton::clicked, this, [this] { add(true); });
+    connect(column_->addButton(), &QPushButton::clicked, this, [this] { add(false); });
+    connect(column_, &VnumListColumn::recordPicked, this, &ObjectPanel::selectionChanged);
+    connect(remove_, &QPushButton::clicked, this, &ObjectPanel::removeCurrent);
+    connect(editType_, &QPushButton::clicked, this, &ObjectPanel::editType);
+    connect(applies_, &QPushButton::clicked, this, &ObjectPanel::editApplies);
+    connect(extras_, &QPushButton::clicked, this, &ObjectPanel::editExtraDescriptions);
+    connect(&document(), &Document::changed, this, [this](const ChangeSummary& summary, bool) {
+        column_->records().followChange(summary, ModelPart::Objects);
+    });
+}
+
+} // namespace area
