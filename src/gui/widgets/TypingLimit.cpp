@@ -9,8 +9,7 @@ TypingLimit::TypingLimit(QLineEdit* edit, int limit)
 
 QValidator::State TypingLimit::validate(QString& input, int& position) const {
     (void)position;
-    // While validating, the edit still holds the text before the keystroke.
-    if (input.size() <= limit_ || input.size() <= edit_->text().size())
+    if (input.size() <= limit_ || input.size() <= shownSize_)
         return Acceptable;
     return Invalid;
 }

@@ -19,6 +19,7 @@ class TypingLimit : public QValidator {
   private:
     QLineEdit* edit_;
     int limit_;
+    qsizetype shownSize_;
 };
 
 // Puts a TypingLimit on the line edit.

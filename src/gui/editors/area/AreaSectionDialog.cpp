@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace area {
 
@@ -41,6 +43,11 @@ AreaSectionDialog::AreaSectionDialog(AreaModel& model, Interaction& interaction,
     creator_->setText(fieldText(shown.creator));
     levelRange_->setText(fieldText(shown.levelRange));
     name_->setText(fieldText(shown.name));
+    // A longer text from a file stays whole: the limit grows to hold it.
+    for (auto [edit, limit] :
+         {std::pair{creator_, kCreatorLimit}, std::pair{levelRange_, kLevelRangeLimit},
+          std::pair{name_, kNameLimit}})
+        edit->setMaxLength(std::max(limit, static_cast<int>(edit->text().size())));
 
     auto* form = new QFormLayout;
     form->addRow(tr("Area &creator:"), creator_);
