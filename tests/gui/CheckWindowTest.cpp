@@ -106,13 +106,11 @@ TEST_F(CheckWindowTest, DoubleClickingAResetFindingSelectsItsMobile) {
     EXPECT_EQ(test::currentRow(panel->findChild<QListView*>("mobileList")), 1);
 }
 
-TEST_F(CheckWindowTest, AFindingWithoutAnEditorChangesNothing) {
+TEST_F(CheckWindowTest, AnObjectFindingOpensTheObjectPanel) {
     openCheck();
-    Panel* before = window->currentPanel();
-    session.model.currentRoom = 0;
-    doubleClickRule("vnum-out-of-range"); // an object: there is no object panel yet
-    EXPECT_EQ(window->currentPanel(), before);
-    EXPECT_EQ(session.model.currentRoom, 0);
+    doubleClickRule("vnum-out-of-range");
+    ASSERT_NE(window->currentPanel(), nullptr);
+    EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Objects);
 }
 
 TEST_F(CheckWindowTest, FiltersBySeverityAndSearchText) {

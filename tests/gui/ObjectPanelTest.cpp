@@ -67,6 +67,7 @@ class ObjectPanelTest : public ShellFixture {
     void undo() {
         action("actionUndo")->trigger();
         flushEvents();
+        panel = window->findChild<ObjectPanel*>(); // the shell may show a fresh panel
     }
 
     ObjectPanel* panel = nullptr;
