@@ -275,7 +275,8 @@ TEST(AreaReader, SectionOrderDoesNotMatterAndASecondCopyIsKeptUnread) {
     AreaModel twice = readText(helps + specials + rooms + "#SPECIALS\nM 2 SPEC_PUFF\nS\n");
     ASSERT_EQ(twice.specials.size(), 1u);
     std::string saved = writeArea(twice, LineEnds::Dos);
-    EXPECT_NE(saved.find("S\r\n#0\r\n#SPECIALS\r\nM 2 SPEC_PUFF\r\nS\r\n#RESETS\r\n"),
+    // The copy goes back after the first, which must stay the one read when reopened.
+    EXPECT_NE(saved.find("M 1 SPEC_FIDO\r\nS\r\n\r\n#SPECIALS\r\nM 2 SPEC_PUFF\r\nS\r\n#$"),
               std::string::npos)
         << saved;
 }

@@ -230,3 +230,30 @@ TEST(Lossless, OverlongFlagNumbersReadAsZeroWithANote) {
     EXPECT_EQ(report.notes[0].line, 5u);
     EXPECT_NE(report.summary().find("read in a safer way"), std::string::npos);
 }
+
+// Of a section that stands twice the first is read and the second kept; saved and reopened,
+// the first must still be the one read, even when the sections stood out of the writer's
+// order or the first was empty (and so would not be written).
+TEST(Lossless, TheFirstOfTwoCopiesOfASectionStaysTheOneRead) {
+    struct Case {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"specials before shops, then specials again",
+         "#SPECIALS\nM 1 spec_first\nS\n#SHOPS\n0\n#SPECIALS\nM 2 spec_second\nS\n"},
+        {"empty helps, then helps again", "#HELPS\n0$~\n#HELPS\n1 kept~\nKept.\n~\n0$~\n"},
+        {"empty shops, then shops again", "#SHOPS\n0\n#SHOPS\n3000\n1 2 3 4 5\n150 50\n0 23\n0\n"},
+        {"empty header, then a header again", "#AREA {} ~\n#AREA {1 5} Anna    Test~\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AreaModel read = readText(c.text);
+        std::string once = normalized(c.text);
+        EXPECT_EQ(normalized(once), once) << once;
+        AreaModel reopened = readText(once);
+        EXPECT_EQ(reopened.header, read.header);
+        EXPECT_EQ(reopened.helps, read.helps);
+        EXPECT_EQ(reopened.shops, read.shops);
+        EXPECT_EQ(reopened.specials, read.specials);
+    }
+}

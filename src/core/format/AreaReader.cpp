@@ -3,6 +3,7 @@
 #include "core/format/AreaText.h"
 #include "core/format/SectionReaders.h"
 
+#include <algorithm>
 #include <string>
 
 namespace area {
@@ -28,6 +29,17 @@ Known knownSection(std::string_view line) {
         if (line == header)
             return known;
     return Known::None;
+}
+
+// Where kept sections go back, in the order the writer writes the known sections: "" (the
+// file's start) for None, then the sections as listed in Known, then "#$".
+constexpr int kAfterEndLine = static_cast<int>(Known::Specials) + 1;
+
+std::string_view placeName(int place) {
+    static constexpr std::string_view kNames[] = {"",         "#AREA",     "#AREADATA", "#HELPS",
+                                                  "#MOBILES", "#OBJECTS",  "#ROOMS",    "#RESETS",
+                                                  "#SHOPS",   "#SPECIALS", "#$"};
+    return kNames[place];
 }
 
 std::string sectionName(std::string_view line, Known known) {
@@ -84,7 +96,10 @@ LoadReport readArea(std::string_view text, AreaModel& model) {
     LoadReport report;
     LineNumbers lines(text);
     LineCursor cursor(text);
-    std::string lastKnown; // where kept sections go back: after this known section
+    // Where kept sections go back. It only moves forward, so kept sections stay in the order
+    // they were read; and a kept second copy of a known section goes no earlier than the
+    // first, which would otherwise be read in its place next time.
+    int place = 0;
     bool seen[10] = {};
     bool anySection = false;
     while (!cursor.atEnd()) {
@@ -104,13 +119,13 @@ LoadReport readArea(std::string_view text, AreaModel& model) {
             ReadContext context{&report, &lines, &report.sections.back()};
             cursor.take();
             readKnownSection(known, line, cursor, model, context);
-            lastKnown = std::move(name);
+            place = std::max(place, static_cast<int>(known));
             continue;
         }
         if (line == "#$") {
             anySection = true;
             cursor.take();
-            lastKnown = "#$";
+            place = kAfterEndLine;
             continue;
         }
         // A section this reader does not know, or lines outside any section: kept up to the
@@ -131,7 +146,8 @@ LoadReport readArea(std::string_view text, AreaModel& model) {
                                    (section.linesKept == 1 ? " line" : " lines") +
                                    " outside any section"});
         report.sections.push_back(std::move(section));
-        model.keptSections.push_back({lastKnown, std::move(kept)});
+        place = std::max(place, static_cast<int>(known));
+        model.keptSections.push_back({std::string(placeName(place)), std::move(kept)});
     }
     report.noSectionHeader = !anySection;
     return report;

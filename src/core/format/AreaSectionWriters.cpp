@@ -54,8 +54,8 @@ void writeAreaData(const AreaModel& model, TextOut& out) {
     out.line("S");
 }
 
-void writeHelps(const std::vector<HelpEntry>& helps, TextOut& out) {
-    if (helps.empty())
+void writeHelps(const std::vector<HelpEntry>& helps, bool evenEmpty, TextOut& out) {
+    if (helps.empty() && !evenEmpty)
         return;
     out.line("#HELPS");
     for (const HelpEntry& help : helps) {
@@ -66,7 +66,7 @@ void writeHelps(const std::vector<HelpEntry>& helps, TextOut& out) {
     out.line("0$~");
 }
 
-void writeShops(const AreaModel& model, TextOut& out) {
+void writeShops(const AreaModel& model, bool evenEmpty, TextOut& out) {
     const std::vector<Shop>& shops = model.shops;
     const std::vector<UnreadLines>& unread = model.unreadShopLines;
     bool first = true;
@@ -75,7 +75,7 @@ void writeShops(const AreaModel& model, TextOut& out) {
             out.line("#SHOPS");
         first = false;
     };
-    if (!unread.empty())
+    if (!unread.empty() || evenEmpty)
         open();
     putUnreadAt(unread, 0, out);
     for (std::size_t i = 0; i < shops.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "core/format/AreaWriter.h"
 
+#include "core/format/AreaText.h"
 #include "core/format/WriterSections.h"
 
 namespace area {
@@ -127,13 +128,32 @@ void putKeptSections(const AreaModel& model, std::string_view after, TextOut& ou
             out.put(section.text);
 }
 
-// A file of another game has its own "#AREA" section, kept whole; the model's header is
-// then empty and is not written beside it.
+std::string_view firstLine(std::string_view text) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
+// A file of another game has its own "#AREA" section of several lines, kept whole; the
+// model's header is then empty and is not written beside it. (A kept second copy of this
+// game's one-line header does not count: it would be read as the header next time.)
 bool headerKeptWhole(const AreaModel& model) {
     if (!(model.header == AreaHeader{}))
         return false;
+    for (const KeptSection& section : model.keptSections) {
+        std::string_view line = firstLine(section.text);
+        if (isAreaHeaderLine(line) && line.find('~') == std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+// A section that is written only when it holds something is written empty when a second
+// copy of it was kept: left out, the copy would be read in its place next time.
+bool hasKeptCopyOf(const AreaModel& model, std::string_view header) {
     for (const KeptSection& section : model.keptSections)
-        if (section.text.starts_with("#AREA"))
+        if (firstLine(section.text) == header)
             return true;
     return false;
 }
@@ -149,7 +169,7 @@ std::string writeArea(AreaModel& model, LineEnds lineEnds) {
     putKeptSections(model, "#AREA", out);
     writeAreaData(model, out);
     putKeptSections(model, "#AREADATA", out);
-    writeHelps(model.helps, out);
+    writeHelps(model.helps, hasKeptCopyOf(model, "#HELPS"), out);
     putKeptSections(model, "#HELPS", out);
     writeMobiles(model, out);
     putKeptSections(model, "#MOBILES", out);
@@ -159,7 +179,7 @@ std::string writeArea(AreaModel& model, LineEnds lineEnds) {
     putKeptSections(model, "#ROOMS", out);
     writeResets(model, out);
     putKeptSections(model, "#RESETS", out);
-    writeShops(model, out);
+    writeShops(model, hasKeptCopyOf(model, "#SHOPS"), out);
     putKeptSections(model, "#SHOPS", out);
     out.endLine();
     writeSpecials(model, out);

@@ -12,12 +12,12 @@ namespace area::detail {
 
 void writeAreaHeader(const AreaHeader& header, TextOut& out);
 void writeAreaData(const AreaModel& model, TextOut& out);
-void writeHelps(const std::vector<HelpEntry>& helps, TextOut& out);
+void writeHelps(const std::vector<HelpEntry>& helps, bool evenEmpty, TextOut& out);
 void writeMobiles(AreaModel& model, TextOut& out);
 void writeObjects(AreaModel& model, TextOut& out);
 void writeRooms(AreaModel& model, TextOut& out);
 void writeResets(AreaModel& model, TextOut& out);
-void writeShops(const AreaModel& model, TextOut& out);
+void writeShops(const AreaModel& model, bool evenEmpty, TextOut& out);
 void writeSpecials(const AreaModel& model, TextOut& out);
 
 // Kept lines whose place is right after `items` of their holder's parts.
