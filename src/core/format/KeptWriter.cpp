@@ -22,6 +22,7 @@ void writeRecordsWithKept(std::size_t count,
                           const std::vector<KeptRecord>& kept, bool blankLineBetween,
                           TextOut& out) {
     bool first = true;
+    bool lastWasKept = false;
     auto separate = [&] {
         if (!first && blankLineBetween)
             out.endLine();
@@ -29,9 +30,14 @@ void writeRecordsWithKept(std::size_t count,
     };
     std::vector<bool> written(kept.size(), false);
     auto writeKept = [&](std::size_t k) {
-        separate();
+        // Kept records that stood one after the other keep whatever stood between them in
+        // their own text: a separator of ours would add a line the file never had.
+        if (!lastWasKept)
+            separate();
+        first = false;
         out.put(kept[k].text);
         written[k] = true;
+        lastWasKept = true;
     };
     // Kept records by the vnum they follow; most sections have none.
     std::unordered_map<std::string_view, std::vector<std::size_t>> byVnum;
@@ -44,6 +50,7 @@ void writeRecordsWithKept(std::size_t count,
     for (std::size_t i = 0; i < count; ++i) {
         separate();
         writeRecord(i);
+        lastWasKept = false;
         if (byVnum.empty())
             continue;
         auto it = byVnum.find(vnumOf(i));
