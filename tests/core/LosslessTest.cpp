@@ -257,3 +257,19 @@ TEST(Lossless, TheFirstOfTwoCopiesOfASectionStaysTheOneRead) {
         EXPECT_EQ(reopened.specials, read.specials);
     }
 }
+
+// Another game's mobiles, none of which this program reads, stand one after the other in the
+// file; saving keeps them so, without a blank line between them.
+TEST(Lossless, AdjacentUnreadRecordsGainNoBlankLines) {
+    const std::string mobiles = crlf("#MOBILES\n"
+                                     "#7700\n"
+                                     "nightmare~\nA nightmare~\nIt kicks.\n~\nDark.\n~\n"
+                                     "human~\nEFNU 0 0 0\n"
+                                     "#7701\n"
+                                     "wraith~\nA wraith~\nIt floats.\n~\nPale.\n~\n"
+                                     "human~\nEFNU 0 0 0\n"
+                                     "#0\n");
+    const std::string saved = normalized(mobiles + crlf("#ROOMS\n#7700\nRoom~\nText.\n~\n"
+                                                        "0 0 0\nS\n#0\n\n#$\n"));
+    EXPECT_NE(saved.find("EFNU 0 0 0\r\n#7701\r\n"), std::string::npos) << saved;
+}
