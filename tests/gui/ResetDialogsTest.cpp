@@ -200,6 +200,14 @@ TEST_F(ResetDialogsTest, UnsafeModeTakesTypedVnumsAndRefusesOthers) {
     ASSERT_EQ(model.groundObjectResets.size(), 4u);
     EXPECT_EQ(model.groundObjectResets[3].objVnum, "5000");
     EXPECT_EQ(listTexts(&dialog, "resetList").last(), "5000 (missing)");
+    // Return in the typed choice adds, rather than closing the dialog.
+    object->setEditText("3011");
+    QTest::keyClick(object, Qt::Key_Return);
+    ASSERT_EQ(model.groundObjectResets.size(), 5u);
+    EXPECT_EQ(model.groundObjectResets[4].objVnum, "3011");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    pick(&dialog, "resetList", 4);
+    click(&dialog, "removeButton");
 
     // A typed place must be a vnum: the message shows and the entry stays selected.
     pick(&dialog, "resetList", 3);

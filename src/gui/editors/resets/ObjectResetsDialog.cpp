@@ -109,6 +109,7 @@ ObjectResetsDialog::ObjectResetsDialog(AreaModel& model, ObjectResetKind kind, b
         levelMobDescription_->setText(fieldText(mobileDescriptionLabel(model_, modelText(vnum))));
     });
     connect(add, &QPushButton::clicked, this, &ObjectResetsDialog::add);
+    addOnReturn(*object_, [this] { this->add(); });
     connect(list_, &QListWidget::currentRowChanged, this, &ObjectResetsDialog::entryPicked);
     connect(remove_, &QPushButton::clicked, this, &ObjectResetsDialog::removeEntry);
 

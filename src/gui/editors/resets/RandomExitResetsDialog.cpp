@@ -58,6 +58,7 @@ RandomExitResetsDialog::RandomExitResetsDialog(AreaModel& model, bool unsafeMode
         roomName_->setText(fieldText(roomNameLabel(model_, modelText(vnum))));
     });
     connect(add, &QPushButton::clicked, this, &RandomExitResetsDialog::add);
+    addOnReturn(*room_, [this] { this->add(); });
     connect(list_, &QListWidget::currentRowChanged, this, &RandomExitResetsDialog::entryPicked);
     connect(remove_, &QPushButton::clicked, this, &RandomExitResetsDialog::removeEntry);
 

@@ -6,6 +6,7 @@
 #include "core/editing/ResetEditing.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ QPushButton* makeResetButton(const QString& text, const char* objectName, QWidge
 // still names the stored vnum (a pick-only list shows "0100" as its entry "100"), else the
 // chosen or typed text.
 std::string chosenVnum(const VnumChoiceBox& box, const std::string& stored);
+
+// Return in the choice runs `add` instead of pressing the dialog's "OK", so a builder who
+// types or picks a vnum and presses Return adds it rather than closing the dialog.
+void addOnReturn(VnumChoiceBox& box, std::function<void()> add);
 
 // `vnums` behind an empty entry, for a choice that may be left blank.
 std::vector<std::string> withBlankChoice(std::vector<std::string> vnums);
