@@ -261,13 +261,18 @@ TEST_F(ResetDialogsTest, DoorResetsListEveryDoorAndStoreTheirStates) {
     ASSERT_EQ(model.doorResets.size(), 3u);
     EXPECT_EQ(model.doorResets[2], (DoorReset{"3002", "2", "2", "locked behind"}));
 
-    // "Door does not reset" lets the entry go; the door picked next stays picked.
+    // "Door does not reset" lets the entry go; the line picked next stays picked, though the
+    // entries behind the one let go moved up.
     in<QRadioButton>(&dialog, "doorNoResetRadio")->click();
-    pick(&dialog, "doorList", 1);
+    pick(&dialog, "doorList", 2);
     ASSERT_EQ(model.doorResets.size(), 2u);
     EXPECT_EQ(model.doorResets[0].roomVnum, "4000");
-    EXPECT_EQ(in<QListWidget>(&dialog, "doorList")->currentItem()->text(), "3002 south to 3001");
+    auto* list = in<QListWidget>(&dialog, "doorList");
+    EXPECT_EQ(list->currentItem()->text(), "4000 south (missing)");
     EXPECT_TRUE(in<QRadioButton>(&dialog, "doorLockedRadio")->isChecked());
+    pick(&dialog, "doorList", 1);
+    EXPECT_EQ(list->currentItem()->text(), "3002 south to 3001");
+    EXPECT_EQ(in<QLineEdit>(&dialog, "commentEdit")->text(), "locked behind");
 
     // OK stores the door on show; the entry of a room the area lacks is kept until let go.
     in<QRadioButton>(&dialog, "doorOpenRadio")->click();
