@@ -1,0 +1,76 @@
+#include "gui/editors/resets/ResetDialogSupport.h"
+
+#include "gui/app/FieldText.h"
+#include "gui/app/Interaction.h"
+#include "gui/widgets/VnumChoiceBox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace area {
+
+namespace {
+
+class ReturnAdds : public QObject {
+  public:
+    ReturnAdds(std::function<void()> add, QObject* parent)
+        : QObject(parent), add_(std::move(add)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                add_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> add_;
+};
+
+} // namespace
+
+QPushButton* makeResetButton(const QString& text, const char* objectName, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+std::string chosenVnum(const VnumChoiceBox& box, const std::string& stored) {
+    const std::string chosen = modelText(box.vnum());
+    if (chosen == modelText(fieldText(stored).trimmed()) ||
+        (!chosen.empty() && sameVnum(chosen, stored)))
+        return stored;
+    return chosen;
+}
+
+void addOnReturn(VnumChoiceBox& box, std::function<void()> add) {
+    // The key reaches the box or its line edit, depending on where the focus sits.
+    auto* filter = new ReturnAdds(std::move(add), &box);
+    box.installEventFilter(filter);
+    if (QLineEdit* typing = box.lineEdit())
+        typing->installEventFilter(filter);
+}
+
+std::vector<std::string> withBlankChoice(std::vector<std::string> vnums) {
+    vnums.insert(vnums.begin(), std::string());
+    return vnums;
+}
+
+bool showResetMessage(Interaction& interaction, const std::optional<ResetMessage>& message) {
+    if (!message)
+        return false;
+    const auto text = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    interaction.message(text(message->text), text(message->caption));
+    return true;
+}
+
+} // namespace area

@@ -1,0 +1,41 @@
+#pragma once
+
+// Small pieces the reset dialogs share: their buttons, the reading of a vnum choice, and the
+// message boxes the resets core asks for.
+
+#include "core/editing/ResetEditing.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+namespace area {
+
+class Interaction;
+class VnumChoiceBox;
+
+// A push button that never turns into the dialog's default button, so Return in a field
+// does not press "Add" or "Remove" behind the builder's back.
+QPushButton* makeResetButton(const QString& text, const char* objectName, QWidget* parent);
+
+// The vnum a choice holds, as the record should get it: the stored text when the choice
+// still names the stored vnum (a pick-only list shows "0100" as its entry "100"), else the
+// chosen or typed text.
+std::string chosenVnum(const VnumChoiceBox& box, const std::string& stored);
+
+// Return in the choice runs `add` instead of pressing the dialog's "OK", so a builder who
+// types or picks a vnum and presses Return adds it rather than closing the dialog.
+void addOnReturn(VnumChoiceBox& box, std::function<void()> add);
+
+// `vnums` behind an empty entry, for a choice that may be left blank.
+std::vector<std::string> withBlankChoice(std::vector<std::string> vnums);
+
+// Shows the core's message, if it asks for one; true when one was shown.
+bool showResetMessage(Interaction& interaction, const std::optional<ResetMessage>& message);
+
+} // namespace area
