@@ -336,6 +336,14 @@ TEST_F(ResetsPanelTest, WalkingTheDialogsWithoutEditsSavesTheSameBytes) {
             SCOPED_TRACE(file.toStdString() + (unsafe ? " unsafe" : " pick-only"));
             settings.store.setValue(kUnsafeKey, unsafe ? "on" : "");
             openPanel(file);
+            if (file == sampleArea()) {
+                // What the forms cannot show as it stands: a listed room written another way,
+                // a wear location without a name, a mobile and a room the area lacks.
+                session.model.mobResets[0].roomVnum = "08108";
+                session.model.mobResets[1].equipment[0].wearLocation = "25";
+                session.model.mobResets[2].mobVnum = "7777";
+                session.model.mobResets[3].roomVnum = "9999";
+            }
             interaction.saveNames = {path("before.are")};
             ASSERT_TRUE(window->saveAs(LineEnds::Dos));
             const int stepsBefore = steps();
