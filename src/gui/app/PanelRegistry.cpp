@@ -4,13 +4,11 @@
 // with a constructor taking (Shell&). The slots are kept apart by blank lines so that
 // editors filling different slots never touch the same lines.
 
+#include "gui/editors/area/MiscellaneousPanel.h"
 #include "gui/editors/mobiles/MobilePanel.h"
 #include "gui/editors/objects/ObjectPanel.h"
+#include "gui/editors/resets/ResetsPanel.h"
 #include "gui/editors/rooms/RoomPanel.h"
-
-// #include "gui/editors/resets/ResetsPanel.h"
-
-#include "gui/editors/area/MiscellaneousPanel.h"
 #include "gui/explorer/ExplorerPanel.h"
 
 // #include "gui/powertoys/PowerToysPanel.h"
@@ -26,7 +24,7 @@ PanelFactories registeredPanels() {
 
     panels[PanelKind::Objects] = panelFactory<ObjectPanel>();
 
-    // panels[PanelKind::Resets] = panelFactory<ResetsPanel>();
+    panels[PanelKind::Resets] = panelFactory<ResetsPanel>();
 
     panels[PanelKind::Miscellaneous] = panelFactory<MiscellaneousPanel>();
 

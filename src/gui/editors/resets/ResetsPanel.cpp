@@ -1,0 +1,94 @@
+#include "gui/editors/resets/ResetsPanel.h"
+
+#include "core/Session.h"
+#include "core/Settings.h"
+#include "core/editing/ObjectResetEditing.h"
+#include "gui/app/Document.h"
+#include "gui/editors/resets/MobResetsDialog.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace area {
+
+ResetsPanel::ResetsPanel(Shell& shell, QWidget* parent) : Panel(shell, PanelKind::Resets, parent) {
+    const struct {
+        QString text;
+        const char* name;
+        void (ResetsPanel::*open)();
+    } buttons[] = {
+        {tr("&Mob and object resets (M/G/E)"), "mobResetsButton", &ResetsPanel::editMobResets},
+        {tr("Resets for objects loading on &ground (O)"), "groundResetsButton",
+         &ResetsPanel::editGroundResets},
+        {tr("Resets for objects loading in &containers (P)"), "containerResetsButton",
+         &ResetsPanel::editContainerResets},
+        {tr("&Door resets (D)"), "doorResetsButton", &ResetsPanel::editDoorResets},
+        {tr("&Randomized exits (R)"), "randomExitsButton", &ResetsPanel::editRandomExits},
+    };
+    auto* column = new QVBoxLayout;
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(b.text, this);
+        button->setObjectName(b.name);
+        button->setMinimumWidth(300);
+        connect(button, &QPushButton::clicked, this, b.open);
+        column->addWidget(button);
+    }
+    column->addStretch(1);
+    auto* layout = new QGridLayout(this);
+    layout->addLayout(column, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    layout->setColumnStretch(1, 1);
+}
+
+// Each dialog runs inside its edit: additions, removals and stores of one visit (the object
+// resets dialogs opened from it included) are one step, and a visit that changed nothing
+// records nothing.
+
+void ResetsPanel::editMobResets() {
+    document().edit(tr("Mob and object resets"), [&](EditRecorder& recorder) {
+        recorder.touchPart(ModelPart::MobResets);
+        MobResetsDialog dialog(recorder.model(), session().settings, interaction(),
+                               shell().dialogParent());
+        dialog.exec();
+    });
+}
+
+void ResetsPanel::editGroundResets() {
+    // wired when the dialog lands
+    // document().edit(tr("Objects loading on ground"), [&](EditRecorder& recorder) {
+    //     recorder.touchPart(objectResetPart(ObjectResetKind::Ground));
+    //     GroundObjectResetsDialog dialog(recorder.model(), interaction(),
+    //                                     shell().dialogParent());
+    //     dialog.exec();
+    // });
+}
+
+void ResetsPanel::editContainerResets() {
+    // wired when the dialog lands
+    // document().edit(tr("Objects loading in containers"), [&](EditRecorder& recorder) {
+    //     recorder.touchPart(objectResetPart(ObjectResetKind::Container));
+    //     ContainerObjectResetsDialog dialog(recorder.model(), interaction(),
+    //                                        shell().dialogParent());
+    //     dialog.exec();
+    // });
+}
+
+void ResetsPanel::editDoorResets() {
+    // wired when the dialog lands
+    // document().edit(tr("Door resets"), [&](EditRecorder& recorder) {
+    //     recorder.touchPart(ModelPart::DoorResets);
+    //     DoorResetsDialog dialog(recorder.model(), interaction(), shell().dialogParent());
+    //     dialog.exec();
+    // });
+}
+
+void ResetsPanel::editRandomExits() {
+    // wired when the dialog lands
+    // document().edit(tr("Randomized exits"), [&](EditRecorder& recorder) {
+    //     recorder.touchPart(ModelPart::RandomExitResets);
+    //     RandomExitResetsDialog dialog(recorder.model(), interaction(), shell().dialogParent());
+    //     dialog.exec();
+    // });
+}
+
+} // namespace area
