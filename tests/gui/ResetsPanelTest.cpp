@@ -108,6 +108,40 @@ TEST_F(ResetsPanelTest, FiveButtonsTheFirstOpeningMobResets) {
     EXPECT_EQ(steps(), before); // a visit without edits is no step
 }
 
+TEST_F(ResetsPanelTest, EveryButtonOpensItsDialogAndAnEditIsOneStep) {
+    openPanel();
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"groundResetsButton", "Objects loading on ground"},
+        {"containerResetsButton", "Objects loading in containers"},
+        {"doorResetsButton", "Door resets"},
+        {"randomExitsButton", "Randomized exits"},
+    };
+    const int before = steps();
+    for (const auto& [button, title] : dialogs) {
+        QString shown;
+        whenModalShows([&shown](QWidget* dialog) {
+            shown = dialog->windowTitle();
+            click(dialog, "cancelButton");
+        });
+        QTest::mouseClick(panel->findChild<QPushButton*>(button), Qt::LeftButton);
+        EXPECT_EQ(shown, title) << button;
+    }
+    EXPECT_EQ(steps(), before);
+
+    const std::size_t randomExits = session.model.randomExitResets.size();
+    whenModalShows([](QWidget* dialog) {
+        chooseText(dialog, "roomCombo", "8100");
+        click(dialog, "addButton");
+        click(dialog, "okButton");
+    });
+    QTest::mouseClick(panel->findChild<QPushButton*>("randomExitsButton"), Qt::LeftButton);
+    EXPECT_EQ(session.model.randomExitResets.size(), randomExits + 1);
+    ASSERT_EQ(steps(), before + 1);
+    EXPECT_EQ(document().undoStack()->undoText(), "Randomized exits");
+    document().undoStack()->undo();
+    EXPECT_EQ(session.model.randomExitResets.size(), randomExits);
+}
+
 TEST_F(ResetsPanelTest, MobResetsAddEditAndStoreOnSwitchAndOk) {
     openPanel();
     inMobResets([](QWidget* dialog) {

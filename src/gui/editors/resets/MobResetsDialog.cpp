@@ -4,7 +4,7 @@
 #include "gui/app/Interaction.h"
 #include "gui/app/TextConvert.h"
 #include "gui/editors/resets/EquipResetsDialog.h"
-#include "gui/editors/resets/ResetDialogParts.h"
+#include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
@@ -29,11 +29,11 @@ MobResetsDialog::MobResetsDialog(AreaModel& model, const SettingsStore& settings
     // Only the room may be typed in unsafe mode: the entry's mobile is always picked.
     mob_ = new VnumChoiceBox(tr("&Select mob:"), mobileVnumChoices(model_), false, this);
     mob_->setObjectName("mobCombo");
-    auto* addButton = resetDialogButton(tr("&Add"), "addButton", this);
+    auto* addButton = makeResetButton(tr("&Add"), "addButton", this);
     mobDescription_ = descriptionLabel("mobDescriptionLabel", this);
     list_ = new QListWidget(this);
     list_->setObjectName("mobResetList");
-    remove_ = resetDialogButton(tr("&Remove"), "removeButton", this);
+    remove_ = makeResetButton(tr("&Remove"), "removeButton", this);
 
     room_ =
         new VnumChoiceBox(tr("Room to &load in:"), roomVnumChoices(model_), typingAllowed, this);
@@ -43,7 +43,7 @@ MobResetsDialog::MobResetsDialog(AreaModel& model, const SettingsStore& settings
     limit_->setObjectName("limitEdit");
     comment_ = new QLineEdit(this);
     comment_->setObjectName("commentEdit");
-    editObjects_ = resetDialogButton(tr("Add/edit &objects"), "editObjectsButton", this);
+    editObjects_ = makeResetButton(tr("Add/edit &objects"), "editObjectsButton", this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(mob_->label());
@@ -93,7 +93,7 @@ void MobResetsDialog::fillList() {
 }
 
 MobResetForm MobResetsDialog::typedForm() const {
-    return {keptVnum(room_->vnum(), shown_.room), keptText(limit_->text(), shown_.limit),
+    return {chosenVnum(*room_, shown_.room), keptText(limit_->text(), shown_.limit),
             keptText(comment_->text(), shown_.comment)};
 }
 

@@ -2,9 +2,11 @@
 
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
+#include "gui/app/TextConvert.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -48,6 +50,20 @@ std::string chosenVnum(const VnumChoiceBox& box, const std::string& stored) {
         (!chosen.empty() && sameVnum(chosen, stored)))
         return stored;
     return chosen;
+}
+
+std::string keptText(const QString& typed, const std::string& stored) {
+    if (typed == toQString(stored))
+        return stored;
+    return toBytes(typed);
+}
+
+QLabel* descriptionLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 void addOnReturn(VnumChoiceBox& box, std::function<void()> add) {

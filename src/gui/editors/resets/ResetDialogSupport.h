@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -27,6 +28,13 @@ QPushButton* makeResetButton(const QString& text, const char* objectName, QWidge
 // still names the stored vnum (a pick-only list shows "0100" as its entry "100"), else the
 // chosen or typed text.
 std::string chosenVnum(const VnumChoiceBox& box, const std::string& stored);
+
+// The typed text, or `stored` itself when the field still shows it.
+std::string keptText(const QString& typed, const std::string& stored);
+
+// A label for a record's name or description: area text is shown as it stands, never read
+// as markup.
+QLabel* descriptionLabel(const char* name, QWidget* parent);
 
 // Return in the choice runs `add` instead of pressing the dialog's "OK", so a builder who
 // types or picks a vnum and presses Return adds it rather than closing the dialog.

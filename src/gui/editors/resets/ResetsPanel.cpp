@@ -4,7 +4,11 @@
 #include "core/Settings.h"
 #include "core/editing/ObjectResetEditing.h"
 #include "gui/app/Document.h"
+#include "gui/editors/resets/ContainerObjectResetsDialog.h"
+#include "gui/editors/resets/DoorResetsDialog.h"
+#include "gui/editors/resets/GroundObjectResetsDialog.h"
 #include "gui/editors/resets/MobResetsDialog.h"
+#include "gui/editors/resets/RandomExitResetsDialog.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -54,41 +58,43 @@ void ResetsPanel::editMobResets() {
 }
 
 void ResetsPanel::editGroundResets() {
-    // wired when the dialog lands
-    // document().edit(tr("Objects loading on ground"), [&](EditRecorder& recorder) {
-    //     recorder.touchPart(objectResetPart(ObjectResetKind::Ground));
-    //     GroundObjectResetsDialog dialog(recorder.model(), interaction(),
-    //                                     shell().dialogParent());
-    //     dialog.exec();
-    // });
+    const bool unsafeMode = isUnsafeMode(session().settings);
+    document().edit(tr("Objects loading on ground"), [&](EditRecorder& recorder) {
+        recorder.touchPart(objectResetPart(ObjectResetKind::Ground));
+        GroundObjectResetsDialog dialog(recorder.model(), unsafeMode, interaction(),
+                                        shell().dialogParent());
+        dialog.exec();
+    });
 }
 
 void ResetsPanel::editContainerResets() {
-    // wired when the dialog lands
-    // document().edit(tr("Objects loading in containers"), [&](EditRecorder& recorder) {
-    //     recorder.touchPart(objectResetPart(ObjectResetKind::Container));
-    //     ContainerObjectResetsDialog dialog(recorder.model(), interaction(),
-    //                                        shell().dialogParent());
-    //     dialog.exec();
-    // });
+    const bool unsafeMode = isUnsafeMode(session().settings);
+    document().edit(tr("Objects loading in containers"), [&](EditRecorder& recorder) {
+        recorder.touchPart(objectResetPart(ObjectResetKind::Container));
+        ContainerObjectResetsDialog dialog(recorder.model(), unsafeMode, interaction(),
+                                           shell().dialogParent());
+        dialog.exec();
+    });
 }
 
 void ResetsPanel::editDoorResets() {
-    // wired when the dialog lands
-    // document().edit(tr("Door resets"), [&](EditRecorder& recorder) {
-    //     recorder.touchPart(ModelPart::DoorResets);
-    //     DoorResetsDialog dialog(recorder.model(), interaction(), shell().dialogParent());
-    //     dialog.exec();
-    // });
+    const bool unsafeMode = isUnsafeMode(session().settings);
+    document().edit(tr("Door resets"), [&](EditRecorder& recorder) {
+        recorder.touchPart(ModelPart::DoorResets);
+        DoorResetsDialog dialog(recorder.model(), unsafeMode, interaction(),
+                                shell().dialogParent());
+        dialog.exec();
+    });
 }
 
 void ResetsPanel::editRandomExits() {
-    // wired when the dialog lands
-    // document().edit(tr("Randomized exits"), [&](EditRecorder& recorder) {
-    //     recorder.touchPart(ModelPart::RandomExitResets);
-    //     RandomExitResetsDialog dialog(recorder.model(), interaction(), shell().dialogParent());
-    //     dialog.exec();
-    // });
+    const bool unsafeMode = isUnsafeMode(session().settings);
+    document().edit(tr("Randomized exits"), [&](EditRecorder& recorder) {
+        recorder.touchPart(ModelPart::RandomExitResets);
+        RandomExitResetsDialog dialog(recorder.model(), unsafeMode, interaction(),
+                                      shell().dialogParent());
+        dialog.exec();
+    });
 }
 
 } // namespace area
