@@ -94,6 +94,7 @@ TEST_F(FileAssociationsDialogTest, AFileThatCannotBeWrittenIsNamed) {
     FileAssociationsDialog dialog(document, interaction);
     dialog.setToolRunner(
         [](const std::string&, const std::vector<std::string>&) { return ToolRun::Missing; });
+    dialog.show();
     press(dialog, "associateButton");
     ASSERT_EQ(interaction.messages().size(), 1u);
     EXPECT_EQ(interaction.lastMessage().caption, "File associations");
