@@ -84,6 +84,7 @@ class MassFlagCases : public ::testing::TestWithParam<FlagCase> {};
 TEST_P(MassFlagCases, ChangesOnlyTheSelectedRecordsThatNeedIt) {
     const FlagCase& c = GetParam();
     AreaModel model = modelWith(c.field, c.before);
+    EXPECT_EQ(massFlagChanges(model, c.field, c.bit, c.add, c.selected), c.changed);
     const MassFlagOutcome outcome = c.add ? addMassFlag(model, c.field, c.bit, c.selected)
                                           : removeMassFlag(model, c.field, c.bit, c.selected);
     EXPECT_EQ(outcome.changed, c.changed);
@@ -244,6 +245,7 @@ TEST(MassFlagEditing, SetSector) {
     EXPECT_EQ(setMassSector(model, 9, {}).status, MassSectorStatus::NoRoomChosen);
     EXPECT_EQ(model, before);
 
+    EXPECT_EQ(massSectorChanges(model, 9, {2, 0, 2}), (std::vector<int>{0, 2}));
     const MassSectorOutcome air = setMassSector(model, 9, {2, 0});
     EXPECT_EQ(air.status, MassSectorStatus::Changed);
     EXPECT_EQ(air.changed, (std::vector<int>{0, 2}));

@@ -27,12 +27,11 @@ std::size_t recordCount(const AreaModel& model, MassFlagField field) {
     return 0;
 }
 
-// One record's flag field as its number and text, whichever of them the record keeps.
+// Where a record keeps its flag field: number and text, or the text alone.
 struct FlagField {
     double* number = nullptr; // null: the record keeps the text alone
     std::string* text = nullptr;
 
-    double value() const { return number ? *number : flagTextToNumber(*text); }
     void store(double value) const {
         if (number)
             *number = value;
@@ -57,6 +56,31 @@ FlagField fieldOf(AreaModel& model, MassFlagField field, int index) {
     return {};
 }
 
+double flagValueOf(const AreaModel& model, MassFlagField field, int index) {
+    const auto i = static_cast<std::size_t>(index);
+    switch (field) {
+    case MassFlagField::RoomFlags:
+        return model.rooms[i].roomFlagBits;
+    case MassFlagField::MobileAct:
+        return model.mobiles[i].actBits;
+    case MassFlagField::MobileAffect:
+        return model.mobiles[i].affectBits;
+    case MassFlagField::ObjectExtra:
+        return flagTextToNumber(model.objects[i].extraFlags);
+    case MassFlagField::ObjectWear:
+        return flagTextToNumber(model.objects[i].wearFlags);
+    }
+    return 0;
+}
+
+bool validBit(MassFlagField field, int bit) {
+    return bit >= 0 && static_cast<std::size_t>(bit) < massFlagTable(field).size();
+}
+
+bool validSector(int sector) {
+    return sector >= 0 && static_cast<std::size_t>(sector) < massRoomSectors().size();
+}
+
 // A value the bit arithmetic cannot work on as it stands (negative, not a number, too large
 // to hold every bit) shows as its bits 0 to 31 everywhere; it is taken as just those, so an
 // added bit is really set and a removed one really cleared.
@@ -69,23 +93,18 @@ double arithmeticBase(double value) {
 MassFlagOutcome changeMassFlag(AreaModel& model, MassFlagField field, int bit,
                                const std::vector<int>& records, bool add) {
     MassFlagOutcome outcome;
-    if (bit < 0 || static_cast<std::size_t>(bit) >= massFlagTable(field).size()) {
+    if (!validBit(field, bit)) {
         outcome.status = MassFlagStatus::NoFlagChosen;
         return outcome;
     }
-    const std::vector<int> targets = massFlagTargets(model, field, records);
-    if (targets.empty()) {
+    if (massFlagTargets(model, field, records).empty()) {
         outcome.status = MassFlagStatus::NoRecordChosen;
         return outcome;
     }
-    for (int index : targets) {
-        const FlagField flags = fieldOf(model, field, index);
-        const double value = flags.value();
-        if (hasBit(value, bit) == add)
-            continue;
-        const double base = arithmeticBase(value);
-        flags.store(add ? base + bitValue(bit) : base - bitValue(bit));
-        outcome.changed.push_back(index);
+    outcome.changed = massFlagChanges(model, field, bit, add, records);
+    for (int index : outcome.changed) {
+        const double base = arithmeticBase(flagValueOf(model, field, index));
+        fieldOf(model, field, index).store(add ? base + bitValue(bit) : base - bitValue(bit));
     }
     outcome.status =
         outcome.changed.empty() ? MassFlagStatus::NothingChanged : MassFlagStatus::Changed;
@@ -136,6 +155,17 @@ std::vector<int> massFlagTargets(const AreaModel& model, MassFlagField field,
     return targets;
 }
 
+std::vector<int> massFlagChanges(const AreaModel& model, MassFlagField field, int bit, bool add,
+                                 const std::vector<int>& records) {
+    std::vector<int> changing;
+    if (!validBit(field, bit))
+        return changing;
+    for (int index : massFlagTargets(model, field, records))
+        if (hasBit(flagValueOf(model, field, index), bit) != add)
+            changing.push_back(index);
+    return changing;
+}
+
 MassFlagOutcome addMassFlag(AreaModel& model, MassFlagField field, int bit,
                             const std::vector<int>& records) {
     return changeMassFlag(model, field, bit, records, true);
@@ -146,25 +176,31 @@ MassFlagOutcome removeMassFlag(AreaModel& model, MassFlagField field, int bit,
     return changeMassFlag(model, field, bit, records, false);
 }
 
+std::vector<int> massSectorChanges(const AreaModel& model, int sector,
+                                   const std::vector<int>& rooms) {
+    std::vector<int> changing;
+    if (!validSector(sector))
+        return changing;
+    const std::string text = std::to_string(sector);
+    for (int index : massFlagTargets(model, MassFlagField::RoomFlags, rooms))
+        if (model.rooms[static_cast<std::size_t>(index)].sector != text)
+            changing.push_back(index);
+    return changing;
+}
+
 MassSectorOutcome setMassSector(AreaModel& model, int sector, const std::vector<int>& rooms) {
     MassSectorOutcome outcome;
-    if (sector < 0 || static_cast<std::size_t>(sector) >= massRoomSectors().size()) {
+    if (!validSector(sector)) {
         outcome.status = MassSectorStatus::NoSectorChosen;
         return outcome;
     }
-    const std::vector<int> targets = massFlagTargets(model, MassFlagField::RoomFlags, rooms);
-    if (targets.empty()) {
+    if (massFlagTargets(model, MassFlagField::RoomFlags, rooms).empty()) {
         outcome.status = MassSectorStatus::NoRoomChosen;
         return outcome;
     }
-    const std::string text = std::to_string(sector);
-    for (int index : targets) {
-        Room& room = model.rooms[static_cast<std::size_t>(index)];
-        if (room.sector == text)
-            continue;
-        room.sector = text;
-        outcome.changed.push_back(index);
-    }
+    outcome.changed = massSectorChanges(model, sector, rooms);
+    for (int index : outcome.changed)
+        model.rooms[static_cast<std::size_t>(index)].sector = std::to_string(sector);
     outcome.status =
         outcome.changed.empty() ? MassSectorStatus::NothingChanged : MassSectorStatus::Changed;
     return outcome;

@@ -44,6 +44,11 @@ struct MassFlagOutcome {
 std::vector<int> massFlagTargets(const AreaModel& model, MassFlagField field,
                                  const std::vector<int>& records);
 
+// The listed records that adding (or removing) bit `bit` would change, ascending: all that an
+// edit has to keep for its undo. Empty when the bit is not one of the table's.
+std::vector<int> massFlagChanges(const AreaModel& model, MassFlagField field, int bit, bool add,
+                                 const std::vector<int>& records);
+
 // Sets bit `bit` on every listed record that lacks it; the text form is refreshed from the
 // new number.
 MassFlagOutcome addMassFlag(AreaModel& model, MassFlagField field, int bit,
@@ -63,6 +68,10 @@ struct MassSectorOutcome {
     MassSectorStatus status = MassSectorStatus::NoRoomChosen;
     std::vector<int> changed;
 };
+
+// The listed rooms whose sector setMassSector would change, ascending.
+std::vector<int> massSectorChanges(const AreaModel& model, int sector,
+                                   const std::vector<int>& rooms);
 
 // Sets the sector text of every listed room to `sector` ("0" to "13"); a sector off the
 // table (-1: none chosen) changes nothing.

@@ -107,7 +107,7 @@ void MassFlagDialog::changeFlag(MassFlagField field, const ChoiceBox* flags, boo
     const int bit = flags->currentIndex();
     const std::vector<int> selected = selectedRecords();
     document_.edit(windowTitle(), [&](EditRecorder& recorder) {
-        for (int index : massFlagTargets(recorder.model(), field, selected))
+        for (int index : massFlagChanges(recorder.model(), field, bit, add, selected))
             recorder.touchRecord(massFlagPart(field), index);
         return add ? addMassFlag(recorder.model(), field, bit, selected)
                    : removeMassFlag(recorder.model(), field, bit, selected);

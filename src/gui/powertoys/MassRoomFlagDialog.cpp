@@ -33,7 +33,7 @@ void MassRoomFlagDialog::setSector() {
     const int sector = sector_->value();
     const std::vector<int> selected = selectedRecords();
     const MassSectorOutcome outcome = document().edit(windowTitle(), [&](EditRecorder& recorder) {
-        for (int index : massFlagTargets(recorder.model(), MassFlagField::RoomFlags, selected))
+        for (int index : massSectorChanges(recorder.model(), sector, selected))
             recorder.touchRecord(ModelPart::Rooms, index);
         return setMassSector(recorder.model(), sector, selected);
     });
