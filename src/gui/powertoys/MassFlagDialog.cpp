@@ -79,6 +79,7 @@ void MassFlagDialog::addFlagRow(MassFlagField field, const QString& caption, con
     for (const FlagEntry& entry : massFlagTable(field))
         flags->addItem(vocabularyText(entry.name));
     flags->setCurrentIndex(-1);
+    flags->setSizeAdjustPolicy(QComboBox::AdjustToContents); // no flag name is cut off
     auto* add = makeButton(tr("Add flag"), name + "AddFlagButton", this);
     auto* remove = makeButton(tr("Remove flag"), name + "RemoveFlagButton", this);
     connect(add, &QPushButton::clicked, this, [=, this] { changeFlag(field, flags, true); });
