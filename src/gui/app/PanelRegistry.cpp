@@ -12,8 +12,7 @@
 
 #include "gui/editors/area/MiscellaneousPanel.h"
 #include "gui/explorer/ExplorerPanel.h"
-
-// #include "gui/powertoys/PowerToysPanel.h"
+#include "gui/powertoys/PowerToysPanel.h"
 
 namespace area {
 
@@ -32,7 +31,7 @@ PanelFactories registeredPanels() {
 
     panels[PanelKind::Explorer] = panelFactory<ExplorerPanel>();
 
-    // panels[PanelKind::PowerToys] = panelFactory<PowerToysPanel>();
+    panels[PanelKind::PowerToys] = panelFactory<PowerToysPanel>();
 
     return panels;
 }
