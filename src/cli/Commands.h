@@ -18,5 +18,7 @@ void addStatsCommand(CLI::App& app);
 void addExploreCommand(CLI::App& app);
 void addLayoutCommand(CLI::App& app);
 void addCheckCommand(CLI::App& app);
+void addExportCommand(CLI::App& app);
+void addShiftCommand(CLI::App& app);
 
 } // namespace area::cli

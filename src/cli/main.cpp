@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
         area::cli::addExploreCommand(app);
         area::cli::addLayoutCommand(app);
         area::cli::addCheckCommand(app);
+        area::cli::addExportCommand(app);
+        area::cli::addShiftCommand(app);
         code = runCommandLine(app, argc, argv);
     } catch (const std::bad_alloc&) {
         return fail("out of memory");

@@ -69,7 +69,7 @@ class MainWindow : public QMainWindow, public Shell {
     TextEditorWindow* textEditor() const { return textEditor_.get(); }
     CheckWindow* checkWindow() const { return checkWindow_; }
     // The file last opened or saved, empty for a new area.
-    const QString& currentFile() const { return currentFile_; }
+    const QString& currentFile() const override { return currentFile_; }
     // The line ends File > Save writes.
     LineEnds currentLineEnds() const { return lineEnds_; }
 

@@ -10,8 +10,7 @@
 #include "gui/editors/resets/ResetsPanel.h"
 #include "gui/editors/rooms/RoomPanel.h"
 #include "gui/explorer/ExplorerPanel.h"
-
-// #include "gui/powertoys/PowerToysPanel.h"
+#include "gui/powertoys/PowerToysPanel.h"
 
 namespace area {
 
@@ -30,7 +29,7 @@ PanelFactories registeredPanels() {
 
     panels[PanelKind::Explorer] = panelFactory<ExplorerPanel>();
 
-    // panels[PanelKind::PowerToys] = panelFactory<PowerToysPanel>();
+    panels[PanelKind::PowerToys] = panelFactory<PowerToysPanel>();
 
     return panels;
 }

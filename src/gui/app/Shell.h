@@ -2,6 +2,7 @@
 
 #include "gui/app/PanelKind.h"
 
+#include <QString>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -29,6 +30,11 @@ class Shell {
     virtual Interaction& interaction() = 0;
     // The window that modal dialogs of a panel are centred on.
     virtual QWidget* dialogParent() = 0;
+    // The area file last opened or saved, empty for a new area (and for hosts without files).
+    virtual const QString& currentFile() const {
+        static const QString none;
+        return none;
+    }
 
     // The full switch of the Workflow and Tools menus: store the current panel's pending
     // edits, close it, reset the room/mobile/object selection and show a new panel of `kind`.

@@ -1,0 +1,408 @@
+#include "core/powertoys/VnumShift.h"
+
+#include "core/model/FlagCodec.h"
+#include "core/model/TextNumber.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace area {
+
+namespace {
+
+// How an object value holds its vnum.
+enum class ValueForm {
+    Whole,          // the value is the vnum
+    AfterDash,      // "bits-room": the room follows the first "-" (absent: the object's room)
+    TicketTarget,   // a room or an object, by the ticket type in v3
+    TicketLastItem, // "-vnum" of the multiple-ticket kinds: an object, stored negated
+};
+
+struct ValueVnum {
+    int itemType;
+    int value;
+    ValueForm form;
+    VnumKind kind; // TicketTarget decides for itself
+};
+
+// Which object values name records, read off the "Edit type" dialogs. Every other type's
+// values are levels, counts, bits or spell numbers: Keys (charges, failure rate, forged),
+// Spellbook (a skill number), Arrows, Weapons and the spell carriers among them.
+constexpr ValueVnum kValueVnums[] = {
+    {6, 0, ValueForm::Whole, VnumKind::Mobile},          // Ticket: "Vnum of mob accepting ticket:"
+    {6, 1, ValueForm::TicketTarget, VnumKind::Room},     // Ticket: destination room or object given
+    {6, 2, ValueForm::TicketLastItem, VnumKind::Object}, // Ticket: last of the required items
+    {15, 2, ValueForm::Whole, VnumKind::Object},         // Container: "Key Vnum:"
+    {25, 3, ValueForm::AfterDash, VnumKind::Room},       // Fountain: "Transport drinker to room:"
+    {28, 0, ValueForm::Whole, VnumKind::Room},           // Portal: "Destination room vnum:"
+    {29, 0, ValueForm::Whole, VnumKind::Room},           // Nexus: "Destination room vnum:"
+    {30, 3, ValueForm::AfterDash, VnumKind::Room},       // Markings: "Room affected"
+};
+
+// Ticket types (v3) whose v1 is a room, and those whose v1 is an object.
+bool ticketSendsToRoom(int type) {
+    return type == 0 || type == 6; // Transport, Group Transport
+}
+bool ticketGivesObject(int type) {
+    return type == 1 || type == 5; // Give object, Give bound object
+}
+
+// The number a text holds when it is nothing but a decimal number ("3001", "-1"); texts such
+// as the placeholder room's "xx" name nothing.
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+    // Fifteen digits leave room for any shift without overflow.
+    if (text.empty() || text.size() > 15)
+        return std::nullopt;
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool isGlobalObject(std::int64_t vnum) {
+    return vnum >= kFirstGlobalObject && vnum <= kLastGlobalObject;
+}
+
+// The new vnum of each record vnum of one kind.
+using VnumMoves = std::unordered_map<std::int64_t, std::int64_t>;
+
+struct Moves {
+    VnumMoves rooms;
+    VnumMoves mobiles;
+    VnumMoves objects;
+
+    const VnumMoves& of(VnumKind kind) const {
+        return kind == VnumKind::Room ? rooms : kind == VnumKind::Mobile ? mobiles : objects;
+    }
+};
+
+// Plans the move of every record of one sequence; refuses a vnum below 0, beyond the largest,
+// or one that two records of different vnums would share.
+template <class Record>
+std::optional<VnumShiftResult> planMoves(const std::vector<Record>& records, VnumKind kind,
+                                         std::int64_t amount, VnumMoves& moves) {
+    std::unordered_map<std::int64_t, std::int64_t> movedFrom; // new vnum -> old vnum
+    for (const Record& record : records) {
+        std::optional<std::int64_t> old = wholeNumber(record.vnum);
+        if (!old || moves.count(*old))
+            continue;
+        const bool stays = kind == VnumKind::Object && isGlobalObject(*old);
+        const std::int64_t moved = stays ? *old : *old + amount;
+        VnumShiftResult refusal{.amount = amount, .kind = kind, .oldVnum = *old, .newVnum = moved};
+        if (moved < 0) {
+            refusal.status = VnumShiftStatus::Negative;
+            return refusal;
+        }
+        if (moved > kLargestVnum) {
+            refusal.status = VnumShiftStatus::TooLarge;
+            return refusal;
+        }
+        moves.emplace(*old, moved);
+        auto [other, fresh] = movedFrom.emplace(moved, *old);
+        if (!fresh) {
+            refusal.status = VnumShiftStatus::SharedVnum;
+            refusal.otherVnum = other->second;
+            // Name the record that moves onto the one that stays.
+            if (isGlobalObject(*old) && kind == VnumKind::Object)
+                std::swap(refusal.oldVnum, refusal.otherVnum);
+            return refusal;
+        }
+    }
+    return std::nullopt;
+}
+
+// Walks every reference of the area. Checking first, it only looks for a reference to
+// another area's record that a moved record would come to answer; then it rewrites.
+class Shifter {
+  public:
+    explicit Shifter(Moves moves) : moves_(std::move(moves)) {
+        for (VnumKind kind : {VnumKind::Room, VnumKind::Mobile, VnumKind::Object})
+            for (const auto& [old, moved] : moves_.of(kind))
+                if (old != moved)
+                    arrivals(kind).emplace(moved, old);
+    }
+
+    void startWriting() { checking_ = false; }
+    const std::optional<VnumShiftResult>& capture() const { return capture_; }
+
+    // Rewrites a field that names a record of `kind`; anything else keeps its text.
+    void shift(std::string& field, VnumKind kind) {
+        if (std::optional<std::int64_t> moved = rewrite(field, kind))
+            field = std::to_string(*moved);
+    }
+
+    // A field whose kind depends on what else the record says: the first kind it names.
+    void shiftEither(std::string& field, VnumKind first, VnumKind second) {
+        shift(field, names(field, first) ? first : second);
+    }
+
+    // The text a field gets, when it is written now and changes.
+    std::optional<std::int64_t> rewrite(std::string_view field, VnumKind kind) {
+        std::optional<std::int64_t> vnum = wholeNumber(field);
+        if (!vnum)
+            return std::nullopt;
+        const VnumMoves& moves = moves_.of(kind);
+        auto found = moves.find(*vnum);
+        if (found == moves.end()) {
+            // Another area's record: after the shift, would one of ours answer to it?
+            auto arriving = arrivals(kind).find(*vnum);
+            if (checking_ && !capture_ && arriving != arrivals(kind).end())
+                capture_ = VnumShiftResult{.status = VnumShiftStatus::ForeignReference,
+                                           .kind = kind,
+                                           .oldVnum = arriving->second,
+                                           .newVnum = *vnum};
+            return std::nullopt;
+        }
+        if (checking_ || found->second == *vnum)
+            return std::nullopt;
+        return found->second;
+    }
+
+    bool names(std::string_view field, VnumKind kind) const {
+        std::optional<std::int64_t> vnum = wholeNumber(field);
+        return vnum && moves_.of(kind).count(*vnum) != 0;
+    }
+
+    void shiftValue(Object& object, const ValueVnum& entry) {
+        std::string& value = object.values[static_cast<std::size_t>(entry.value)];
+        switch (entry.form) {
+        case ValueForm::Whole:
+            shift(value, entry.kind);
+            break;
+        case ValueForm::AfterDash: {
+            // The bits come first: a value starting with "-" holds no room.
+            const std::size_t dash = value.find('-');
+            if (dash == std::string::npos || dash == 0)
+                break;
+            std::string room = value.substr(dash + 1);
+            shift(room, entry.kind);
+            value = value.substr(0, dash + 1) + room;
+            break;
+        }
+        case ValueForm::TicketTarget: {
+            const int type = leadingInt(object.values[3]);
+            if (ticketSendsToRoom(type))
+                shift(value, VnumKind::Room);
+            else if (ticketGivesObject(type))
+                shift(value, VnumKind::Object);
+            break;
+        }
+        case ValueForm::TicketLastItem: {
+            if (!ticketGivesObject(leadingInt(object.values[3])) || value.size() < 2 ||
+                value.front() != '-')
+                break;
+            std::string item = value.substr(1);
+            shift(item, entry.kind);
+            value = "-" + item;
+            break;
+        }
+        }
+    }
+
+    void shiftObjectValues(Object& object) {
+        const int type = leadingInt(object.itemType);
+        for (const ValueVnum& entry : kValueVnums)
+            if (entry.itemType == type)
+                shiftValue(object, entry);
+    }
+
+    // The spawned record is a mobile for "Load mobile", an object for the object spawns.
+    void shiftSpawnVnum(Mobile& mobile) {
+        const double type = flagTextToNumber(mobile.spawnType);
+        const bool loadsMobile = hasBit(type, 0);
+        const bool handlesObject =
+            hasBit(type, 1) || hasBit(type, 2) || hasBit(type, 4) || hasBit(type, 5);
+        if (loadsMobile && !handlesObject)
+            shift(mobile.spawnVnum, VnumKind::Mobile);
+        else if (handlesObject && !loadsMobile)
+            shift(mobile.spawnVnum, VnumKind::Object);
+        else
+            shiftEither(mobile.spawnVnum, VnumKind::Mobile, VnumKind::Object);
+    }
+
+  private:
+    VnumMoves& arrivals(VnumKind kind) {
+        return kind == VnumKind::Room     ? arrivals_.rooms
+               : kind == VnumKind::Mobile ? arrivals_.mobiles
+                                          : arrivals_.objects;
+    }
+
+    Moves moves_;
+    Moves arrivals_; // new vnum -> old vnum of the records that move
+    bool checking_ = true;
+    std::optional<VnumShiftResult> capture_;
+};
+
+void shiftAreaData(AreaData& data, Shifter& shifter) {
+    shifter.shift(data.dumpRoom, VnumKind::Room);
+    shifter.shift(data.jailRoom, VnumKind::Room);
+    shifter.shift(data.deathRow, VnumKind::Room);
+    shifter.shift(data.executioner, VnumKind::Mobile);
+    shifter.shift(data.seekerMob, VnumKind::Mobile);
+    shifter.shift(data.seekerRoom, VnumKind::Room);
+}
+
+void shiftRooms(std::vector<Room>& rooms, Shifter& shifter) {
+    for (Room& room : rooms) {
+        shifter.shift(room.vnum, VnumKind::Room);
+        for (std::size_t d = 0; d < ExitSlots::size(); ++d) {
+            // Reading an unused slot through the const side allocates nothing.
+            const Exit& seen = std::as_const(room.exits)[d];
+            if (auto moved = shifter.rewrite(seen.toRoom, VnumKind::Room))
+                room.exits[d].toRoom = std::to_string(*moved);
+            if (auto moved = shifter.rewrite(seen.keyVnum, VnumKind::Object))
+                room.exits[d].keyVnum = std::to_string(*moved);
+        }
+    }
+}
+
+void shiftResets(AreaModel& model, Shifter& shifter) {
+    for (MobReset& reset : model.mobResets) {
+        shifter.shift(reset.mobVnum, VnumKind::Mobile);
+        shifter.shift(reset.roomVnum, VnumKind::Room);
+        for (EquipReset& item : reset.equipment)
+            shifter.shift(item.objVnum, VnumKind::Object);
+    }
+    for (GroundObjectReset& reset : model.groundObjectResets) {
+        shifter.shift(reset.objVnum, VnumKind::Object);
+        shifter.shift(reset.targetVnum, VnumKind::Room);
+        shifter.shift(reset.anchorMobVnum, VnumKind::Mobile);
+    }
+    for (ContainerReset& reset : model.containerResets) {
+        shifter.shift(reset.objVnum, VnumKind::Object);
+        shifter.shift(reset.targetVnum, VnumKind::Object);
+        shifter.shift(reset.anchorMobVnum, VnumKind::Mobile);
+    }
+    for (DoorReset& reset : model.doorResets)
+        shifter.shift(reset.roomVnum, VnumKind::Room);
+    for (RandomExitReset& reset : model.randomExitResets)
+        shifter.shift(reset.roomVnum, VnumKind::Room);
+}
+
+// Records the reader could not read stay as they are, but stay after the record they
+// followed.
+void shiftKeptAnchors(std::vector<KeptRecord>& kept, VnumKind kind, Shifter& shifter) {
+    for (KeptRecord& record : kept)
+        shifter.shift(record.afterVnum, kind);
+}
+
+// Every vnum of the area and every reference to one, in one walk.
+void shiftEverything(AreaModel& model, Shifter& shifter) {
+    shiftAreaData(model.areaData, shifter);
+    for (Mobile& mobile : model.mobiles) {
+        shifter.shift(mobile.vnum, VnumKind::Mobile);
+        shifter.shiftSpawnVnum(mobile);
+        shifter.shift(mobile.spawnRoom, VnumKind::Room);
+    }
+    for (Object& object : model.objects) {
+        shifter.shift(object.vnum, VnumKind::Object);
+        shifter.shiftObjectValues(object);
+    }
+    shiftRooms(model.rooms, shifter);
+    shiftResets(model, shifter);
+    for (Shop& shop : model.shops)
+        shifter.shift(shop.keeperVnum, VnumKind::Mobile);
+    for (Special& special : model.specials)
+        shifter.shift(special.mobVnum, VnumKind::Mobile);
+    shiftKeptAnchors(model.keptRooms, VnumKind::Room, shifter);
+    shiftKeptAnchors(model.keptMobiles, VnumKind::Mobile, shifter);
+    shiftKeptAnchors(model.keptObjects, VnumKind::Object, shifter);
+}
+
+// Back into vnum-text order, the current record staying the one it was.
+template <class Record> void sortKeepingCurrent(std::vector<Record>& records, int& current) {
+    std::vector<std::size_t> order(records.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return records[a].vnum < records[b].vnum;
+    });
+    std::vector<Record> sorted;
+    sorted.reserve(records.size());
+    int newCurrent = current;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (current >= 0 && order[i] == static_cast<std::size_t>(current))
+            newCurrent = static_cast<int>(i);
+        sorted.push_back(std::move(records[order[i]]));
+    }
+    records = std::move(sorted);
+    current = newCurrent;
+}
+
+const char* kindWord(VnumKind kind) {
+    switch (kind) {
+    case VnumKind::Room:
+        return "room";
+    case VnumKind::Mobile:
+        return "mobile";
+    case VnumKind::Object:
+        return "object";
+    }
+    return "record";
+}
+
+} // namespace
+
+std::int64_t shiftAmountFromText(std::string_view text) {
+    return leadingInt(text);
+}
+
+VnumShiftResult shiftVnums(AreaModel& model, std::int64_t amount) {
+    VnumShiftResult done{.amount = amount};
+    if (amount == 0)
+        return done;
+    Moves moves;
+    if (auto refusal = planMoves(model.rooms, VnumKind::Room, amount, moves.rooms))
+        return *refusal;
+    if (auto refusal = planMoves(model.mobiles, VnumKind::Mobile, amount, moves.mobiles))
+        return *refusal;
+    if (auto refusal = planMoves(model.objects, VnumKind::Object, amount, moves.objects))
+        return *refusal;
+
+    Shifter shifter(std::move(moves));
+    shiftEverything(model, shifter);
+    if (std::optional<VnumShiftResult> capture = shifter.capture()) {
+        capture->amount = amount;
+        return *capture;
+    }
+    shifter.startWriting();
+    shiftEverything(model, shifter);
+
+    sortKeepingCurrent(model.rooms, model.currentRoom);
+    sortKeepingCurrent(model.mobiles, model.currentMobile);
+    sortKeepingCurrent(model.objects, model.currentObject);
+    return done;
+}
+
+std::string vnumShiftRefusal(const VnumShiftResult& result) {
+    const std::string by = "Shifting by " + std::to_string(result.amount) + " would give " +
+                           kindWord(result.kind) + " " + std::to_string(result.oldVnum) +
+                           " the vnum " + std::to_string(result.newVnum);
+    const std::string nothing = ". Nothing was shifted.";
+    switch (result.status) {
+    case VnumShiftStatus::Shifted:
+        return {};
+    case VnumShiftStatus::Negative:
+        return by + ", and vnums cannot be negative" + nothing;
+    case VnumShiftStatus::TooLarge:
+        return by + ", beyond the largest vnum " + std::to_string(kLargestVnum) + nothing;
+    case VnumShiftStatus::ForeignReference:
+        return by + ", which the area's references name as a " + kindWord(result.kind) +
+               " of another area" + nothing;
+    case VnumShiftStatus::SharedVnum:
+        return by + ", which " + kindWord(result.kind) + " " + std::to_string(result.otherVnum) +
+               (result.kind == VnumKind::Object && isGlobalObject(result.otherVnum)
+                    ? " keeps (objects " + std::to_string(kFirstGlobalObject) + " to " +
+                          std::to_string(kLastGlobalObject) + " are never shifted)"
+                    : " would have as well") +
+               nothing;
+    }
+    return {};
+}
+
+} // namespace area

@@ -1,0 +1,140 @@
+#include "gui/powertoys/PowerToysPanel.h"
+
+#include "core/Session.h"
+#include "core/powertoys/Exports.h"
+#include "gui/app/Document.h"
+#include "gui/app/Interaction.h"
+#include "gui/map/MapWindow.h"
+#include "gui/powertoys/VnumShifterDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace area {
+
+PowerToysPanel::PowerToysPanel(Shell& shell, QWidget* parent)
+    : Panel(shell, PanelKind::PowerToys, parent) {
+    const struct {
+        QString text;
+        const char* name;
+        void (PowerToysPanel::*act)();
+    } buttons[] = {
+        {tr("Room flag/sector amendments"), "roomFlagsButton", &PowerToysPanel::editRoomFlags},
+        {tr("Mob flag amendments"), "mobileFlagsButton", &PowerToysPanel::editMobileFlags},
+        {tr("Object flag amendments"), "objectFlagsButton", &PowerToysPanel::editObjectFlags},
+        {tr("Room description changes"), "roomDescriptionsButton",
+         &PowerToysPanel::formatRoomDescriptions},
+        {tr("Mob Exclamation Marks"), "mobExclamationButton",
+         &PowerToysPanel::addMobExclamationMarks},
+        {tr("Vnum Shifter"), "vnumShifterButton", &PowerToysPanel::shiftVnums},
+        {tr("Mass Auto Format"), "massAutoFormatButton", &PowerToysPanel::autoFormatAll},
+        {tr("Auto Comments"), "autoCommentsButton", &PowerToysPanel::addAutoComments},
+        {tr("File associations"), "fileAssociationsButton", &PowerToysPanel::editFileAssociations},
+        {tr("Mob prog skeleton"), "mobSkeletonButton", &PowerToysPanel::writeMobSkeleton},
+        {tr("Map"), "mapButton", &PowerToysPanel::openMap},
+        {tr("Object breakdown"), "objectBreakdownButton", &PowerToysPanel::writeObjectBreakdown},
+    };
+    auto* grid = new QGridLayout;
+    const int rows = static_cast<int>(std::size(buttons) + 1) / 2;
+    int at = 0;
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(b.text, this);
+        button->setObjectName(b.name);
+        button->setMinimumWidth(200);
+        connect(button, &QPushButton::clicked, this, b.act);
+        grid->addWidget(button, at % rows, at / rows);
+        ++at;
+    }
+    auto* layout = new QGridLayout(this);
+    layout->addLayout(grid, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+}
+
+void PowerToysPanel::shiftVnums() {
+    // The dialog runs inside the edit: a shift is one step, a refusal or Cancel none.
+    document().edit(tr("Vnum shift"), [&](EditRecorder& recorder) {
+        recorder.touchModel();
+        VnumShifterDialog dialog(recorder.model(), interaction(), shell().dialogParent());
+        dialog.exec();
+    });
+}
+
+void PowerToysPanel::writeMobSkeleton() {
+    writeExport(kSkeletonFileName, mobSkeletonText(session().model),
+                tr("Skeleton created: mobskeleton.txt"), tr("Mob program"));
+}
+
+void PowerToysPanel::writeObjectBreakdown() {
+    writeExport(kObjectsFileName, objectsCsvText(session().model),
+                tr("Objects information created: objects.csv"), tr("Object info"));
+}
+
+void PowerToysPanel::writeExport(const char* fileName, const std::string& text, const QString& done,
+                                 const QString& caption) {
+    const QString& areaFile = shell().currentFile();
+    const QDir folder(areaFile.isEmpty() ? QDir::currentPath()
+                                         : QFileInfo(areaFile).absolutePath());
+    const QString path = folder.filePath(QString::fromLatin1(fileName));
+    const ExportResult written = writeExportFile(QFile::encodeName(path).toStdString(), text);
+    interaction().message(written.ok ? done : QFile::decodeName(written.error.c_str()), caption);
+}
+
+void PowerToysPanel::openMap() {
+    openAreaMap(shell(), shell().dialogParent());
+}
+
+// The tools below are built beside this panel; each dialog makes its own edits.
+
+void PowerToysPanel::editRoomFlags() {
+    // wired when the dialog lands
+    // MassRoomFlagDialog dialog(document(), interaction(), shell().dialogParent());
+    // dialog.exec();
+}
+
+void PowerToysPanel::editMobileFlags() {
+    // wired when the dialog lands
+    // MassMobileFlagDialog dialog(document(), interaction(), shell().dialogParent());
+    // dialog.exec();
+}
+
+void PowerToysPanel::editObjectFlags() {
+    // wired when the dialog lands
+    // MassObjectFlagDialog dialog(document(), interaction(), shell().dialogParent());
+    // dialog.exec();
+}
+
+void PowerToysPanel::formatRoomDescriptions() {
+    // wired when the dialog lands
+    // RoomDescriptionDialog dialog(document(), interaction(), shell().dialogParent());
+    // dialog.exec();
+}
+
+void PowerToysPanel::addMobExclamationMarks() {
+    // wired when the dialog lands
+    // MobExclamationDialog dialog(document(), interaction(), shell().dialogParent());
+    // dialog.exec();
+}
+
+void PowerToysPanel::autoFormatAll() {
+    // wired when the dialog lands
+    // MassAutoFormatDialog dialog(document(), interaction(), shell().dialogParent());
+    // dialog.exec();
+}
+
+void PowerToysPanel::addAutoComments() {
+    // wired when the dialog lands
+    // AutoCommentsDialog dialog(document(), interaction(), shell().dialogParent());
+    // dialog.exec();
+}
+
+void PowerToysPanel::editFileAssociations() {
+    // wired when the dialog lands
+    // FileAssociationsDialog dialog(document(), interaction(), shell().dialogParent());
+    // dialog.exec();
+}
+
+} // namespace area

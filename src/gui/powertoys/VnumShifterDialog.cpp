@@ -1,0 +1,62 @@
+#include "gui/powertoys/VnumShifterDialog.h"
+
+#include "core/powertoys/VnumShift.h"
+#include "gui/app/Interaction.h"
+#include "gui/app/TextConvert.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace area {
+
+VnumShifterDialog::VnumShifterDialog(AreaModel& model, Interaction& interaction, QWidget* parent)
+    : QDialog(parent), model_(model), interaction_(interaction), amount_(new QLineEdit(this)) {
+    setWindowTitle(tr("Vnum shifter"));
+    amount_->setObjectName("shiftValueEdit");
+    // The buttons give the direction; the field takes the distance.
+    amount_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), amount_));
+
+    auto* label = new QLabel(tr("Shift value:"), this);
+    label->setBuddy(amount_);
+
+    auto button = [this](const QString& text, const char* name) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        // Return in the field must not shift the whole area by surprise.
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* up = button(tr("Shift up (+)"), "shiftUpButton");
+    QPushButton* down = button(tr("Shift down (-)"), "shiftDownButton");
+    QPushButton* cancel = button(tr("Cancel"), "cancelButton");
+    connect(up, &QPushButton::clicked, this, [this] { shift(+1); });
+    connect(down, &QPushButton::clicked, this, [this] { shift(-1); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* field = new QHBoxLayout;
+    field->addWidget(label);
+    field->addWidget(amount_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(up);
+    buttons->addWidget(down);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(field);
+    layout->addLayout(buttons);
+}
+
+void VnumShifterDialog::shift(int direction) {
+    const std::int64_t amount = shiftAmountFromText(toBytes(amount_->text())) * direction;
+    const VnumShiftResult result = shiftVnums(model_, amount);
+    if (result.status != VnumShiftStatus::Shifted) {
+        interaction_.message(toQString(vnumShiftRefusal(result)), windowTitle());
+        return;
+    }
+    accept();
+}
+
+} // namespace area
