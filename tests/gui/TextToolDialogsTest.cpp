@@ -55,6 +55,13 @@ class TextToolDialogsTest : public ShellFixture {
         EXPECT_EQ(model(), before);
     }
 
+    static RoomTextReplaceOptions matching(const char* find) {
+        RoomTextReplaceOptions options;
+        options.find = find;
+        options.matchCase = true;
+        return options;
+    }
+
     // Cancel leaves the area and the history as they were.
     void cancelChangesNothing(QDialog& dialog) {
         const AreaModel before = model();
@@ -95,10 +102,10 @@ TEST_F(TextToolDialogsTest, RoomDescriptionChangesPreviewsChosenReplacements) {
     document().redo();
     EXPECT_EQ(model().rooms[0].description, untouched);
     // Only the change left out is still to be made; the others put "beacon" without its '~'.
-    const TextPlan left = planRoomTextReplace(model(), {.find = "lighthouse", .matchCase = true});
+    const TextPlan left = planRoomTextReplace(model(), matching("lighthouse"));
     ASSERT_EQ(left.changes.size(), 1u);
     EXPECT_EQ(placeLabel(model(), left.changes[0]), "Room 8100 description");
-    const TextPlan made = planRoomTextReplace(model(), {.find = "beacon", .matchCase = true});
+    const TextPlan made = planRoomTextReplace(model(), matching("beacon"));
     ASSERT_FALSE(made.changes.empty());
     EXPECT_EQ(made.changes[0].before.find('~'), std::string::npos);
 }

@@ -34,7 +34,7 @@ TextToolDialog::TextToolDialog(Document& document, Interaction& interaction, con
     layout->addWidget(preview_, 1);
     layout->addWidget(buttons);
     apply_->setEnabled(false);
-    resize(780, 560);
+    resize(960, 620); // room for a 71-column description on either side
 }
 
 const AreaModel& TextToolDialog::area() const {
