@@ -83,6 +83,11 @@ TEST_F(TextToolDialogsTest, RoomDescriptionChangesPreviewsChosenReplacements) {
     QTest::keyClicks(in<QLineEdit>(&dialog, "replaceEdit"), "beacon~");
     const QString all = countShown(&dialog);
     ASSERT_NE(all, "No changes");
+    const AreaModel before = model();
+    dialog.show();
+    in<QLineEdit>(&dialog, "replaceEdit")->setFocus();
+    QTest::keyClick(in<QLineEdit>(&dialog, "replaceEdit"), Qt::Key_Return);
+    EXPECT_EQ(model(), before); // only "Apply" applies
     click(&dialog, "namesBox");
     EXPECT_NE(countShown(&dialog), all); // "Before the Lighthouse" is a name too
     click(&dialog, "matchCaseBox");

@@ -24,6 +24,9 @@ TextToolDialog::TextToolDialog(Document& document, Interaction& interaction, con
     apply_->setObjectName("applyButton");
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName("cancelButton");
+    // Return in an option field must not apply a change to the whole area: only a click does.
+    apply_->setAutoDefault(false);
+    cancel->setAutoDefault(false);
     connect(apply_, &QPushButton::clicked, this, &TextToolDialog::apply);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(preview_, &TextChangePreview::chosenCountChanged, this,
