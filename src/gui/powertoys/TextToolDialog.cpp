@@ -20,11 +20,12 @@ TextToolDialog::TextToolDialog(Document& document, Interaction& interaction, con
     options_ = new QVBoxLayout;
     preview_ = new TextChangePreview(area(), this);
     auto* buttons = new QDialogButtonBox(this);
-    apply_ = buttons->addButton(tr("&Apply"), QDialogButtonBox::AcceptRole);
+    apply_ = buttons->addButton(tr("&Apply"), QDialogButtonBox::ApplyRole);
     apply_->setObjectName("applyButton");
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName("cancelButton");
     // Return in an option field must not apply a change to the whole area: only a click does.
+    // (An accept-role button would be made the default one when the dialog shows.)
     apply_->setAutoDefault(false);
     cancel->setAutoDefault(false);
     connect(apply_, &QPushButton::clicked, this, &TextToolDialog::apply);
