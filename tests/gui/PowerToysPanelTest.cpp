@@ -7,6 +7,7 @@
 #include "gui/app/Document.h"
 #include "gui/map/MapWindow.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,31 @@ TEST_F(PowerToysPanelTest, TwelveButtonsAndTheMap) {
     EXPECT_EQ(window->findChild<MapWindow*>(), nullptr);
     EXPECT_EQ(interaction.lastMessage().text, "No area to view");
     EXPECT_EQ(interaction.lastMessage().caption, "Area Map");
+}
+
+TEST_F(PowerToysPanelTest, EveryToolButtonOpensItsDialog) {
+    openPanel(sampleCopy());
+    const std::pair<const char*, const char*> tools[] = {
+        {"roomFlagsButton", "Mass flag/sector modify"},
+        {"mobileFlagsButton", "Mass mob flag modify"},
+        {"objectFlagsButton", "Mass object flag modify"},
+        {"roomDescriptionsButton", "Room description formatter"},
+        {"mobExclamationButton", "Auto add exclamation mark"},
+        {"massAutoFormatButton", "Mass Auto Format"},
+        {"autoCommentsButton", "Auto comments"},
+        {"fileAssociationsButton", "File associations"},
+    };
+    const int steps = window->document().undoStack()->count();
+    for (const auto& [name, title] : tools) {
+        QString shown;
+        whenModalShows([&shown](QWidget* dialog) {
+            shown = dialog->windowTitle();
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        click(name);
+        EXPECT_EQ(shown, title) << name;
+    }
+    EXPECT_EQ(window->document().undoStack()->count(), steps); // looking changes nothing
 }
 
 TEST_F(PowerToysPanelTest, VnumShifterShiftsRefusesAndUndoes) {

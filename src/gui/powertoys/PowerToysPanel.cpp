@@ -5,6 +5,14 @@
 #include "gui/app/Document.h"
 #include "gui/app/Interaction.h"
 #include "gui/map/MapWindow.h"
+#include "gui/powertoys/AutoCommentsDialog.h"
+#include "gui/powertoys/AutoExclamationMarkDialog.h"
+#include "gui/powertoys/FileAssociationsDialog.h"
+#include "gui/powertoys/MassAutoFormatDialog.h"
+#include "gui/powertoys/MassMobileFlagDialog.h"
+#include "gui/powertoys/MassObjectFlagDialog.h"
+#include "gui/powertoys/MassRoomFlagDialog.h"
+#include "gui/powertoys/RoomDescriptionFormatterDialog.h"
 #include "gui/powertoys/VnumShifterDialog.h"
 
 #include <QDir>
@@ -90,51 +98,43 @@ void PowerToysPanel::openMap() {
 // The tools below are built beside this panel; each dialog makes its own edits.
 
 void PowerToysPanel::editRoomFlags() {
-    // wired when the dialog lands
-    // MassRoomFlagDialog dialog(document(), interaction(), shell().dialogParent());
-    // dialog.exec();
+    MassRoomFlagDialog dialog(document(), interaction(), shell().dialogParent());
+    dialog.exec();
 }
 
 void PowerToysPanel::editMobileFlags() {
-    // wired when the dialog lands
-    // MassMobileFlagDialog dialog(document(), interaction(), shell().dialogParent());
-    // dialog.exec();
+    MassMobileFlagDialog dialog(document(), interaction(), shell().dialogParent());
+    dialog.exec();
 }
 
 void PowerToysPanel::editObjectFlags() {
-    // wired when the dialog lands
-    // MassObjectFlagDialog dialog(document(), interaction(), shell().dialogParent());
-    // dialog.exec();
+    MassObjectFlagDialog dialog(document(), interaction(), shell().dialogParent());
+    dialog.exec();
 }
 
 void PowerToysPanel::formatRoomDescriptions() {
-    // wired when the dialog lands
-    // RoomDescriptionDialog dialog(document(), interaction(), shell().dialogParent());
-    // dialog.exec();
+    RoomDescriptionFormatterDialog dialog(document(), interaction(), shell().dialogParent());
+    dialog.exec();
 }
 
 void PowerToysPanel::addMobExclamationMarks() {
-    // wired when the dialog lands
-    // MobExclamationDialog dialog(document(), interaction(), shell().dialogParent());
-    // dialog.exec();
+    AutoExclamationMarkDialog dialog(document(), interaction(), shell().dialogParent());
+    dialog.exec();
 }
 
 void PowerToysPanel::autoFormatAll() {
-    // wired when the dialog lands
-    // MassAutoFormatDialog dialog(document(), interaction(), shell().dialogParent());
-    // dialog.exec();
+    MassAutoFormatDialog dialog(document(), interaction(), shell().dialogParent());
+    dialog.exec();
 }
 
 void PowerToysPanel::addAutoComments() {
-    // wired when the dialog lands
-    // AutoCommentsDialog dialog(document(), interaction(), shell().dialogParent());
-    // dialog.exec();
+    AutoCommentsDialog dialog(document(), interaction(), shell().dialogParent());
+    dialog.exec();
 }
 
 void PowerToysPanel::editFileAssociations() {
-    // wired when the dialog lands
-    // FileAssociationsDialog dialog(document(), interaction(), shell().dialogParent());
-    // dialog.exec();
+    FileAssociationsDialog dialog(document(), interaction(), shell().dialogParent());
+    dialog.exec();
 }
 
 } // namespace area
