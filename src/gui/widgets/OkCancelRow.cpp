@@ -1,7 +1,9 @@
 #include "gui/widgets/OkCancelRow.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace area {
 
@@ -19,6 +21,15 @@ QPushButton* OkCancelRow::okButton() const {
 
 QPushButton* OkCancelRow::cancelButton() const {
     return button(QDialogButtonBox::Cancel);
+}
+
+void layOutListDialog(QDialog* dialog, QLayout* left, QLayout* right, int rightStretch) {
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, rightStretch);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(columns, 1);
+    layout->addWidget(new OkCancelRow(dialog, "okButton", "cancelButton"));
 }
 
 } // namespace area

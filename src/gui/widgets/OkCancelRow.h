@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 
 class QDialog;
+class QLayout;
 class QPushButton;
 
 namespace area {
@@ -17,5 +18,9 @@ class OkCancelRow : public QDialogButtonBox {
     QPushButton* okButton() const;
     QPushButton* cancelButton() const;
 };
+
+// The body the list dialogs share: the list column at the left, the detail column at the right
+// (`rightStretch` times as wide), and "OK"/"Cancel" (okButton, cancelButton) at the foot.
+void layOutListDialog(QDialog* dialog, QLayout* left, QLayout* right, int rightStretch = 1);
 
 } // namespace area

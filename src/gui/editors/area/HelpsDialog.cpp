@@ -67,12 +67,7 @@ HelpsDialog::HelpsDialog(std::vector<HelpEntry>& helps, Interaction& interaction
     right->addWidget(keywords_);
     right->addWidget(text_, 1);
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 4);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(new OkCancelRow(this, "okButton", "cancelButton"));
+    layOutListDialog(this, left, right, 4);
     resize(760, 460);
 
     connect(level_, &QLineEdit::returnPressed, this, [this] { add(true); });

@@ -8,38 +8,22 @@
 #include "gui/editors/area/HelpsDialog.h"
 #include "gui/editors/area/ShopsDialog.h"
 #include "gui/editors/area/SpecialsDialog.h"
-
-#include <QGridLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "gui/widgets/ButtonColumn.h"
 
 namespace area {
 
 MiscellaneousPanel::MiscellaneousPanel(Shell& shell, QWidget* parent)
     : Panel(shell, PanelKind::Miscellaneous, parent) {
-    const struct {
-        QString text;
-        const char* name;
-        void (MiscellaneousPanel::*open)();
-    } buttons[] = {
-        {tr("&AREA Section"), "areaSectionButton", &MiscellaneousPanel::editAreaSection},
-        {tr("AREA&DATA Section"), "areaDataButton", &MiscellaneousPanel::editAreaData},
-        {tr("&Helps"), "helpsButton", &MiscellaneousPanel::editHelps},
-        {tr("&Shops"), "shopsButton", &MiscellaneousPanel::editShops},
-        {tr("S&pecials"), "specialsButton", &MiscellaneousPanel::editSpecials},
-    };
-    auto* column = new QVBoxLayout;
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(b.text, this);
-        button->setObjectName(b.name);
-        button->setMinimumWidth(180);
-        connect(button, &QPushButton::clicked, this, b.open);
-        column->addWidget(button);
-    }
-    column->addStretch(1);
-    auto* layout = new QGridLayout(this);
-    layout->addLayout(column, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    layout->setColumnStretch(1, 1);
+    layOutButtonColumn(
+        this,
+        {
+            {tr("&AREA Section"), "areaSectionButton", [this] { editAreaSection(); }},
+            {tr("AREA&DATA Section"), "areaDataButton", [this] { editAreaData(); }},
+            {tr("&Helps"), "helpsButton", [this] { editHelps(); }},
+            {tr("&Shops"), "shopsButton", [this] { editShops(); }},
+            {tr("S&pecials"), "specialsButton", [this] { editSpecials(); }},
+        },
+        180);
 }
 
 // Each dialog runs inside its edit: additions, removals and stores of one visit are one step,

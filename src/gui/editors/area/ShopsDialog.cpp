@@ -77,12 +77,7 @@ ShopsDialog::ShopsDialog(AreaModel& model, Interaction& interaction, QWidget* pa
     right->addWidget(note);
     right->addLayout(hourForm);
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(new OkCancelRow(this, "okButton", "cancelButton"));
+    layOutListDialog(this, left, right);
     resize(520, 520);
 
     connect(addEdit, &QPushButton::clicked, this, [this] { add(true); });

@@ -56,12 +56,7 @@ DoorResetsDialog::DoorResetsDialog(AreaModel& model, bool /*unsafeMode: no vnum 
     right->addWidget(commentLabel);
     right->addWidget(comment_);
     right->addStretch(1);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(new OkCancelRow(this, "okButton", "cancelButton"));
+    layOutListDialog(this, left, right);
     resize(520, 380);
 
     connect(list_, &QListWidget::currentRowChanged, this, &DoorResetsDialog::doorPicked);

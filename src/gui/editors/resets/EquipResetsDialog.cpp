@@ -75,13 +75,8 @@ EquipResetsDialog::EquipResetsDialog(AreaModel& model, int mobReset, bool typing
     right->addWidget(rebootNote_);
     right->addStretch(1);
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ownerLabel);
-    layout->addLayout(columns, 1);
-    layout->addWidget(new OkCancelRow(this, "okButton", "cancelButton"));
+    layOutListDialog(this, left, right);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, ownerLabel);
     resize(520, 380);
 
     connect(object_, &VnumChoiceBox::vnumChanged, this, &EquipResetsDialog::objectChosen);

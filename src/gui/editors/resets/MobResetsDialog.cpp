@@ -65,12 +65,7 @@ MobResetsDialog::MobResetsDialog(AreaModel& model, const SettingsStore& settings
     right->addWidget(editObjects_, 0, Qt::AlignLeft);
     right->addStretch(1);
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(new OkCancelRow(this, "okButton", "cancelButton"));
+    layOutListDialog(this, left, right);
     resize(560, 420);
 
     connect(mob_, &VnumChoiceBox::vnumChanged, this, &MobResetsDialog::mobChosen);

@@ -88,12 +88,7 @@ ObjectResetsDialog::ObjectResetsDialog(AreaModel& model, ObjectResetKind kind, b
     right->addWidget(comment_);
     right->addStretch(1);
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(new OkCancelRow(this, "okButton", "cancelButton"));
+    layOutListDialog(this, left, right);
     resize(560, 420);
 
     connect(object_, &VnumChoiceBox::vnumChanged, this, [this](const QString& vnum) {

@@ -9,39 +9,23 @@
 #include "gui/editors/resets/GroundObjectResetsDialog.h"
 #include "gui/editors/resets/MobResetsDialog.h"
 #include "gui/editors/resets/RandomExitResetsDialog.h"
-
-#include <QGridLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "gui/widgets/ButtonColumn.h"
 
 namespace area {
 
 ResetsPanel::ResetsPanel(Shell& shell, QWidget* parent) : Panel(shell, PanelKind::Resets, parent) {
-    const struct {
-        QString text;
-        const char* name;
-        void (ResetsPanel::*open)();
-    } buttons[] = {
-        {tr("&Mob and object resets (M/G/E)"), "mobResetsButton", &ResetsPanel::editMobResets},
-        {tr("Resets for objects loading on &ground (O)"), "groundResetsButton",
-         &ResetsPanel::editGroundResets},
-        {tr("Resets for objects loading in &containers (P)"), "containerResetsButton",
-         &ResetsPanel::editContainerResets},
-        {tr("&Door resets (D)"), "doorResetsButton", &ResetsPanel::editDoorResets},
-        {tr("&Randomized exits (R)"), "randomExitsButton", &ResetsPanel::editRandomExits},
-    };
-    auto* column = new QVBoxLayout;
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(b.text, this);
-        button->setObjectName(b.name);
-        button->setMinimumWidth(300);
-        connect(button, &QPushButton::clicked, this, b.open);
-        column->addWidget(button);
-    }
-    column->addStretch(1);
-    auto* layout = new QGridLayout(this);
-    layout->addLayout(column, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    layout->setColumnStretch(1, 1);
+    layOutButtonColumn(
+        this,
+        {
+            {tr("&Mob and object resets (M/G/E)"), "mobResetsButton", [this] { editMobResets(); }},
+            {tr("Resets for objects loading on &ground (O)"), "groundResetsButton",
+             [this] { editGroundResets(); }},
+            {tr("Resets for objects loading in &containers (P)"), "containerResetsButton",
+             [this] { editContainerResets(); }},
+            {tr("&Door resets (D)"), "doorResetsButton", [this] { editDoorResets(); }},
+            {tr("&Randomized exits (R)"), "randomExitsButton", [this] { editRandomExits(); }},
+        },
+        300);
 }
 
 // Each dialog runs inside its edit: additions, removals and stores of one visit (the object
