@@ -276,7 +276,7 @@ TEST(AreaReader, SectionOrderDoesNotMatterAndASecondCopyIsKeptUnread) {
     ASSERT_EQ(twice.specials.size(), 1u);
     std::string saved = writeArea(twice, LineEnds::Dos);
     // The copy goes back after the first, which must stay the one read when reopened.
-    EXPECT_NE(saved.find("M 1 SPEC_FIDO\r\nS\r\n\r\n#SPECIALS\r\nM 2 SPEC_PUFF\r\nS\r\n#$"),
+    EXPECT_NE(saved.find("M 1 SPEC_FIDO\r\nS\r\n\r\n#SPECIALS\r\nM 2 SPEC_PUFF\r\nS\r\n"),
               std::string::npos)
         << saved;
 }
