@@ -265,6 +265,19 @@ TEST(AreaReader, Shops) {
     EXPECT_EQ(model.shops[1].closeHour, "20");
 }
 
+// "0 $~" ends the helps of related games, but is also the first line of a help of level 0
+// with the keyword "$": a help's text follows it, a section header follows the end.
+TEST(AreaReader, AHelpWithTheKeywordDollarIsNoEndOfTheSection) {
+    AreaModel own = readText("#HELPS\n0 $~\nMoney.\n~\n0$~\n#ROOMS\n#0\n");
+    ASSERT_EQ(own.helps.size(), 1u);
+    EXPECT_EQ(own.helps[0].keywords, "$");
+    std::string saved = writeArea(own, LineEnds::Unix);
+    EXPECT_EQ(readText(saved).helps, own.helps);
+    AreaModel related = readText("#HELPS\n1 A~\nx\n~\n0 $~\n\n#ROOMS\n#0\n#$\n");
+    ASSERT_EQ(related.helps.size(), 1u);
+    EXPECT_TRUE(related.keptSections.empty());
+}
+
 TEST(AreaReader, SectionOrderDoesNotMatterAndASecondCopyIsKeptUnread) {
     std::string rooms = "#ROOMS\n#10\nA~\n~\n0 0 0\nS\n#0\n";
     std::string specials = "#SPECIALS\nM 1 SPEC_FIDO\nS\n";

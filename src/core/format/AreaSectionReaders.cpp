@@ -33,6 +33,19 @@ class SectionKeeper {
     std::string ignored_;
 };
 
+// True when the lines after the cursor's line, past empty ones, end or start with '#'.
+bool endsHelpSection(const LineCursor& cursor) {
+    std::string_view text = cursor.text();
+    std::string_view line;
+    std::size_t pos = nextLine(text, cursor.offset(), line);
+    while (pos < text.size()) {
+        pos = nextLine(text, pos, line);
+        if (!line.empty())
+            return line[0] == '#';
+    }
+    return true;
+}
+
 } // namespace
 
 void readAreaHeaderLine(std::string_view line, AreaHeader& header) {
@@ -104,8 +117,10 @@ void readHelpSection(LineCursor& cursor, AreaModel& model, ReadContext& context)
             cursor.take();
             continue;
         }
-        // "0$~" ends the section; related games write "0 $~".
-        if (line == "0$~" || line == "0 $~") {
+        // "0$~" ends the section; related games write "0 $~", which is also the first line
+        // of a help of level 0 with the keyword "$": that one is followed by its text, the
+        // end by the next section (a saved help text never starts with '#').
+        if (line == "0$~" || (line == "0 $~" && endsHelpSection(cursor))) {
             cursor.take();
             return;
         }
