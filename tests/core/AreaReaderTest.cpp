@@ -278,6 +278,24 @@ TEST(AreaReader, AHelpWithTheKeywordDollarIsNoEndOfTheSection) {
     EXPECT_TRUE(related.keptSections.empty());
 }
 
+// Area data lines the writer would not write back from the fields (justice rooms all -1, a
+// seeker without a condition) are kept as they stand, so a later line of their kind is not
+// read in their place after a save.
+TEST(AreaReader, AreaDataLinesThatWouldNotBeWrittenBackAreKept) {
+    for (const char* first : {"O -1 -1 -1 -1 -1", "K  ring 8103 8107 x~"}) {
+        SCOPED_TRACE(first);
+        std::string text =
+            std::string("#AREADATA\n") + first + "\nO 8100 -1 -1 -1 25\nK 1 ring 8103 8107 x~\nS\n";
+        AreaModel model = readText(text);
+        EXPECT_EQ(model.areaData.dumpRoom, "8100");
+        EXPECT_EQ(model.areaData.seekerCondition, "1");
+        std::string once = writeArea(model, LineEnds::Unix);
+        EXPECT_NE(once.find(std::string("\n") + first + "\n"), std::string::npos) << once;
+        AreaModel again = readText(once);
+        EXPECT_EQ(writeArea(again, LineEnds::Unix), once);
+    }
+}
+
 TEST(AreaReader, SectionOrderDoesNotMatterAndASecondCopyIsKeptUnread) {
     std::string rooms = "#ROOMS\n#10\nA~\n~\n0 0 0\nS\n#0\n";
     std::string specials = "#SPECIALS\nM 1 SPEC_FIDO\nS\n";
