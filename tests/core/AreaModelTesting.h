@@ -83,14 +83,25 @@ inline void diffObjectResets(ModelDiff& d, const std::string& p,
 
 // Every record and field the file carries; the selection indices are not compared.
 // The text a record keeps as it was read (to write it back unchanged) says where it came
-// from, not what it holds: two areas with the same records are the same without it.
+// from, not what it holds: two areas with the same records are the same without it. The
+// same goes for the file's layout (its blank lines and which sections it had).
 inline AreaModel withoutReadText(AreaModel model) {
-    for (Room& room : model.rooms)
+    for (Room& room : model.rooms) {
         room.source.clear();
-    for (Mobile& mobile : model.mobiles)
+        room.blankLinesBefore = -1;
+    }
+    for (Mobile& mobile : model.mobiles) {
         mobile.source.clear();
-    for (Object& object : model.objects)
+        mobile.blankLinesBefore = -1;
+    }
+    for (Object& object : model.objects) {
         object.source.clear();
+        object.blankLinesBefore = -1;
+    }
+    for (auto* kept : {&model.keptMobiles, &model.keptObjects, &model.keptRooms})
+        for (KeptRecord& record : *kept)
+            record.blankLinesBefore = -1;
+    model.fileSections = FileSections{};
     for (MobReset& reset : model.mobResets) {
         reset.line.clear();
         for (EquipReset& equip : reset.equipment)

@@ -265,6 +265,37 @@ TEST(AreaReader, Shops) {
     EXPECT_EQ(model.shops[1].closeHour, "20");
 }
 
+// "0 $~" ends the helps of related games, but is also the first line of a help of level 0
+// with the keyword "$": a help's text follows it, a section header follows the end.
+TEST(AreaReader, AHelpWithTheKeywordDollarIsNoEndOfTheSection) {
+    AreaModel own = readText("#HELPS\n0 $~\nMoney.\n~\n0$~\n#ROOMS\n#0\n");
+    ASSERT_EQ(own.helps.size(), 1u);
+    EXPECT_EQ(own.helps[0].keywords, "$");
+    std::string saved = writeArea(own, LineEnds::Unix);
+    EXPECT_EQ(readText(saved).helps, own.helps);
+    AreaModel related = readText("#HELPS\n1 A~\nx\n~\n0 $~\n\n#ROOMS\n#0\n#$\n");
+    ASSERT_EQ(related.helps.size(), 1u);
+    EXPECT_TRUE(related.keptSections.empty());
+}
+
+// Area data lines the writer would not write back from the fields (justice rooms all -1, a
+// seeker without a condition) are kept as they stand, so a later line of their kind is not
+// read in their place after a save.
+TEST(AreaReader, AreaDataLinesThatWouldNotBeWrittenBackAreKept) {
+    for (const char* first : {"O -1 -1 -1 -1 -1", "K  ring 8103 8107 x~"}) {
+        SCOPED_TRACE(first);
+        std::string text =
+            std::string("#AREADATA\n") + first + "\nO 8100 -1 -1 -1 25\nK 1 ring 8103 8107 x~\nS\n";
+        AreaModel model = readText(text);
+        EXPECT_EQ(model.areaData.dumpRoom, "8100");
+        EXPECT_EQ(model.areaData.seekerCondition, "1");
+        std::string once = writeArea(model, LineEnds::Unix);
+        EXPECT_NE(once.find(std::string("\n") + first + "\n"), std::string::npos) << once;
+        AreaModel again = readText(once);
+        EXPECT_EQ(writeArea(again, LineEnds::Unix), once);
+    }
+}
+
 TEST(AreaReader, SectionOrderDoesNotMatterAndASecondCopyIsKeptUnread) {
     std::string rooms = "#ROOMS\n#10\nA~\n~\n0 0 0\nS\n#0\n";
     std::string specials = "#SPECIALS\nM 1 SPEC_FIDO\nS\n";
@@ -276,7 +307,7 @@ TEST(AreaReader, SectionOrderDoesNotMatterAndASecondCopyIsKeptUnread) {
     ASSERT_EQ(twice.specials.size(), 1u);
     std::string saved = writeArea(twice, LineEnds::Dos);
     // The copy goes back after the first, which must stay the one read when reopened.
-    EXPECT_NE(saved.find("M 1 SPEC_FIDO\r\nS\r\n\r\n#SPECIALS\r\nM 2 SPEC_PUFF\r\nS\r\n#$"),
+    EXPECT_NE(saved.find("M 1 SPEC_FIDO\r\nS\r\n\r\n#SPECIALS\r\nM 2 SPEC_PUFF\r\nS\r\n"),
               std::string::npos)
         << saved;
 }

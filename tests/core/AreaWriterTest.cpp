@@ -85,6 +85,19 @@ TEST(AreaWriter, HashesLeaveTheTextsThatCouldPoseAsRecords) {
     EXPECT_EQ(back.rooms[0].exits[0].lockState, "0");
 }
 
+// A text read to its '~' may hold a line ending in " #": dropping the '#' must not leave the
+// blank at the line's end, or the next load would drop it and the next save differ.
+TEST(AreaWriter, ALineThatLosesItsLastHashLosesTheBlanksBeforeIt) {
+    AreaModel model = readText("#OBJECTS\n#1\nkey~\na key~\nA key lies here.~\n"
+                               "it reads #\nno more~\ntrash 0 0\n0 0 0 0\n1 0 0\n#0\n");
+    ASSERT_EQ(model.objects.size(), 1u);
+    std::string once = writeArea(model, LineEnds::Dos);
+    EXPECT_NE(once.find("\r\nit reads\r\nno more~\r\n"), std::string::npos);
+    EXPECT_EQ(normalizeAreaText(once), once);
+    AreaModel again = readText(once);
+    EXPECT_EQ(writeArea(again, LineEnds::Dos), once);
+}
+
 TEST(AreaWriter, AreaHeaderColumns) {
     struct Case {
         const char* creator;

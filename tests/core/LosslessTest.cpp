@@ -145,7 +145,7 @@ TEST(Lossless, UnreadContentNormalizesInPlace) {
         {"unknown section",
          "#AREA {1 5} Anna    Test~\n#SOCIALS\nbow~\nYou bow.~\n#0\n#ROOMS\n#1\nR~\n~\n0 0 0\nS\n"
          "#0\n#$\n",
-         "#AREA {1 5} Anna    Test~\r\n#SOCIALS\r\nbow~\r\nYou bow.~\r\n#0\r\n#AREADATA\r\n"},
+         "#AREA {1 5} Anna    Test~\r\n#SOCIALS\r\nbow~\r\nYou bow.~\r\n#0\r\n#ROOMS\r\n"},
         {"unreadable mobile",
          "#MOBILES\n#3000\nwizard~\nthe wizard~\nA wizard.\n~\nOld.\n~\nhuman~\nABV D 900 0\n"
          "23 0 1d1+999 1d1+999 1d8+32 magic\n#0\n",

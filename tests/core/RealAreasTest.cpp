@@ -124,13 +124,11 @@ struct ContentLines {
 } // namespace
 
 // Nothing a real file holds is lost on normalize: its section headers, record headers,
-// string lines and reset lines all come back (the writer adds only its own empty sections).
+// string lines and reset lines all come back, and the writer adds no section it lacked.
 TEST(RealAreas, NormalizeKeepsEveryHeaderStringAndResetLine) {
     std::error_code error;
     if (kRealAreas.empty() || !fs::is_directory(kRealAreas, error))
         GTEST_SKIP() << kRealAreas << " is not present";
-    const std::set<std::string> writerSections = {"#AREA",  "#AREADATA", "#MOBILES",  "#OBJECTS",
-                                                  "#ROOMS", "#RESETS",   "#SPECIALS", "#$"};
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kRealAreas)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".are")
@@ -142,25 +140,69 @@ TEST(RealAreas, NormalizeKeepsEveryHeaderStringAndResetLine) {
         AreaModel model;
         ContentLines before(loaded.text);
         ContentLines after(normalize(loaded.text, model));
-        for (auto& [kind, lines] : after.byKind) {
-            if (kind != "section")
-                continue;
-            // Sections the writer always writes may be new; an empty #SHOPS or #HELPS goes.
-            std::vector<std::string> kept;
-            std::vector<std::string>& had = before.byKind[kind];
-            for (const std::string& header : lines)
-                if (!writerSections.contains(header) ||
-                    std::count(had.begin(), had.end(), header) >
-                        std::count(kept.begin(), kept.end(), header))
-                    kept.push_back(header);
-            lines = kept;
-        }
-        std::erase_if(before.byKind["section"], [&](const std::string& header) {
-            return (header == "#SHOPS" && model.shops.empty() && model.unreadShopLines.empty()) ||
-                   (header == "#HELPS" && model.helps.empty());
-        });
+        EXPECT_EQ(after.byKind.size(), before.byKind.size());
         for (const auto& [kind, lines] : before.byKind)
             EXPECT_EQ(after.byKind[kind], lines) << kind;
     }
     EXPECT_GT(files, 0);
+}
+
+namespace {
+
+// The blank lines of the sections of records, as (record header, blank lines before it)
+// pairs sorted (a load sorts the records), with the end of the section.
+std::vector<std::pair<std::string, int>> blankLinesOfRecords(std::string_view text,
+                                                             std::string_view section) {
+    std::vector<std::pair<std::string, int>> out;
+    std::size_t at = text.find(std::string("\r\n") + std::string(section) + "\r\n");
+    if (at == std::string_view::npos)
+        return out;
+    at += section.size() + 4;
+    int blanks = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find("\r\n", at);
+        if (end == std::string_view::npos)
+            break;
+        std::string_view line = text.substr(at, end - at);
+        at = end + 2;
+        if (line.empty()) {
+            ++blanks;
+            continue;
+        }
+        bool header = line.size() > 1 && line[0] == '#' &&
+                      ((line[1] >= 'A' && line[1] <= 'Z') || line[1] == '$');
+        // A section without its "#0" ends at the next header and is saved with one.
+        if (header || line == "#0") {
+            out.emplace_back("end", blanks);
+            break;
+        }
+        if (line[0] == '#')
+            out.emplace_back(line, blanks);
+        blanks = 0;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+// Normalizing keeps the blank lines between records where they stood: each stays before
+// the record it came before, however a load sorts the records.
+TEST(RealAreas, BlankLinesBetweenRecordsStayWithTheirRecord) {
+    std::error_code error;
+    if (kRealAreas.empty() || !fs::is_directory(kRealAreas, error))
+        GTEST_SKIP() << kRealAreas << " is not present";
+    for (const auto& entry : fs::recursive_directory_iterator(kRealAreas)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".are")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        LoadResult loaded = loadAreaText(entry.path().string());
+        ASSERT_TRUE(loaded.ok) << loaded.error;
+        AreaModel model;
+        std::string saved = normalize(loaded.text, model);
+        for (std::string_view section : {"#MOBILES", "#OBJECTS", "#ROOMS"})
+            EXPECT_EQ(blankLinesOfRecords(saved, section),
+                      blankLinesOfRecords(loaded.text, section))
+                << section;
+    }
 }

@@ -33,6 +33,19 @@ class SectionKeeper {
     std::string ignored_;
 };
 
+// True when the lines after the cursor's line, past empty ones, end or start with '#'.
+bool endsHelpSection(const LineCursor& cursor) {
+    std::string_view text = cursor.text();
+    std::string_view line;
+    std::size_t pos = nextLine(text, cursor.offset(), line);
+    while (pos < text.size()) {
+        pos = nextLine(text, pos, line);
+        if (!line.empty())
+            return line[0] == '#';
+    }
+    return true;
+}
+
 } // namespace
 
 void readAreaHeaderLine(std::string_view line, AreaHeader& header) {
@@ -62,6 +75,20 @@ void readAreaHeaderLine(std::string_view line, AreaHeader& header) {
     header.name = untilTilde(line.substr(nameStart));
 }
 
+namespace {
+
+// An "O" line of only empty or -1 values, or a "K" line without a condition, is not written
+// back from the fields; read, it would leave a later line of its kind to be read in its
+// place next time. Such lines are kept as they are instead.
+bool hasJusticeValue(std::string_view values) {
+    for (std::string_view value : splitFields<5>(values))
+        if (!emptyForMinusOne(value).empty())
+            return true;
+    return false;
+}
+
+} // namespace
+
 void readAreaDataSection(LineCursor& cursor, AreaModel& model, ReadContext& context) {
     AreaData& data = model.areaData;
     bool plane = false, flags = false, justice = false, seeker = false;
@@ -73,7 +100,7 @@ void readAreaDataSection(LineCursor& cursor, AreaModel& model, ReadContext& cont
         } else if (!flags && startsWith(line, "F ")) {
             data.areaFlags = line.substr(2);
             flags = true;
-        } else if (!justice && startsWith(line, "O ")) {
+        } else if (!justice && startsWith(line, "O ") && hasJusticeValue(line.substr(2))) {
             auto f = splitFields<5>(line.substr(2));
             data.dumpRoom = emptyForMinusOne(f[0]);
             data.jailRoom = emptyForMinusOne(f[1]);
@@ -81,7 +108,8 @@ void readAreaDataSection(LineCursor& cursor, AreaModel& model, ReadContext& cont
             data.executioner = emptyForMinusOne(f[3]);
             data.justiceFactor = emptyForMinusOne(f[4]);
             justice = true;
-        } else if (!seeker && startsWith(line, "K ")) {
+        } else if (!seeker && startsWith(line, "K ") &&
+                   !splitFields<5>(line.substr(2))[0].empty()) {
             auto f = splitFields<5>(line.substr(2));
             data.seekerCondition = f[0];
             data.seekerCommand = f[1];
@@ -104,8 +132,10 @@ void readHelpSection(LineCursor& cursor, AreaModel& model, ReadContext& context)
             cursor.take();
             continue;
         }
-        // "0$~" ends the section; related games write "0 $~".
-        if (line == "0$~" || line == "0 $~") {
+        // "0$~" ends the section; related games write "0 $~", which is also the first line
+        // of a help of level 0 with the keyword "$": that one is followed by its text, the
+        // end by the next section (a saved help text never starts with '#').
+        if (line == "0$~" || (line == "0 $~" && endsHelpSection(cursor))) {
             cursor.take();
             return;
         }

@@ -69,11 +69,12 @@ void writeHelps(const std::vector<HelpEntry>& helps, bool evenEmpty, TextOut& ou
 void writeShops(const AreaModel& model, bool evenEmpty, TextOut& out) {
     const std::vector<Shop>& shops = model.shops;
     const std::vector<UnreadLines>& unread = model.unreadShopLines;
-    bool first = true;
+    bool opened = false;
+    bool anyShop = false;
     auto open = [&] {
-        if (first)
+        if (!opened)
             out.line("#SHOPS");
-        first = false;
+        opened = true;
     };
     if (!unread.empty() || evenEmpty)
         open();
@@ -85,9 +86,11 @@ void writeShops(const AreaModel& model, bool evenEmpty, TextOut& out) {
             putUnreadAt(unread, i + 1, out);
             continue;
         }
-        if (!first)
+        // Shops are separated by a blank line; none stands before the first.
+        if (anyShop)
             out.endLine();
         open();
+        anyShop = true;
         out.line(shop.keeperVnum);
         for (std::size_t t = 0; t < shop.buyTypes.size(); ++t)
             out.put(t ? " " : "").put(orDefault(shop.buyTypes[t], "0"));
@@ -97,7 +100,7 @@ void writeShops(const AreaModel& model, bool evenEmpty, TextOut& out) {
         putUnreadAt(unread, i + 1, out);
     }
     putUnreadBeyond(unread, shops.size(), out);
-    if (!first)
+    if (opened)
         out.line("0");
 }
 

@@ -16,6 +16,10 @@ std::size_t unreadSize(const std::vector<UnreadLines>& unread) {
     return n;
 }
 
+std::size_t blankLinesSize(int blankLines) {
+    return blankLines > 0 ? 2 * static_cast<std::size_t>(blankLines) : 0;
+}
+
 // What the reader kept, written as it stands (a record's kept text replaces the record's).
 std::size_t keptSize(const AreaModel& model) {
     std::size_t n = 0;
@@ -23,16 +27,20 @@ std::size_t keptSize(const AreaModel& model) {
         n += s.text.size();
     for (const auto* list : {&model.keptMobiles, &model.keptObjects, &model.keptRooms})
         for (const KeptRecord& r : *list)
-            n += 2 + r.text.size();
+            n += 2 + r.text.size() + blankLinesSize(r.blankLinesBefore);
+    const FileSections& layout = model.fileSections;
+    n += blankLinesSize(layout.blankLinesEndingMobiles) +
+         blankLinesSize(layout.blankLinesEndingObjects) +
+         blankLinesSize(layout.blankLinesEndingRooms);
     for (const auto* list : {&model.unreadAreaDataLines, &model.unreadResetLines,
                              &model.unreadShopLines, &model.unreadSpecialLines})
         n += unreadSize(*list);
     for (const Mobile& m : model.mobiles)
-        n += m.source.size() + unreadSize(m.unread);
+        n += m.source.size() + unreadSize(m.unread) + blankLinesSize(m.blankLinesBefore);
     for (const Object& o : model.objects)
-        n += o.source.size() + unreadSize(o.unread);
+        n += o.source.size() + unreadSize(o.unread) + blankLinesSize(o.blankLinesBefore);
     for (const Room& r : model.rooms)
-        n += r.source.size() + unreadSize(r.unread);
+        n += r.source.size() + unreadSize(r.unread) + blankLinesSize(r.blankLinesBefore);
     for (const MobReset& m : model.mobResets) {
         n += m.line.size() + unreadSize(m.unread);
         for (const EquipReset& e : m.equipment)
@@ -158,33 +166,81 @@ bool hasKeptCopyOf(const AreaModel& model, std::string_view header) {
     return false;
 }
 
+bool anyResets(const AreaModel& model) {
+    return !model.mobResets.empty() || !model.groundObjectResets.empty() ||
+           !model.containerResets.empty() || !model.doorResets.empty() ||
+           !model.randomExitResets.empty() || !model.unreadResetLines.empty();
+}
+
+// Which known sections a save writes: those the file had (or that have a kept second copy),
+// those the builder put something in, and for an area not read from a file every section
+// the game expects. An empty section the file never had is not added.
+struct SectionsToWrite {
+    bool header, areaData, helps, mobiles, objects, rooms, resets, shops, specials, endLine;
+};
+
+SectionsToWrite sectionsToWrite(const AreaModel& model) {
+    const FileSections& had = model.fileSections;
+    bool isNew = !had.fromFile;
+    auto held = [&](bool flag, std::string_view header) {
+        return flag || hasKeptCopyOf(model, header);
+    };
+    SectionsToWrite out{};
+    out.header =
+        had.areaHeader || !(model.header == AreaHeader{}) || (isNew && !headerKeptWhole(model));
+    out.areaData = held(had.areaData, "#AREADATA") || isNew || !(model.areaData == AreaData{}) ||
+                   !model.unreadAreaDataLines.empty();
+    out.helps = held(had.helps, "#HELPS");
+    out.mobiles = held(had.mobiles, "#MOBILES") || isNew || !model.mobiles.empty() ||
+                  !model.keptMobiles.empty();
+    out.objects = held(had.objects, "#OBJECTS") || isNew || !model.objects.empty() ||
+                  !model.keptObjects.empty();
+    out.rooms =
+        held(had.rooms, "#ROOMS") || isNew || !model.rooms.empty() || !model.keptRooms.empty();
+    out.resets = held(had.resets, "#RESETS") || isNew || anyResets(model);
+    out.shops = held(had.shops, "#SHOPS");
+    out.specials = held(had.specials, "#SPECIALS") || isNew || !model.specials.empty() ||
+                   !model.unreadSpecialLines.empty();
+    out.endLine = had.endLine || isNew;
+    return out;
+}
+
 } // namespace
 
 std::string writeArea(AreaModel& model, LineEnds lineEnds) {
     TextOut out;
     out.text.reserve(estimateSize(model));
+    SectionsToWrite sections = sectionsToWrite(model);
     putKeptSections(model, "", out);
-    if (!headerKeptWhole(model))
+    if (sections.header)
         writeAreaHeader(model.header, out);
     putKeptSections(model, "#AREA", out);
-    writeAreaData(model, out);
+    if (sections.areaData)
+        writeAreaData(model, out);
     putKeptSections(model, "#AREADATA", out);
-    writeHelps(model.helps, hasKeptCopyOf(model, "#HELPS"), out);
+    writeHelps(model.helps, sections.helps, out);
     putKeptSections(model, "#HELPS", out);
-    writeMobiles(model, out);
+    if (sections.mobiles)
+        writeMobiles(model, out);
     putKeptSections(model, "#MOBILES", out);
-    writeObjects(model, out);
+    if (sections.objects)
+        writeObjects(model, out);
     putKeptSections(model, "#OBJECTS", out);
-    writeRooms(model, out);
+    if (sections.rooms)
+        writeRooms(model, out);
     putKeptSections(model, "#ROOMS", out);
-    writeResets(model, out);
+    if (sections.resets)
+        writeResets(model, out);
     putKeptSections(model, "#RESETS", out);
-    writeShops(model, hasKeptCopyOf(model, "#SHOPS"), out);
+    writeShops(model, sections.shops, out);
     putKeptSections(model, "#SHOPS", out);
-    out.endLine();
-    writeSpecials(model, out);
+    if (sections.specials) {
+        out.endLine();
+        writeSpecials(model, out);
+    }
     putKeptSections(model, "#SPECIALS", out);
-    out.line("#$");
+    if (sections.endLine)
+        out.line("#$");
     putKeptSections(model, "#$", out);
     if (lineEnds == LineEnds::Unix)
         toUnixLineEnds(out.text);

@@ -16,25 +16,27 @@ void putUnreadBeyond(const std::vector<UnreadLines>& unread, std::size_t items, 
             out.put(lines.text);
 }
 
-void writeRecordsWithKept(std::size_t count,
-                          const std::function<std::string_view(std::size_t)>& vnumOf,
-                          const std::function<void(std::size_t)>& writeRecord,
+void writeRecordsWithKept(std::size_t count, const RecordAccess& records,
                           const std::vector<KeptRecord>& kept, bool blankLineBetween,
-                          TextOut& out) {
+                          int blankLinesEnding, TextOut& out) {
     bool first = true;
     bool lastWasKept = false;
-    auto separate = [&] {
-        if (!first && blankLineBetween)
+    // Blank lines read from the file go back as they stood; an entry the builder added gets
+    // the writer's own spacing.
+    auto separate = [&](int blankLinesRead, bool kept) {
+        if (blankLinesRead >= 0) {
+            for (int i = 0; i < blankLinesRead; ++i)
+                out.endLine();
+        } else if (!first && blankLineBetween && !(kept && lastWasKept)) {
+            // Kept records that stood one after the other keep whatever stood between them
+            // in their own text: a separator of ours would add a line the file never had.
             out.endLine();
+        }
         first = false;
     };
     std::vector<bool> written(kept.size(), false);
     auto writeKept = [&](std::size_t k) {
-        // Kept records that stood one after the other keep whatever stood between them in
-        // their own text: a separator of ours would add a line the file never had.
-        if (!lastWasKept)
-            separate();
-        first = false;
+        separate(kept[k].blankLinesBefore, true);
         out.put(kept[k].text);
         written[k] = true;
         lastWasKept = true;
@@ -48,12 +50,12 @@ void writeRecordsWithKept(std::size_t count,
             byVnum[kept[k].afterVnum].push_back(k);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        separate();
-        writeRecord(i);
+        separate(records.blankLinesBefore(i), false);
+        records.write(i);
         lastWasKept = false;
         if (byVnum.empty())
             continue;
-        auto it = byVnum.find(vnumOf(i));
+        auto it = byVnum.find(records.vnum(i));
         if (it == byVnum.end())
             continue;
         for (std::size_t k : it->second)
@@ -63,6 +65,8 @@ void writeRecordsWithKept(std::size_t count,
     for (std::size_t k = 0; k < kept.size(); ++k)
         if (!written[k])
             writeKept(k);
+    for (int i = 0; i < blankLinesEnding; ++i)
+        out.endLine();
 }
 
 } // namespace area::detail

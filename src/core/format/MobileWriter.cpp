@@ -51,9 +51,11 @@ void writeMobile(Mobile& mob, TextOut& out) {
 void writeMobiles(AreaModel& model, TextOut& out) {
     out.line("#MOBILES");
     std::vector<Mobile>& mobiles = model.mobiles;
-    writeRecordsWithKept(
-        mobiles.size(), [&](std::size_t i) { return std::string_view(mobiles[i].vnum); },
-        [&](std::size_t i) { writeMobile(mobiles[i], out); }, model.keptMobiles, true, out);
+    RecordAccess access{[&](std::size_t i) { return std::string_view(mobiles[i].vnum); },
+                        [&](std::size_t i) { return mobiles[i].blankLinesBefore; },
+                        [&](std::size_t i) { writeMobile(mobiles[i], out); }};
+    writeRecordsWithKept(mobiles.size(), access, model.keptMobiles, true,
+                         model.fileSections.blankLinesEndingMobiles, out);
     out.line("#0");
 }
 

@@ -46,9 +46,11 @@ void writeObject(const Object& obj, TextOut& out) {
 void writeObjects(AreaModel& model, TextOut& out) {
     out.line("#OBJECTS");
     const std::vector<Object>& objects = model.objects;
-    writeRecordsWithKept(
-        objects.size(), [&](std::size_t i) { return std::string_view(objects[i].vnum); },
-        [&](std::size_t i) { writeObject(objects[i], out); }, model.keptObjects, true, out);
+    RecordAccess access{[&](std::size_t i) { return std::string_view(objects[i].vnum); },
+                        [&](std::size_t i) { return objects[i].blankLinesBefore; },
+                        [&](std::size_t i) { writeObject(objects[i], out); }};
+    writeRecordsWithKept(objects.size(), access, model.keptObjects, true,
+                         model.fileSections.blankLinesEndingObjects, out);
     out.line("#0");
 }
 

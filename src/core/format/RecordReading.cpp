@@ -65,6 +65,17 @@ std::size_t countRecordsAhead(std::string_view text, std::size_t offset) {
     return count;
 }
 
+int blankLinesBefore(std::string_view text, std::size_t offset) {
+    int count = 0;
+    // An empty line is a CR LF that starts the text or follows another line's LF.
+    while (offset >= 2 && text.compare(offset - 2, 2, kCrLf) == 0 &&
+           (offset == 2 || text[offset - 3] == '\n')) {
+        ++count;
+        offset -= 2;
+    }
+    return count;
+}
+
 bool isRecordHeader(std::string_view line) {
     // Any vnum text, even the "xx" of a new area's placeholder room; "#0" ends the section.
     return line.size() >= 2 && line[0] == '#' && line != "#0" && !isAnySectionHeader(line);

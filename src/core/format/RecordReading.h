@@ -81,10 +81,15 @@ class RecordLines {
 // header. Records are large: a sequence grown by doubling would briefly hold them twice.
 std::size_t countRecordsAhead(std::string_view text, std::size_t offset);
 
+// The empty lines that stand right before the line starting at `offset`.
+int blankLinesBefore(std::string_view text, std::size_t offset);
+
 template <class Record, class Read>
 void readRecordSection(LineCursor& cursor, std::vector<Record>& records,
-                       std::vector<KeptRecord>& kept, ReadContext& context,
+                       std::vector<KeptRecord>& kept, int& blankLinesEnding, ReadContext& context,
                        const std::string& recordName, Read read) {
+    // The blank lines between records are the file's own layout: each record keeps those
+    // before it, the section those before its end (no reader takes them otherwise).
     records.reserve(records.size() + countRecordsAhead(cursor.text(), cursor.offset()));
     std::string lastVnum;
     while (!cursor.atEnd()) {
@@ -93,13 +98,15 @@ void readRecordSection(LineCursor& cursor, std::vector<Record>& records,
             cursor.take();
             continue;
         }
+        std::size_t start = cursor.offset();
         if (line == "#0") {
+            blankLinesEnding = blankLinesBefore(cursor.text(), start);
             cursor.take();
             break;
         }
-        std::size_t start = cursor.offset();
         if (isRecordHeader(line)) {
             Record& record = records.emplace_back();
+            record.blankLinesBefore = blankLinesBefore(cursor.text(), start);
             if (read(cursor, record, context)) {
                 lastVnum = record.vnum;
                 context.recordRead();
@@ -107,18 +114,21 @@ void readRecordSection(LineCursor& cursor, std::vector<Record>& records,
             }
             std::string vnum = std::move(record.vnum);
             records.pop_back();
-            kept.push_back(
-                {lastVnum, keptText(cursor.text().substr(start, cursor.offset() - start))});
+            kept.push_back({lastVnum,
+                            keptText(cursor.text().substr(start, cursor.offset() - start)),
+                            blankLinesBefore(cursor.text(), start)});
             context.keptRecord(start, recordName + " #" + vnum);
             continue;
         }
-        if (line[0] == '#')
+        if (line[0] == '#') {
+            blankLinesEnding = blankLinesBefore(cursor.text(), start);
             break; // the next section
+        }
         while (!cursor.atEnd() && !cursor.atHash())
             cursor.take();
         std::string text = keptText(cursor.text().substr(start, cursor.offset() - start));
         context.keptLines(start, countLines(text), "between records");
-        kept.push_back({lastVnum, std::move(text)});
+        kept.push_back({lastVnum, std::move(text), blankLinesBefore(cursor.text(), start)});
     }
 }
 

@@ -12,6 +12,7 @@ template <class Record, class Read> bool sameAsReadFrom(const Record& record, Re
     Record again;
     LineCursor cursor(record.source);
     ReadContext quiet;
+    again.blankLinesBefore = record.blankLinesBefore; // the layout around it is no field
     return read(cursor, again, quiet) && again == record;
 }
 

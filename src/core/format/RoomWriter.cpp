@@ -68,9 +68,11 @@ void writeRoom(Room& room, TextOut& out) {
 void writeRooms(AreaModel& model, TextOut& out) {
     out.line("#ROOMS");
     std::vector<Room>& rooms = model.rooms;
-    writeRecordsWithKept(
-        rooms.size(), [&](std::size_t i) { return std::string_view(rooms[i].vnum); },
-        [&](std::size_t i) { writeRoom(rooms[i], out); }, model.keptRooms, false, out);
+    RecordAccess access{[&](std::size_t i) { return std::string_view(rooms[i].vnum); },
+                        [&](std::size_t i) { return rooms[i].blankLinesBefore; },
+                        [&](std::size_t i) { writeRoom(rooms[i], out); }};
+    writeRecordsWithKept(rooms.size(), access, model.keptRooms, false,
+                         model.fileSections.blankLinesEndingRooms, out);
     out.line("#0");
 }
 

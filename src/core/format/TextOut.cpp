@@ -4,13 +4,23 @@ namespace area::detail {
 
 TextOut& TextOut::putWithoutHashes(std::string_view part) {
     for (std::size_t pos = 0; pos < part.size();) {
-        std::size_t hash = part.find('#', pos);
-        if (hash == std::string_view::npos) {
+        std::size_t stop = part.find_first_of("#\n", pos);
+        if (stop == std::string_view::npos) {
             text.append(part.substr(pos));
             break;
         }
-        text.append(part.substr(pos, hash - pos));
-        pos = hash + 1;
+        text.append(part.substr(pos, stop - pos));
+        if (part[stop] == '\n') {
+            // A line of a text read to its '~' may have ended in "blank #": without the '#'
+            // it would end in a blank, which the loader drops, so the next save would differ.
+            bool carriageReturn = !text.empty() && text.back() == '\r';
+            if (carriageReturn)
+                text.pop_back();
+            while (!text.empty() && text.back() == ' ')
+                text.pop_back();
+            text.append(carriageReturn ? "\r\n" : "\n");
+        }
+        pos = stop + 1;
     }
     return *this;
 }

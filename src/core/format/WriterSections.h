@@ -25,12 +25,20 @@ void putUnreadAt(const std::vector<UnreadLines>& unread, std::size_t items, Text
 // Kept lines whose place lies beyond the `items` parts written (their parts are gone).
 void putUnreadBeyond(const std::vector<UnreadLines>& unread, std::size_t items, TextOut& out);
 
+// How writeRecordsWithKept reaches the records of one section.
+struct RecordAccess {
+    std::function<std::string_view(std::size_t)> vnum;
+    std::function<int(std::size_t)> blankLinesBefore;
+    std::function<void(std::size_t)> write;
+};
+
 // Writes a section's records in order with the kept records each followed, before the
-// first record those that stood before any, and at the end those whose record is gone.
-// `separator` goes between two entries (a blank line between mobiles and objects).
-void writeRecordsWithKept(std::size_t count,
-                          const std::function<std::string_view(std::size_t)>& vnumOf,
-                          const std::function<void(std::size_t)>& writeRecord,
-                          const std::vector<KeptRecord>& kept, bool blankLineBetween, TextOut& out);
+// first record those that stood before any, and at the end those whose record is gone, then
+// the blank lines that stood before the section's end line. Records and kept records read
+// from a file get the blank lines that stood before them; others get a blank line between
+// them when `blankLineBetween` (mobiles and objects).
+void writeRecordsWithKept(std::size_t count, const RecordAccess& records,
+                          const std::vector<KeptRecord>& kept, bool blankLineBetween,
+                          int blankLinesEnding, TextOut& out);
 
 } // namespace area::detail

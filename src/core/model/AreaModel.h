@@ -27,6 +27,7 @@ struct UnreadLines {
 struct KeptRecord {
     std::string afterVnum;
     std::string text;
+    int blankLinesBefore = -1; // as for Mobile
     bool operator==(const KeptRecord&) const = default;
 };
 
@@ -37,6 +38,28 @@ struct KeptSection {
     std::string afterSection;
     std::string text;
     bool operator==(const KeptSection&) const = default;
+};
+
+// The known sections a file held. A save writes a section the file lacked only once the
+// builder has put something in it, so a file opened and saved comes back as it was; an area
+// not read from a file (File > New) gets every section the game expects.
+struct FileSections {
+    bool fromFile = false;
+    bool areaHeader = false;
+    bool areaData = false;
+    bool helps = false;
+    bool mobiles = false;
+    bool objects = false;
+    bool rooms = false;
+    bool resets = false;
+    bool shops = false;
+    bool specials = false;
+    bool endLine = false; // "#$"
+    // Blank lines the file had before the "#0" that ends the mobiles, objects and rooms.
+    int blankLinesEndingMobiles = 0;
+    int blankLinesEndingObjects = 0;
+    int blankLinesEndingRooms = 0;
+    bool operator==(const FileSections&) const = default;
 };
 
 struct AreaHeader {
@@ -100,6 +123,9 @@ struct Mobile {
     // give the same text: written back as is while the fields are still what it reads as.
     std::vector<UnreadLines> unread{};
     std::string source{};
+    // Blank lines that stood before the record in its section, written back as they were;
+    // -1 for a record the builder added (the writer's own spacing).
+    int blankLinesBefore = -1;
 
     bool operator==(const Mobile&) const = default;
 };
@@ -137,6 +163,7 @@ struct Object {
     // give the same text: written back as is while the fields are still what it reads as.
     std::vector<UnreadLines> unread{};
     std::string source{};
+    int blankLinesBefore = -1; // as for Mobile
 
     bool operator==(const Object&) const = default;
 };
@@ -256,6 +283,7 @@ struct Room {
     // give the same text: written back as is while the fields are still what it reads as.
     std::vector<UnreadLines> unread{};
     std::string source{};
+    int blankLinesBefore = -1; // as for Mobile
 
     bool operator==(const Room&) const = default;
 };
@@ -367,6 +395,7 @@ struct AreaModel {
     std::vector<UnreadLines> unreadResetLines;    // before the first M line
     std::vector<UnreadLines> unreadShopLines;     // after: shops read before them
     std::vector<UnreadLines> unreadSpecialLines;  // after: specials read before them
+    FileSections fileSections;
 
     // Editor selection: index into the sequence, -1 for none.
     int currentRoom = -1;
