@@ -188,6 +188,20 @@ TEST(Lossless, AnEditedRecordKeepsItsUnreadLines) {
         << saved;
 }
 
+// Lines kept among a mobile's numbers stay before its dice line, and lines kept after it stay
+// after: on the other side they would read as race, class or spawn lines on the next load.
+TEST(Lossless, KeptMobileLinesStayOnTheirSideOfTheDiceLine) {
+    AreaModel model = readText("#MOBILES\n#10\nmob~\na mob~\nA mob.\n~\nIt looks.\n~\n"
+                               "0 0 0 S\n5 0 0\nK 2 15 0 0\n0d0+0 0d0+0 0 0\n0 0 1\nY 2\n"
+                               "R 3\nC 4\n#0\n");
+    model.mobiles[0].level = "6";
+    std::string saved = writeArea(model, LineEnds::Dos);
+    EXPECT_NE(saved.find("6 0 0\r\nK 2 15 0 0\r\n0d0+0 0d0+0 0 0\r\n0 0 1\r\nY 2\r\nR 3\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(normalized(saved), saved) << "saving again changes nothing";
+}
+
 TEST(Lossless, LoadReportCountsWithLineNumbers) {
     AreaModel model;
     LoadReport report =

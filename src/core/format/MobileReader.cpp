@@ -74,8 +74,11 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     LineCursor numbers(cursor.text(), numbersStart);
     std::string_view actLine = numbers.offset() < dice ? numbers.take() : std::string_view{};
     std::string_view levelLine = numbers.offset() < dice ? numbers.take() : std::string_view{};
+    // Lines kept among the numbers are part 0, written before the dice line; what follows
+    // the dice counts from 1, so kept lines never change sides of the dice line on save.
     while (numbers.offset() < dice)
         lines.keepLine(numbers);
+    ++lines.items;
     auto act = splitFields<3>(actLine);
     mob.actFlags = act[0];
     mob.affectFlags = act[1];

@@ -23,11 +23,12 @@ void writeMobile(Mobile& mob, TextOut& out) {
     out.line("~");
     out.put(mob.actFlags).put(" ").put(mob.affectFlags).put(" ").put(mob.alignment).line(" S");
     out.put(mob.level).line(" 0 0");
-    out.line("0d0+0 0d0+0 0 0");
-    out.put("0 0 ").line(mob.sex);
     std::size_t items = 0; // parts written, to place the lines kept among them
     putUnreadAt(mob.unread, items, out);
     auto part = [&] { putUnreadAt(mob.unread, ++items, out); };
+    out.line("0d0+0 0d0+0 0 0");
+    out.put("0 0 ").line(mob.sex);
+    part();
     out.put("R ").line(std::to_string(mob.race));
     part();
     out.put("C ").line(std::to_string(mob.class_));
