@@ -74,8 +74,8 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     LineCursor numbers(cursor.text(), numbersStart);
     std::string_view actLine = numbers.offset() < dice ? numbers.take() : std::string_view{};
     std::string_view levelLine = numbers.offset() < dice ? numbers.take() : std::string_view{};
-    // Lines kept among the numbers are part 0, written before the dice line; what follows
-    // the dice counts from 1, so kept lines never change sides of the dice line on save.
+    // Lines kept among the numbers are written back before the dice line, and the places of
+    // lines kept after it count from 1, so no kept line changes sides of it on save.
     while (numbers.offset() < dice)
         lines.keepLine(numbers);
     ++lines.items;
