@@ -92,7 +92,7 @@ const RuleCase kCases[] = {
     {"reset-limit-zero", "M 0 3001 1", "M 0 3001 0", "M 0 3001 0 3001 *keeper"},
     {"shop-missing-mobile", "3001\n1 2", "3009\n1 2", "3009"},
     {"shop-duplicate", "0 23\n0\n", "0 23\n3001\n3 4 0 0 0\n150 50\n0 23\n0\n", "3 4 0 0 0", -1},
-    {"special-missing-mobile", "M 3000 SPEC", "M 3009 SPEC", "M 3009 SPEC_GUARD"},
+    {"special-missing-mobile", "M 3000 SPEC_GUARD", "M 3009 SPEC_GUARD", "M 3009 SPEC_GUARD"},
     {"special-duplicate", "SPEC_GUARD\n", "SPEC_GUARD\nM 3000 SPEC_FIDO\n", "M 3000 SPEC_FIDO"},
     {"special-unknown", "SPEC_GUARD", "SPEC_DANCE", "M 3000 SPEC_DANCE"},
     {"duplicate-vnum", "#3002\nkey~", "#3001\nkey~", "key~", -1},

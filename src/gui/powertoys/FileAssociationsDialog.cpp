@@ -2,6 +2,7 @@
 
 #include "gui/app/Interaction.h"
 #include "gui/powertoys/DesktopDatabaseTools.h"
+#include "gui/widgets/DialogButton.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -10,15 +11,6 @@
 #include <QVBoxLayout>
 
 namespace area {
-
-namespace {
-QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
 
 // The association lives on the desktop, not in the area: the document is not needed.
 FileAssociationsDialog::FileAssociationsDialog(Document& /*document*/, Interaction& interaction,
@@ -30,9 +22,9 @@ FileAssociationsDialog::FileAssociationsDialog(Document& /*document*/, Interacti
         tr("Click buttons below to add or remove the .are association to or from this program"),
         this);
     text->setWordWrap(true);
-    auto* associateButton = makeButton(tr("&Associate"), "associateButton", this);
-    auto* disassociateButton = makeButton(tr("&Disassociate"), "disassociateButton", this);
-    auto* ok = makeButton(tr("OK"), "okButton", this);
+    auto* associateButton = dialogButton(tr("&Associate"), "associateButton", this);
+    auto* disassociateButton = dialogButton(tr("&Disassociate"), "disassociateButton", this);
+    auto* ok = dialogButton(tr("OK"), "okButton", this);
     ok->setDefault(true);
     connect(associateButton, &QPushButton::clicked, this, &FileAssociationsDialog::associate);
     connect(disassociateButton, &QPushButton::clicked, this, &FileAssociationsDialog::disassociate);

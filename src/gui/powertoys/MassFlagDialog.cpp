@@ -3,6 +3,7 @@
 #include "gui/app/Document.h"
 #include "gui/powertoys/MassRecordListModel.h"
 #include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/DialogButton.h"
 #include "gui/widgets/VocabularyText.h"
 
 #include <QHBoxLayout>
@@ -14,15 +15,6 @@
 #include <algorithm>
 
 namespace area {
-
-namespace {
-QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
 
 MassFlagDialog::MassFlagDialog(Document& document, Interaction& interaction, const QString& title,
                                const QString& listCaption, RecordListSource records,
@@ -39,8 +31,8 @@ MassFlagDialog::MassFlagDialog(Document& document, Interaction& interaction, con
     list_->setUniformItemSizes(true);
     auto* caption = new QLabel(listCaption, this);
     caption->setBuddy(list_);
-    auto* selectAll = makeButton(tr("Select all"), "selectAllButton", this);
-    auto* deselectAll = makeButton(tr("De-select all"), "deselectAllButton", this);
+    auto* selectAll = dialogButton(tr("Select all"), "selectAllButton", this);
+    auto* deselectAll = dialogButton(tr("De-select all"), "deselectAllButton", this);
     connect(selectAll, &QPushButton::clicked, list_, &QListView::selectAll);
     connect(deselectAll, &QPushButton::clicked, list_, &QListView::clearSelection);
 
@@ -60,7 +52,7 @@ MassFlagDialog::MassFlagDialog(Document& document, Interaction& interaction, con
     right->addStretch(1);
     columns->addLayout(right);
 
-    auto* ok = makeButton(tr("OK"), "okButton", this);
+    auto* ok = dialogButton(tr("OK"), "okButton", this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* foot = new QHBoxLayout;
@@ -80,8 +72,8 @@ void MassFlagDialog::addFlagRow(MassFlagField field, const QString& caption, con
         flags->addItem(vocabularyText(entry.name));
     flags->setCurrentIndex(-1);
     flags->setSizeAdjustPolicy(QComboBox::AdjustToContents); // no flag name is cut off
-    auto* add = makeButton(tr("Add flag"), name + "AddFlagButton", this);
-    auto* remove = makeButton(tr("Remove flag"), name + "RemoveFlagButton", this);
+    auto* add = dialogButton(tr("Add flag"), name + "AddFlagButton", this);
+    auto* remove = dialogButton(tr("Remove flag"), name + "RemoveFlagButton", this);
     connect(add, &QPushButton::clicked, this, [=, this] { changeFlag(field, flags, true); });
     connect(remove, &QPushButton::clicked, this, [=, this] { changeFlag(field, flags, false); });
 

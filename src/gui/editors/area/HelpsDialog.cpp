@@ -3,6 +3,7 @@
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/widgets/DescriptionEditor.h"
+#include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/OkCancelRow.h"
 
@@ -17,15 +18,6 @@
 
 namespace area {
 
-namespace {
-QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
-
 HelpsDialog::HelpsDialog(std::vector<HelpEntry>& helps, Interaction& interaction, QWidget* parent)
     : QDialog(parent), editor_(helps), interaction_(interaction) {
     setObjectName("helpsDialog");
@@ -33,11 +25,11 @@ HelpsDialog::HelpsDialog(std::vector<HelpEntry>& helps, Interaction& interaction
     level_ = new QLineEdit(this);
     level_->setObjectName("helpLevelEdit");
     level_->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), level_));
-    auto* addEdit = makeButton(tr("Add/edit"), "addEditButton", this);
-    auto* addOnly = makeButton(tr("Add"), "addButton", this);
+    auto* addEdit = dialogButton(tr("Add/edit"), "addEditButton", this);
+    auto* addOnly = dialogButton(tr("Add"), "addButton", this);
     list_ = new QListWidget(this);
     list_->setObjectName("helpList");
-    remove_ = makeButton(tr("Remove"), "removeButton", this);
+    remove_ = dialogButton(tr("Remove"), "removeButton", this);
     keywords_ = new QLineEdit(this);
     keywords_->setObjectName("helpKeywordsEdit");
     setFixedFont(keywords_);

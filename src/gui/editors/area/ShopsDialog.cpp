@@ -4,6 +4,7 @@
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/VocabularyText.h"
 
@@ -18,15 +19,6 @@
 
 namespace area {
 
-namespace {
-QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
-
 ShopsDialog::ShopsDialog(AreaModel& model, Interaction& interaction, QWidget* parent)
     : QDialog(parent), model_(model), editor_(model.shops), interaction_(interaction) {
     setObjectName("shopsDialog");
@@ -36,11 +28,11 @@ ShopsDialog::ShopsDialog(AreaModel& model, Interaction& interaction, QWidget* pa
     for (const Mobile& mobile : model_.mobiles)
         mob_->addItem(fieldText(mobile.vnum));
     mob_->setCurrentIndex(-1);
-    auto* addEdit = makeButton(tr("Add/edit"), "addEditButton", this);
-    auto* addOnly = makeButton(tr("Add"), "addButton", this);
+    auto* addEdit = dialogButton(tr("Add/edit"), "addEditButton", this);
+    auto* addOnly = dialogButton(tr("Add"), "addButton", this);
     list_ = new QListWidget(this);
     list_->setObjectName("shopList");
-    remove_ = makeButton(tr("Remove"), "removeButton", this);
+    remove_ = dialogButton(tr("Remove"), "removeButton", this);
     types_ = new QListWidget(this);
     types_->setObjectName("tradedTypesList");
     types_->setSelectionMode(QAbstractItemView::MultiSelection);

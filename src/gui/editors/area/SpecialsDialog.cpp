@@ -4,6 +4,7 @@
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/VocabularyText.h"
 
@@ -14,15 +15,6 @@
 #include <QVBoxLayout>
 
 namespace area {
-
-namespace {
-QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
 
 SpecialsDialog::SpecialsDialog(AreaModel& model, Interaction& interaction, QWidget* parent)
     : QDialog(parent), model_(model), editor_(model.specials), interaction_(interaction) {
@@ -35,10 +27,10 @@ SpecialsDialog::SpecialsDialog(AreaModel& model, Interaction& interaction, QWidg
     mob_->setCurrentIndex(-1);
     mobDescription_ = new QLabel(this);
     mobDescription_->setObjectName("mobDescriptionLabel");
-    auto* addEdit = makeButton(tr("Add/edit"), "addEditButton", this);
+    auto* addEdit = dialogButton(tr("Add/edit"), "addEditButton", this);
     list_ = new QListWidget(this);
     list_->setObjectName("specialList");
-    remove_ = makeButton(tr("Remove"), "removeButton", this);
+    remove_ = dialogButton(tr("Remove"), "removeButton", this);
     procedures_ = new QListWidget(this);
     procedures_->setObjectName("procedureList");
     for (std::string_view name : kSpecialProcedureNames)

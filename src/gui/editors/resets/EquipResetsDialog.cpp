@@ -3,6 +3,7 @@
 #include "gui/app/Interaction.h"
 #include "gui/app/TextConvert.h"
 #include "gui/editors/resets/ResetDialogSupport.h"
+#include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
@@ -39,11 +40,11 @@ EquipResetsDialog::EquipResetsDialog(AreaModel& model, int mobReset, bool typing
     object_ = new VnumChoiceBox(tr("&Select object to load:"), objectVnumChoices(model_),
                                 typingAllowed, this);
     object_->setObjectName("objectCombo");
-    auto* addButton = makeResetButton(tr("&Add"), "addButton", this);
+    auto* addButton = dialogButton(tr("&Add"), "addButton", this);
     objectDescription_ = descriptionLabel("objectDescriptionLabel", this);
     list_ = new QListWidget(this);
     list_->setObjectName("equipList");
-    remove_ = makeResetButton(tr("&Remove"), "removeButton", this);
+    remove_ = dialogButton(tr("&Remove"), "removeButton", this);
 
     wear_ = new QComboBox(this);
     wear_->setObjectName("wearCombo");

@@ -5,6 +5,7 @@
 #include "gui/app/TextConvert.h"
 #include "gui/editors/resets/EquipResetsDialog.h"
 #include "gui/editors/resets/ResetDialogSupport.h"
+#include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
@@ -29,11 +30,11 @@ MobResetsDialog::MobResetsDialog(AreaModel& model, const SettingsStore& settings
     // Only the room may be typed in unsafe mode: the entry's mobile is always picked.
     mob_ = new VnumChoiceBox(tr("&Select mob:"), mobileVnumChoices(model_), false, this);
     mob_->setObjectName("mobCombo");
-    auto* addButton = makeResetButton(tr("&Add"), "addButton", this);
+    auto* addButton = dialogButton(tr("&Add"), "addButton", this);
     mobDescription_ = descriptionLabel("mobDescriptionLabel", this);
     list_ = new QListWidget(this);
     list_->setObjectName("mobResetList");
-    remove_ = makeResetButton(tr("&Remove"), "removeButton", this);
+    remove_ = dialogButton(tr("&Remove"), "removeButton", this);
 
     room_ =
         new VnumChoiceBox(tr("Room to &load in:"), roomVnumChoices(model_), typingAllowed, this);
@@ -43,7 +44,7 @@ MobResetsDialog::MobResetsDialog(AreaModel& model, const SettingsStore& settings
     limit_->setObjectName("limitEdit");
     comment_ = new QLineEdit(this);
     comment_->setObjectName("commentEdit");
-    editObjects_ = makeResetButton(tr("Add/edit &objects"), "editObjectsButton", this);
+    editObjects_ = dialogButton(tr("Add/edit &objects"), "editObjectsButton", this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(mob_->label());

@@ -3,6 +3,7 @@
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/resets/ResetDialogSupport.h"
+#include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
@@ -42,11 +43,11 @@ ObjectResetsDialog::ObjectResetsDialog(AreaModel& model, ObjectResetKind kind, b
         new VnumChoiceBox(tr("O&bject to load:"), objectVnumChoices(model_), unsafeMode, this);
     object_->setObjectName("objectCombo");
     objectDescription_ = makeLabel("objectDescriptionLabel", this);
-    auto* add = makeResetButton(tr("&Add"), "addButton", this);
+    auto* add = dialogButton(tr("&Add"), "addButton", this);
     list_ = new QListWidget(this);
     list_->setObjectName("resetList");
     list_->setUniformItemSizes(true);
-    remove_ = makeResetButton(tr("Re&move"), "removeButton", this);
+    remove_ = dialogButton(tr("Re&move"), "removeButton", this);
 
     const bool inRoom = kind_ == ObjectResetKind::Ground;
     place_ = new VnumChoiceBox(captions.place,

@@ -3,6 +3,7 @@
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/resets/ResetDialogSupport.h"
+#include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
@@ -23,14 +24,14 @@ RandomExitResetsDialog::RandomExitResetsDialog(AreaModel& model, bool unsafeMode
     room_ = new VnumChoiceBox(tr("&Room to randomize exits:"), roomVnumChoices(model_), unsafeMode,
                               this);
     room_->setObjectName("roomCombo");
-    auto* add = makeResetButton(tr("&Add"), "addButton", this);
+    auto* add = dialogButton(tr("&Add"), "addButton", this);
     roomName_ = new QLabel(this);
     roomName_->setObjectName("roomNameLabel");
     roomName_->setTextFormat(Qt::PlainText);
     list_ = new QListWidget(this);
     list_->setObjectName("resetList");
     list_->setUniformItemSizes(true);
-    remove_ = makeResetButton(tr("Re&move"), "removeButton", this);
+    remove_ = dialogButton(tr("Re&move"), "removeButton", this);
     exitCount_ = new QLineEdit(this);
     exitCount_->setObjectName("exitCountEdit");
     exitCount_->setToolTip(tr("The exits from north (0) on that are shuffled: 6 takes all six"));

@@ -37,13 +37,6 @@ class ReturnAdds : public QObject {
 
 } // namespace
 
-QPushButton* makeResetButton(const QString& text, const char* objectName, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    return button;
-}
-
 std::string chosenVnum(const VnumChoiceBox& box, const std::string& stored) {
     const std::string chosen = modelText(box.vnum());
     if (chosen == modelText(fieldText(stored).trimmed()) ||

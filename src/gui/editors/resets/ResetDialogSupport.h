@@ -20,10 +20,6 @@ namespace area {
 class Interaction;
 class VnumChoiceBox;
 
-// A push button that never turns into the dialog's default button, so Return in a field
-// does not press "Add" or "Remove" behind the builder's back.
-QPushButton* makeResetButton(const QString& text, const char* objectName, QWidget* parent);
-
 // The vnum a choice holds, as the record should get it: the stored text when the choice
 // still names the stored vnum (a pick-only list shows "0100" as its entry "100"), else the
 // chosen or typed text.

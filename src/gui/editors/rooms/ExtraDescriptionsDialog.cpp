@@ -4,6 +4,7 @@
 #include "gui/app/FieldText.h"
 #include "gui/app/Interaction.h"
 #include "gui/editors/rooms/KeywordsDialog.h"
+#include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"
 
 #include <QGridLayout>
@@ -17,15 +18,6 @@
 
 namespace area {
 
-namespace {
-QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
-
 ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& entries,
                                                  Interaction& interaction, QWidget* parent)
     : QDialog(parent), editor_(entries), interaction_(interaction) {
@@ -33,18 +25,18 @@ ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& 
     setWindowTitle(tr("Extra Descriptions"));
     keywordsField_ = new QLineEdit(this);
     keywordsField_->setObjectName("extraKeywords");
-    auto* addButton = makeButton(tr("Add/edit"), "addExtraDescription", this);
+    auto* addButton = dialogButton(tr("Add/edit"), "addExtraDescription", this);
     list_ = new QListWidget(this);
     list_->setObjectName("extraList");
     descriptionField_ = new QPlainTextEdit(this);
     descriptionField_->setObjectName("extraDescription");
     setFixedFont(descriptionField_);
     descriptionField_->setTabChangesFocus(true);
-    removeButton_ = makeButton(tr("Remove"), "removeExtraDescription", this);
-    editKeywordButton_ = makeButton(tr("Edit keyword"), "editExtraKeyword", this);
-    format2Button_ = makeButton(tr("Format 2sp"), "extraFormat2sp", this);
-    format1Button_ = makeButton(tr("Format 1sp"), "extraFormat1sp", this);
-    auto* okButton = makeButton(tr("OK"), "extraOk", this);
+    removeButton_ = dialogButton(tr("Remove"), "removeExtraDescription", this);
+    editKeywordButton_ = dialogButton(tr("Edit keyword"), "editExtraKeyword", this);
+    format2Button_ = dialogButton(tr("Format 2sp"), "extraFormat2sp", this);
+    format1Button_ = dialogButton(tr("Format 1sp"), "extraFormat1sp", this);
+    auto* okButton = dialogButton(tr("OK"), "extraOk", this);
 
     auto* keywordsLabel = new QLabel(tr("&Key words:"), this);
     keywordsLabel->setBuddy(keywordsField_);
