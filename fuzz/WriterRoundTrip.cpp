@@ -1,7 +1,18 @@
 #include "WriterRoundTrip.h"
 
+#include "core/editing/ApplyEditing.h"
+#include "core/editing/AreaHeaderEditing.h"
+#include "core/editing/DoorEditing.h"
+#include "core/editing/ExtraDescriptionEditing.h"
+#include "core/editing/HelpEditing.h"
+#include "core/editing/MobResetEditing.h"
+#include "core/editing/MobileEditing.h"
+#include "core/editing/MobileSpawn.h"
+#include "core/editing/ObjectEditing.h"
+#include "core/editing/RoomEditing.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
+#include "core/model/TextNumber.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,7 +21,8 @@ namespace area::fuzzing {
 
 namespace {
 
-// Hands out the input's lines as form fields would take them.
+// Hands out the input's lines as the builder's typing: any bytes, `~` and line ends
+// included. What a field may hold is the edit operations' business.
 class FieldSource {
   public:
     explicit FieldSource(std::string_view bytes) {
@@ -26,11 +38,11 @@ class FieldSource {
 
     bool done() const { return next_ >= lines_.size(); }
 
-    // One line, as a one-line field keeps it: no `~` and no line end.
-    std::string oneLine() { return done() ? std::string() : typed(lines_[next_++]); }
+    // One line as typed (a CR in it stays: a pasted line end).
+    std::string oneLine() { return done() ? std::string() : std::string(lines_[next_++]); }
 
     // The following lines up to one holding only `~` (so area text fills one field per
-    // string), at most a handful, joined by CR LF.
+    // string), at most a handful, joined by LF as a text box gives them.
     std::string multiLine() {
         constexpr int kMaxLines = 6;
         std::string text;
@@ -39,21 +51,21 @@ class FieldSource {
             if (line == "~" || line == "~\r")
                 break;
             if (count > 0)
-                text += "\r\n";
-            text += typed(line);
+                text += "\n";
+            text += line;
         }
         return text;
     }
 
-  private:
-    static std::string typed(std::string_view line) {
-        std::string out;
-        for (char c : line)
-            if (c != '~' && c != '\r' && c != '\n')
-                out += c;
-        return out;
+    // A choice among `count` entries (-1 for none), from the first byte of a line.
+    int choice(int count) {
+        std::string line = oneLine();
+        if (line.empty())
+            return -1;
+        return static_cast<unsigned char>(line[0]) % (count + 1) - 1;
     }
 
+  private:
     std::vector<std::string_view> lines_;
     std::size_t next_ = 0;
 };
@@ -61,69 +73,82 @@ class FieldSource {
 // Keeps the fuzzer's areas small enough for thousands of runs a second.
 constexpr int kMaxRecords = 48;
 
-Room fuzzedRoom(FieldSource& source, const std::string& vnum, int index) {
-    Room room;
-    room.vnum = vnum;
-    room.name = source.oneLine();
-    room.description = source.multiLine();
-    room.roomFlags = "0";
-    room.sector = "1";
-    Exit& exit = room.exits[static_cast<std::size_t>(index % kDirectionCount)];
-    exit.description = source.multiLine();
-    exit.keywords = source.oneLine();
-    exit.lockState = "0";
-    exit.keyVnum = "0";
-    exit.toRoom = vnum;
-    ExtraDescription extra;
-    extra.keywords = source.oneLine();
-    extra.description = source.multiLine();
-    room.extraDescriptions.push_back(extra);
-    return room;
+void fuzzedRoom(FieldSource& source, AreaModel& model, int index) {
+    AddRoomResult added = addRoom(model, source.oneLine(), true);
+    if (!added.ok())
+        return;
+    model.currentRoom = added.index;
+    storeCurrentRoom(model, {source.oneLine(), source.multiLine(), source.choice(12)});
+    RoomEditorState state;
+    state.currentDirection = index % kDirectionCount;
+    DoorForm door{source.oneLine(), source.choice(3), source.oneLine(), source.multiLine(),
+                  source.oneLine()};
+    DoorStoreResult stored = storeDoor(model, state, door, DoorButton::OneWay);
+    if (stored.status == DoorStoreStatus::Stored)
+        applyDoorResult(model, state, stored.result);
+    Room& room = model.rooms[static_cast<std::size_t>(model.currentRoom)];
+    ExtraDescriptionEditor extras(room.extraDescriptions);
+    if (extras.add(source.oneLine(), {}))
+        extras.finish(source.multiLine());
 }
 
-Mobile fuzzedMobile(FieldSource& source, const std::string& vnum) {
-    Mobile mobile;
-    mobile.vnum = vnum;
-    mobile.keywords = source.oneLine();
-    mobile.shortDescription = source.oneLine();
-    mobile.longDescription = source.oneLine();
-    mobile.description = source.multiLine();
-    mobile.actFlags = "1";
-    mobile.actBits = 1;
-    mobile.affectFlags = "0";
-    mobile.alignment = "0";
-    mobile.level = "1";
-    mobile.sex = "0";
-    mobile.race = 0;
-    mobile.class_ = 0;
-    mobile.spawnConditionIndex = 0;
-    mobile.spawnTypeIndex = 0;
-    mobile.spawnCondition = "0";
-    mobile.spawnType = "0";
-    mobile.spawnVnum = vnum;
-    mobile.spawnRoom = vnum;
-    mobile.spawnMessage = source.oneLine();
-    return mobile;
+void fuzzedMobile(FieldSource& source, AreaModel& model) {
+    MobileAddOutcome added = addMobile(model, source.oneLine());
+    if (added.result != MobileAddResult::Added)
+        return;
+    MobileForm form = mobileForm(model, added.index);
+    form.keywords = source.oneLine();
+    form.shortDescription = source.oneLine();
+    form.longDescription = source.multiLine();
+    form.description = source.multiLine();
+    form.alignment = source.oneLine();
+    form.level = source.oneLine();
+    storeMobile(model, added.index, form);
+    SpawnForm spawn;
+    spawn.condition = source.choice(4);
+    spawn.types = {0};
+    spawn.vnum = source.oneLine();
+    spawn.room = source.oneLine();
+    spawn.message = source.oneLine();
+    storeSpawn(model.mobiles[static_cast<std::size_t>(added.index)], spawn);
+    ResetAddOutcome reset =
+        addMobReset(model, model.mobiles[static_cast<std::size_t>(added.index)].vnum);
+    if (reset.status == ResetAddStatus::Added)
+        storeMobReset(model, reset.index, {source.oneLine(), source.oneLine(), source.oneLine()});
 }
 
-Object fuzzedObject(FieldSource& source, const std::string& vnum) {
-    Object object;
-    object.vnum = vnum;
-    object.keywords = source.oneLine();
-    object.shortDescription = source.oneLine();
-    object.longDescription = source.oneLine();
-    object.actionDescription = source.oneLine();
-    object.itemType = "1";
-    object.extraFlags = "0";
-    object.wearFlags = "0";
-    object.values = {"0", "0", "0", "0"};
-    object.weight = "1";
-    object.worth = "0";
-    ExtraDescription extra;
-    extra.keywords = source.oneLine();
-    extra.description = source.multiLine();
-    object.extraDescriptions.push_back(extra);
-    return object;
+void fuzzedObject(FieldSource& source, AreaModel& model) {
+    ObjectAddOutcome added = addObject(model, source.oneLine());
+    if (added.result != ObjectAddResult::Added)
+        return;
+    ObjectForm form = objectForm(model, added.index);
+    form.keywords = source.oneLine();
+    form.shortDescription = source.oneLine();
+    form.longDescription = source.oneLine();
+    form.actionDescription = source.multiLine();
+    form.weight = source.oneLine();
+    form.worth = source.oneLine();
+    form.quality = source.oneLine();
+    storeObject(model, added.index, form);
+    Object& object = model.objects[static_cast<std::size_t>(added.index)];
+    ApplyEditor applies(object.applies, false);
+    if (applies.add(0)) {
+        applies.select(0, {});
+        applies.storeField(source.oneLine());
+    }
+    ExtraDescriptionEditor extras(object.extraDescriptions);
+    if (extras.add(source.oneLine(), {}))
+        extras.finish(source.multiLine());
+}
+
+void fuzzedHelp(FieldSource& source, AreaModel& model) {
+    HelpsEditor helps(model.helps);
+    HelpAddOutcome added = helps.add(source.oneLine());
+    if (added.result != HelpAddResult::Added)
+        return;
+    HelpDetails details{source.oneLine(), source.multiLine()};
+    helps.select(added.index, {});
+    helps.finish(&details);
 }
 
 // A text as the loader gives it back: TABs as blanks, no trailing blanks on any line, no
@@ -199,7 +224,16 @@ class Comparison {
 
 std::string compare(const AreaModel& stored, const AreaModel& reopened) {
     Comparison c;
+    c.text("header.levelRange", stored.header.levelRange, reopened.header.levelRange);
+    c.text("header.creator", stored.header.creator, reopened.header.creator);
     c.text("header.name", stored.header.name, reopened.header.name);
+    const AreaData &d = stored.areaData, &e = reopened.areaData;
+    c.text("areaData.planeNumber", d.planeNumber, e.planeNumber);
+    c.text("areaData.dumpRoom", d.dumpRoom, e.dumpRoom);
+    c.text("areaData.seekerCondition", d.seekerCondition, e.seekerCondition);
+    c.text("areaData.seekerCommand", d.seekerCommand, e.seekerCommand);
+    c.text("areaData.seekerMob", d.seekerMob, e.seekerMob);
+    c.text("areaData.seekerText", d.seekerText, e.seekerText);
     c.count("rooms.size()", stored.rooms.size(), reopened.rooms.size());
     for (std::size_t i = 0; i < stored.rooms.size() && i < reopened.rooms.size(); ++i) {
         const Room& a = stored.rooms[i];
@@ -208,11 +242,14 @@ std::string compare(const AreaModel& stored, const AreaModel& reopened) {
         c.text(at + ".vnum", a.vnum, b.vnum);
         c.text(at + ".name", a.name, b.name, true);
         c.text(at + ".description", a.description, b.description, true);
-        for (std::size_t d = 0; d < ExitSlots::size(); ++d) {
-            std::string exit = at + ".exits[" + std::to_string(d) + "]";
-            c.text(exit + ".toRoom", a.exits[d].toRoom, b.exits[d].toRoom);
-            c.text(exit + ".description", a.exits[d].description, b.exits[d].description);
-            c.text(exit + ".keywords", a.exits[d].keywords, b.exits[d].keywords);
+        c.text(at + ".sector", a.sector, b.sector);
+        for (std::size_t dir = 0; dir < ExitSlots::size(); ++dir) {
+            std::string exit = at + ".exits[" + std::to_string(dir) + "]";
+            c.text(exit + ".toRoom", a.exits[dir].toRoom, b.exits[dir].toRoom);
+            c.text(exit + ".description", a.exits[dir].description, b.exits[dir].description);
+            c.text(exit + ".keywords", a.exits[dir].keywords, b.exits[dir].keywords);
+            c.text(exit + ".lockState", a.exits[dir].lockState, b.exits[dir].lockState);
+            c.text(exit + ".keyVnum", a.exits[dir].keyVnum, b.exits[dir].keyVnum);
         }
         c.extras(at + ".extraDescriptions", a.extraDescriptions, b.extraDescriptions);
     }
@@ -226,6 +263,13 @@ std::string compare(const AreaModel& stored, const AreaModel& reopened) {
         c.text(at + ".shortDescription", a.shortDescription, b.shortDescription, true);
         c.text(at + ".longDescription", a.longDescription, b.longDescription, true);
         c.text(at + ".description", a.description, b.description, true);
+        c.text(at + ".alignment", a.alignment, b.alignment);
+        c.text(at + ".level", a.level, b.level);
+        c.text(at + ".sex", a.sex, b.sex);
+        c.text(at + ".spawnCondition", a.spawnCondition, b.spawnCondition);
+        c.text(at + ".spawnType", a.spawnType, b.spawnType);
+        c.text(at + ".spawnVnum", a.spawnVnum, b.spawnVnum);
+        c.text(at + ".spawnRoom", a.spawnRoom, b.spawnRoom);
         c.text(at + ".spawnMessage", a.spawnMessage, b.spawnMessage);
     }
     c.count("objects.size()", stored.objects.size(), reopened.objects.size());
@@ -238,24 +282,33 @@ std::string compare(const AreaModel& stored, const AreaModel& reopened) {
         c.text(at + ".shortDescription", a.shortDescription, b.shortDescription, true);
         c.text(at + ".longDescription", a.longDescription, b.longDescription, true);
         c.text(at + ".actionDescription", a.actionDescription, b.actionDescription, true);
+        c.text(at + ".weight", a.weight, b.weight);
+        c.text(at + ".worth", a.worth, b.worth);
+        // No "Q" line is written for the default quality.
+        c.text(at + ".quality", leadingInt(a.quality) == 50 ? std::string() : a.quality, b.quality);
+        c.count(at + ".applies.size()", a.applies.size(), b.applies.size());
+        for (std::size_t k = 0; k < a.applies.size() && k < b.applies.size(); ++k)
+            c.text(at + ".applies[" + std::to_string(k) + "].modifier", a.applies[k].modifier,
+                   b.applies[k].modifier);
         c.extras(at + ".extraDescriptions", a.extraDescriptions, b.extraDescriptions);
     }
     c.count("helps.size()", stored.helps.size(), reopened.helps.size());
     for (std::size_t i = 0; i < stored.helps.size() && i < reopened.helps.size(); ++i) {
         std::string at = "helps[" + std::to_string(i) + "]";
+        c.text(at + ".level", stored.helps[i].level, reopened.helps[i].level);
         c.text(at + ".keywords", stored.helps[i].keywords, reopened.helps[i].keywords);
         c.text(at + ".text", stored.helps[i].text, reopened.helps[i].text, true);
     }
     c.count("mobResets.size()", stored.mobResets.size(), reopened.mobResets.size());
-    for (std::size_t i = 0; i < stored.mobResets.size() && i < reopened.mobResets.size(); ++i)
-        c.text("mobResets[" + std::to_string(i) + "].comment", stored.mobResets[i].comment,
-               reopened.mobResets[i].comment);
-    c.count("groundObjectResets.size()", stored.groundObjectResets.size(),
-            reopened.groundObjectResets.size());
-    for (std::size_t i = 0;
-         i < stored.groundObjectResets.size() && i < reopened.groundObjectResets.size(); ++i)
-        c.text("groundObjectResets[" + std::to_string(i) + "].comment",
-               stored.groundObjectResets[i].comment, reopened.groundObjectResets[i].comment);
+    for (std::size_t i = 0; i < stored.mobResets.size() && i < reopened.mobResets.size(); ++i) {
+        const MobReset& a = stored.mobResets[i];
+        const MobReset& b = reopened.mobResets[i];
+        std::string at = "mobResets[" + std::to_string(i) + "]";
+        c.text(at + ".mobVnum", a.mobVnum, b.mobVnum);
+        c.text(at + ".limit", a.limit, b.limit);
+        c.text(at + ".roomVnum", a.roomVnum, b.roomVnum);
+        c.text(at + ".comment", a.comment, b.comment);
+    }
     return c.difference;
 }
 
@@ -271,35 +324,22 @@ AreaModel reopen(const std::string& text) {
 AreaModel areaFromBytes(std::string_view bytes) {
     FieldSource source(bytes);
     AreaModel model;
-    model.header.levelRange = "1 50";
-    model.header.creator = "Fuzz";
-    model.header.name = source.oneLine();
+    model.resetToNew();
+    storeAreaHeader(model, {source.oneLine(), source.oneLine(), source.oneLine()});
+    AreaDataForm data = areaDataForm(model);
+    data.texts.planeNumber = source.oneLine();
+    data.texts.dumpRoom = source.oneLine();
+    data.texts.seekerCondition = source.oneLine();
+    data.texts.seekerCommand = source.oneLine();
+    data.texts.seekerMob = source.oneLine();
+    data.texts.seekerText = source.oneLine();
+    storeAreaData(model, data, true);
     for (int i = 0; i < kMaxRecords && !source.done(); ++i) {
-        // Equal-length vnums keep the model in the order a load sorts it into.
-        const std::string vnum = std::to_string(1000 + i);
-        model.rooms.push_back(fuzzedRoom(source, vnum, i));
-        model.mobiles.push_back(fuzzedMobile(source, vnum));
-        model.objects.push_back(fuzzedObject(source, vnum));
-        HelpEntry help;
-        help.level = "0";
-        help.keywords = source.oneLine();
-        help.text = source.multiLine();
-        model.helps.push_back(help);
-        MobReset mob;
-        mob.mobVnum = vnum;
-        mob.limit = "1";
-        mob.roomVnum = vnum;
-        mob.comment = source.oneLine();
-        model.mobResets.push_back(mob);
-        GroundObjectReset ground;
-        ground.objVnum = vnum;
-        ground.targetVnum = vnum;
-        ground.anchorMobVnum = vnum;
-        ground.comment = source.oneLine();
-        model.groundObjectResets.push_back(ground);
+        fuzzedRoom(source, model, i);
+        fuzzedMobile(source, model);
+        fuzzedObject(source, model);
+        fuzzedHelp(source, model);
     }
-    if (model.rooms.empty())
-        model.resetToNew();
     return model;
 }
 

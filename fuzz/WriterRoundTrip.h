@@ -9,11 +9,11 @@
 
 namespace area::fuzzing {
 
-// An area as the editor's forms could leave it, its texts cut from `bytes`: rooms with an
-// exit and an extra description, mobiles, objects, helps and reset comments, one record of
-// each per few lines of input. Texts hold any bytes but `~` (the forms drop it); one-line
-// fields hold no line end, multi-line fields end their lines in CR LF, as the forms store
-// them. Everything else holds ordinary values.
+// An area built the way the editor builds one: every field typed from `bytes` (any bytes,
+// `~` and line ends included, vnums too) goes through the core's edit operations, which
+// decide what each field may hold. Rooms with a door and an extra description, mobiles with
+// a spawn and a mob reset, objects with an apply and an extra description, helps, the area
+// header and area data, one of each per few lines of input.
 AreaModel areaFromBytes(std::string_view bytes);
 
 // Empty when saving the area built from `bytes` and opening the file again gives the same

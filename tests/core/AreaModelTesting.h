@@ -88,14 +88,17 @@ inline void diffObjectResets(ModelDiff& d, const std::string& p,
 inline AreaModel withoutReadText(AreaModel model) {
     for (Room& room : model.rooms) {
         room.source.clear();
+        room.keptLines.clear();
         room.blankLinesBefore = -1;
     }
     for (Mobile& mobile : model.mobiles) {
         mobile.source.clear();
+        mobile.keptLines.clear();
         mobile.blankLinesBefore = -1;
     }
     for (Object& object : model.objects) {
         object.source.clear();
+        object.keptLines.clear();
         object.blankLinesBefore = -1;
     }
     for (auto* kept : {&model.keptMobiles, &model.keptObjects, &model.keptRooms})

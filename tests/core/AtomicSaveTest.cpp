@@ -240,3 +240,18 @@ TEST_F(AtomicSave, SaveAreaFileThenOpenGivesTheArea) {
     ASSERT_EQ(back.rooms.size(), 1u);
     EXPECT_EQ(back.rooms[0].name, "Hall");
 }
+
+// Renaming would give only the saved name the new text; every hard link must see it.
+TEST_F(AtomicSave, FileWithSeveralHardLinksIsOverwrittenInPlace) {
+    fs::path target = dir_ / "town.are";
+    fs::path other = dir_ / "backup-name.are";
+    std::ofstream(target) << "old text that is longer than the new";
+    fs::create_hard_link(target, other);
+    SaveResult result = saveTextAtomically(target.string(), "new\r\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(contents(target), "new\r\n");
+    EXPECT_EQ(contents(other), "new\r\n");
+    EXPECT_EQ(fs::hard_link_count(target), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2)
+        << "no temporary file is left behind";
+}

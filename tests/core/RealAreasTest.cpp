@@ -2,6 +2,7 @@
 #include "AreaModelTesting.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
+#include "core/powertoys/VnumShift.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -205,4 +206,32 @@ TEST(RealAreas, BlankLinesBetweenRecordsStayWithTheirRecord) {
                       blankLinesOfRecords(loaded.text, section))
                 << section;
     }
+}
+
+// Every save writes the writer's form, whatever was edited: moving every vnum up and back
+// down through two files (as `areatool shift` twice does) gives what a plain save gives.
+TEST(RealAreas, ShiftUpAndBackDownGivesThePlainSave) {
+    std::error_code error;
+    if (kRealAreas.empty() || !fs::is_directory(kRealAreas, error))
+        GTEST_SKIP() << kRealAreas << " is not present";
+    constexpr std::int64_t kAmount = 1000000;
+    int shifted = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kRealAreas)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".are")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        LoadResult loaded = loadAreaText(entry.path().string());
+        ASSERT_TRUE(loaded.ok) << loaded.error;
+        AreaModel model;
+        const std::string plain = normalize(loaded.text, model);
+        if (shiftVnums(model, kAmount).status != VnumShiftStatus::Shifted)
+            continue;
+        const std::string up = writeArea(model, LineEnds::Dos);
+        AreaModel back;
+        normalize(up, back);
+        ASSERT_EQ(shiftVnums(back, -kAmount).status, VnumShiftStatus::Shifted);
+        EXPECT_TRUE(area::testing::sameText(writeArea(back, LineEnds::Dos), plain));
+        ++shifted;
+    }
+    EXPECT_GT(shifted, 0);
 }

@@ -196,7 +196,10 @@ TEST(VnumShift, RefusesWhatWouldBreakTheAreaAndChangesNothing) {
     };
     const Case cases[] = {
         {"negative", -3001, VnumShiftStatus::Negative,
-         "Shifting by -3001 would give room 3000 the vnum -1, and vnums cannot be negative. "
+         "Shifting by -3001 would give room 3000 the vnum -1, and vnums cannot be negative or 0. "
+         "Nothing was shifted."},
+        {"to 0, which ends the section", -3000, VnumShiftStatus::Negative,
+         "Shifting by -3000 would give room 3000 the vnum 0, and vnums cannot be negative or 0. "
          "Nothing was shifted."},
         {"onto a global object", -2855, VnumShiftStatus::SharedVnum,
          "Shifting by -2855 would give object 3005 the vnum 150, which object 150 keeps "

@@ -256,5 +256,41 @@ TEST_F(MiscellaneousPanelTest, OkWithoutEditsChangesNothing) {
     EXPECT_TRUE(session.model == before);
 }
 
+// Two lines pasted into a field that stands on one line in the file become one line: the
+// field shows a blank where the line end was, and so does the stored text.
+TEST_F(MiscellaneousPanelTest, PastedLineEndsBecomeBlanksInOneLineFields) {
+    openPanel();
+    session.model.helps = {{"5", 5, "FIVE", "Five."}};
+    inDialog("areaSectionButton", [](QWidget* dialog) {
+        auto* name = in<QLineEdit>(dialog, "areaNameEdit");
+        name->clear();
+        name->insert("The\nTown"); // as a paste does
+        EXPECT_EQ(name->text(), "The Town");
+        click(dialog, "okButton");
+    });
+    EXPECT_EQ(session.model.header.name, "The Town");
+    inDialog("areaDataButton", [](QWidget* dialog) {
+        for (const char* field : {"seekerConditionEdit", "seekerCommandEdit", "seekerMobEdit"})
+            in<QLineEdit>(dialog, field)->setText("1");
+        auto* text = in<QLineEdit>(dialog, "seekerTextEdit");
+        text->insert("Seek\r\nme");
+        EXPECT_EQ(text->text(), "Seek me");
+        click(dialog, "okButton");
+    });
+    EXPECT_EQ(session.model.areaData.seekerText, "Seek me");
+    inDialog("helpsButton", [](QWidget* dialog) {
+        QTest::mouseClick(in<QListWidget>(dialog, "helpList")->viewport(), Qt::LeftButton, {},
+                          in<QListWidget>(dialog, "helpList")
+                              ->visualItemRect(in<QListWidget>(dialog, "helpList")->item(0))
+                              .center());
+        auto* keywords = in<QLineEdit>(dialog, "helpKeywordsEdit");
+        keywords->clear();
+        keywords->insert("ONE\nTWO");
+        EXPECT_EQ(keywords->text(), "ONE TWO");
+        click(dialog, "okButton");
+    });
+    EXPECT_EQ(session.model.helps[0].keywords, "ONE TWO");
+}
+
 } // namespace
 } // namespace area::test

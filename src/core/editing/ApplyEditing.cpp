@@ -1,5 +1,6 @@
 #include "core/editing/ApplyEditing.h"
 
+#include "core/editing/EditText.h"
 #include "core/editing/ObjectEditing.h"
 #include "core/model/TextNumber.h"
 #include "core/model/Vocabulary.h"
@@ -38,11 +39,18 @@ std::string ApplyEditor::select(int index, std::string_view fieldText) {
 }
 
 void ApplyEditor::storeField(std::string_view fieldText) {
+    refused_ = false;
     if (!validSelection())
         return;
     std::string& modifier = applies_[static_cast<std::size_t>(selected_)].modifier;
-    if (fieldText != modifier)
-        modifier = numberFieldText(fieldText);
+    if (fieldText == modifier)
+        return;
+    // The game reads the modifier as a number: anything else is refused, the value kept.
+    std::string typed = numberFieldText(fieldText);
+    if (isNumberText(typed))
+        modifier = std::move(typed);
+    else
+        refused_ = true;
 }
 
 bool ApplyEditor::remove() {

@@ -38,8 +38,11 @@ class ApplyEditor {
     std::string select(int index, std::string_view fieldText);
 
     // The drop-down changed while an apply is selected, or "OK": the field's text goes into
-    // the selected apply.
+    // the selected apply, unless it is no number (see refusedNumber).
     void storeField(std::string_view fieldText);
+    // True when the last store (by storeField or select) refused the field's text: the game
+    // reads the modifier as a number. The apply kept its modifier.
+    bool refusedNumber() const { return refused_; }
 
     // "Remove": drops the selected apply; nothing is selected afterwards.
     bool remove();
@@ -52,6 +55,7 @@ class ApplyEditor {
     std::vector<Apply>& applies_;
     bool immortalMode_;
     int selected_ = -1;
+    bool refused_ = false;
 };
 
 } // namespace area

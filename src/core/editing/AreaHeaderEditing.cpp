@@ -21,7 +21,7 @@ bool hasBlank(std::string_view text) {
 }
 
 std::string word(std::string_view typed) {
-    return std::string(trimmedBlanks(withoutTildes(typed)));
+    return std::string(trimmedBlanks(oneLineText(typed)));
 }
 
 } // namespace
@@ -43,8 +43,8 @@ AreaHeaderForm areaHeaderForm(const AreaModel& model) {
 }
 
 AreaHeaderStoreResult storeAreaHeader(AreaModel& model, const AreaHeaderForm& form) {
-    AreaHeader typed{withoutTildes(form.levelRange), withoutTildes(form.creator),
-                     withoutTildes(form.name)};
+    AreaHeader typed{oneLineText(form.levelRange), oneLineText(form.creator),
+                     oneLineText(form.name)};
     if (typed.creator != model.header.creator && hasBlank(typed.creator))
         return AreaHeaderStoreResult::BlankInCreator;
     if (typed.levelRange != model.header.levelRange &&
@@ -102,7 +102,7 @@ AreaDataStoreOutcome storeAreaData(AreaModel& model, const AreaDataForm& form, b
     }
     typed.seekerText = form.texts.seekerText == stored.seekerText
                            ? stored.seekerText
-                           : withoutTildes(form.texts.seekerText);
+                           : oneLineText(form.texts.seekerText);
 
     const bool seekerEdited =
         typed.seekerCondition != stored.seekerCondition ||

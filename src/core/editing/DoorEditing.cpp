@@ -1,5 +1,6 @@
 #include "core/editing/DoorEditing.h"
 
+#include "core/editing/EditText.h"
 #include "core/editing/RoomEditing.h"
 #include "core/editing/TextInput.h"
 
@@ -51,7 +52,7 @@ DoorStoreStatus checkDoorForm(const DoorForm& form) {
     if (destination.empty())
         return DoorStoreStatus::NoDestination;
     // The exit line is "lock key destination": anything but a number there breaks the file.
-    if (!isVnumText(destination))
+    if (!isRecordVnum(destination))
         return DoorStoreStatus::BadDestination;
     if (!isKeyText(keyText(form.keyVnum)))
         return DoorStoreStatus::BadKey;
@@ -74,7 +75,7 @@ DoorStoreResult storeDoor(AreaModel& model, RoomEditorState& state, const DoorFo
     door.description = withoutTildes(form.description);
     if (form.lockState >= 0)
         door.lockState = std::to_string(form.lockState);
-    door.keywords = withoutTildes(form.keywords);
+    door.keywords = oneLineText(form.keywords);
     door.keyVnum = key;
     room->exits[state.currentDirection] = door;
 
@@ -142,7 +143,7 @@ ExitCommandStatus quickExit(AreaModel& model, RoomEditorState& state, int direct
     if (currentRoom(model) == nullptr)
         return ExitCommandStatus::NoRoom;
     const std::string destination = cleanVnum(typedVnum);
-    if (!isVnumText(destination))
+    if (!isRecordVnum(destination))
         return ExitCommandStatus::NoVnum;
 
     state.currentDirection = direction;

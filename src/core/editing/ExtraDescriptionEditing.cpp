@@ -11,7 +11,7 @@ bool blank(std::string_view text) {
 } // namespace
 
 bool ExtraDescriptionEditor::add(std::string_view keywords, std::string_view fieldText) {
-    const std::string clean = withoutTildes(keywords);
+    const std::string clean = oneLineText(keywords);
     if (blank(clean))
         return false;
     entries_.push_back(ExtraDescription{clean, {}});
@@ -36,7 +36,7 @@ bool ExtraDescriptionEditor::remove() {
 }
 
 bool ExtraDescriptionEditor::setKeywords(std::string_view keywords) {
-    const std::string clean = withoutTildes(keywords);
+    const std::string clean = oneLineText(keywords);
     if (blank(clean) || selected_ < 0 || selected_ >= static_cast<int>(entries_.size()))
         return false;
     entries_[selected_].keywords = clean;

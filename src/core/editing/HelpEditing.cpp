@@ -58,10 +58,8 @@ void HelpsEditor::storeInto(int index, const HelpDetails& fields) {
     if (index < 0 || index >= static_cast<int>(helps_.size()))
         return;
     HelpEntry& help = helps_[static_cast<std::size_t>(index)];
-    std::string keywords = withoutTildes(fields.keywords);
     std::string text = withoutTildes(fields.text);
-    if (help.keywords != keywords)
-        help.keywords = std::move(keywords);
+    storeOneLine(help.keywords, fields.keywords);
     if (help.text != text)
         help.text = std::move(text);
 }

@@ -2,6 +2,8 @@
 
 #include "core/editing/EditText.h"
 #include "core/editing/MobileSpecial.h"
+#include "core/editing/ObjectEditing.h"
+#include "core/editing/TextInput.h"
 #include "core/model/FlagCodec.h"
 #include "core/model/TextNumber.h"
 #include "core/model/Vocabulary.h"
@@ -75,7 +77,7 @@ int findMobile(const AreaModel& model, std::string_view vnum) {
 
 MobileAddOutcome addMobile(AreaModel& model, std::string_view typed) {
     std::string_view vnum = trimmedBlanks(typed);
-    if (!isPlainNumber(vnum))
+    if (!isRecordVnum(vnum))
         return {MobileAddResult::EmptyVnum, -1};
     if (const int existing = findMobile(model, vnum); existing >= 0)
         return {MobileAddResult::Exists, existing};
@@ -103,16 +105,31 @@ MobileForm mobileForm(const AreaModel& model, int index) {
     return form;
 }
 
-MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& form) {
+MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& form,
+                              std::string* refusedField) {
     if (!validIndex(model, index))
         return MobileStoreResult::NoMobile;
     Mobile& m = model.mobiles[static_cast<std::size_t>(index)];
-    m.keywords = form.keywords;
-    m.shortDescription = form.shortDescription;
-    m.longDescription = form.longDescription;
-    m.description = form.description;
-    m.alignment = form.alignment;
-    m.level = form.level;
+    storeOneLine(m.keywords, form.keywords);
+    storeOneLine(m.shortDescription, form.shortDescription);
+    if (form.longDescription != m.longDescription) // a text left as shown stays as read
+        m.longDescription = withoutTildes(form.longDescription);
+    if (form.description != m.description)
+        m.description = withoutTildes(form.description);
+    // Both stand among the numbers the game reads: nothing typed counts as 0, anything but a
+    // number is refused and the stored value kept.
+    std::string refused;
+    auto storeNumber = [&](std::string& text, const std::string& typed, const char* field) {
+        if (typed == text)
+            return;
+        std::string number = numberFieldText(typed);
+        if (isNumberText(number))
+            text = std::move(number);
+        else if (refused.empty())
+            refused = field;
+    };
+    storeNumber(m.alignment, form.alignment, "Alignment");
+    storeNumber(m.level, form.level, "Level");
     // Bits the lists cannot show stay as they were: storing happens on every panel switch, so
     // clearing them would drop flags from a file the builder only looked at.
     m.actBits =
@@ -128,7 +145,11 @@ MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& for
     storeChoiceAsText(m.sex, sexes(), form.sex);
     storeChoiceAsText(m.legendTeam, legendTeams(), form.legendTeam);
     storeSpecialChoice(model, m.vnum, form.special);
-    return MobileStoreResult::Stored;
+    if (refused.empty())
+        return MobileStoreResult::Stored;
+    if (refusedField)
+        *refusedField = std::move(refused);
+    return MobileStoreResult::NotANumber;
 }
 
 MobileRemoveResult removeMobile(AreaModel& model, int index) {
@@ -143,7 +164,7 @@ MobileCopyOutcome copyMobile(AreaModel& model, int index, std::string_view typed
     if (!validIndex(model, index))
         return {MobileCopyResult::NoMobile, -1};
     std::string_view vnum = trimmedBlanks(typed);
-    if (!isPlainNumber(vnum))
+    if (!isRecordVnum(vnum))
         return {MobileCopyResult::EmptyVnum, -1};
     if (findMobile(model, vnum) >= 0)
         return {MobileCopyResult::Exists, -1};

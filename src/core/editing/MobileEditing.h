@@ -44,12 +44,15 @@ struct MobileForm {
 
 MobileForm mobileForm(const AreaModel& model, int index);
 
-enum class MobileStoreResult { Stored, NoMobile };
+// NotANumber: alignment or level was typed as what the game cannot read as a number; the
+// other fields are stored, that one keeps its value, and `refusedField` names it.
+enum class MobileStoreResult { Stored, NoMobile, NotANumber };
 
 // Writes the form into mobile `index`. Act flags always keep the NPC bit; flags without an
 // entry in the panel's lists are cleared. The special choice creates, renames or removes
 // this mobile's `Special` record.
-MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& form);
+MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& form,
+                              std::string* refusedField = nullptr);
 
 enum class MobileRemoveResult { Removed, NoMobile };
 
@@ -65,7 +68,7 @@ struct MobileCopyOutcome {
 
 // Copies every field of mobile `index` to a new mobile with the typed vnum, inserted in
 // vnum-text order. The current mobile index keeps pointing at the mobile it named.
-// Resets, shops and specials of the original are not copied.
+// Resets, shops and specials that name the copied mobile are not copied.
 MobileCopyOutcome copyMobile(AreaModel& model, int index, std::string_view vnum);
 
 // Position of the first mobile whose vnum text is exactly `vnum`, or -1.

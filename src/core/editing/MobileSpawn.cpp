@@ -1,9 +1,11 @@
 #include "core/editing/MobileSpawn.h"
 
 #include "core/editing/EditText.h"
+#include "core/editing/TextInput.h"
 #include "core/model/FlagCodec.h"
 
 #include <iterator>
+#include <optional>
 
 namespace area {
 
@@ -41,16 +43,27 @@ int spawnTypeValue(const std::vector<int>& positions) {
 SpawnStoreResult storeSpawn(Mobile& mobile, const SpawnForm& form) {
     if (form.condition < 0 || form.condition >= kConditionCount)
         return SpawnStoreResult::NoCondition;
+    // Both stand between blanks on the spawn line, which the game reads as numbers.
+    auto number = [](std::string_view typed, std::string_view none) -> std::optional<std::string> {
+        std::string_view text = trimmedBlanks(typed);
+        if (text.empty() || text == "-")
+            return std::string(none);
+        if (!isNumberText(text))
+            return std::nullopt;
+        return std::string(text);
+    };
+    const std::optional<std::string> vnum = number(form.vnum, "0");
+    const std::optional<std::string> room = number(form.room, "-1");
+    if (!vnum || !room)
+        return SpawnStoreResult::NotANumber;
     mobile.spawnConditionIndex = form.condition + 1;
     mobile.spawnCondition = std::to_string(mobile.spawnConditionIndex);
     int type = spawnTypeValue(form.types);
     mobile.spawnTypeIndex = type;
     mobile.spawnType = flagText(type);
-    std::string_view vnum = trimmedBlanks(form.vnum);
-    std::string_view room = trimmedBlanks(form.room);
-    mobile.spawnVnum = vnum.empty() ? "0" : std::string(vnum);
-    mobile.spawnRoom = room.empty() ? "-1" : std::string(room);
-    mobile.spawnMessage = form.message;
+    mobile.spawnVnum = *vnum;
+    mobile.spawnRoom = *room;
+    mobile.spawnMessage = oneLineText(form.message);
     return SpawnStoreResult::Stored;
 }
 

@@ -49,15 +49,20 @@ void storeFlagList(std::string& text, std::span<const FlagEntry> list,
     text = flagText(listPositionsToBits(list, chosen) + bitsOutsideList(list, stored));
 }
 
-// A free text field: '~' would end the string in the file.
+// A one-line text field: '~' would end the string in the file, a line end its line.
 void storeText(std::string& text, const std::string& typed) {
-    if (typed != text)
-        text = withoutTildes(typed);
+    storeOneLine(text, typed);
 }
 
-void storeNumberField(std::string& text, const std::string& typed) {
-    if (typed != text)
-        text = numberFieldText(typed);
+// A number field takes only a number; false when it refused what was typed.
+bool storeNumberField(std::string& text, const std::string& typed) {
+    if (typed == text)
+        return true;
+    std::string number = numberFieldText(typed);
+    if (!isNumberText(number))
+        return false;
+    text = std::move(number);
+    return true;
 }
 
 } // namespace
@@ -91,7 +96,7 @@ int findObject(const AreaModel& model, std::string_view vnum) {
 
 ObjectAddOutcome addObject(AreaModel& model, std::string_view typed) {
     std::string_view vnum = trimmedBlanks(typed);
-    if (!isPlainNumber(vnum))
+    if (!isRecordVnum(vnum))
         return {ObjectAddResult::EmptyVnum, -1};
     if (findObject(model, vnum) >= 0)
         return {ObjectAddResult::Exists, -1};
@@ -120,20 +125,28 @@ ObjectForm objectForm(const AreaModel& model, int index) {
     return form;
 }
 
-ObjectStoreResult storeObject(AreaModel& model, int index, const ObjectForm& form) {
+ObjectStoreResult storeObject(AreaModel& model, int index, const ObjectForm& form,
+                              std::string* refusedField) {
     if (!validIndex(model, index))
         return ObjectStoreResult::NoObject;
     Object& o = model.objects[static_cast<std::size_t>(index)];
     storeText(o.keywords, form.keywords);
     storeText(o.shortDescription, form.shortDescription);
     storeText(o.longDescription, form.longDescription);
-    storeText(o.actionDescription, form.actionDescription);
-    storeNumberField(o.weight, form.weight);
-    storeNumberField(o.worth, form.worth);
+    // The action description is read to its '~' and may hold several lines.
+    if (form.actionDescription != o.actionDescription)
+        o.actionDescription = withoutTildes(form.actionDescription);
+    std::string refused;
+    if (!storeNumberField(o.weight, form.weight))
+        refused = "Weight";
+    if (!storeNumberField(o.worth, form.worth) && refused.empty())
+        refused = "Worth";
     if (form.quality != o.quality) {
         // No quality is a valid state (no "Q" line), so an emptied field stays empty.
-        std::string quality = numberFieldText(form.quality);
-        o.quality = trimmedBlanks(form.quality).empty() ? std::string() : quality;
+        if (trimmedBlanks(form.quality).empty())
+            o.quality.clear();
+        else if (!storeNumberField(o.quality, form.quality) && refused.empty())
+            refused = "Quality";
     }
     // The shown entry of a type without one of its own is a neighbour: only a real pick
     // (another entry) replaces the stored type. Nothing selected keeps it too.
@@ -143,7 +156,11 @@ ObjectStoreResult storeObject(AreaModel& model, int index, const ObjectForm& for
         o.itemType = std::to_string(pickedType);
     storeFlagList(o.extraFlags, objectEditorExtraFlags(), form.extraPositions);
     storeFlagList(o.wearFlags, objectEditorWearFlags(), form.wearPositions);
-    return ObjectStoreResult::Stored;
+    if (refused.empty())
+        return ObjectStoreResult::Stored;
+    if (refusedField)
+        *refusedField = std::move(refused);
+    return ObjectStoreResult::NotANumber;
 }
 
 ValueLayout objectValueLayout(const AreaModel& model, int index, bool immortalMode) {
@@ -154,11 +171,19 @@ ValueLayout objectValueLayout(const AreaModel& model, int index, bool immortalMo
 }
 
 ObjectValuesResult storeObjectValues(AreaModel& model, int index, const ValueLayout& layout,
-                                     const ValueStates& states) {
+                                     const ValueStates& states, std::string* refusedField) {
     if (!validIndex(model, index))
         return ObjectValuesResult::NoObject;
     Object& o = model.objects[static_cast<std::size_t>(index)];
-    o.values = storeValues(layout, states, o.values);
+    const ObjectValues values = storeValues(layout, states, o.values);
+    // A value the file held stays as read; a changed one must be something the game reads.
+    for (std::size_t v = 0; v < values.size(); ++v)
+        if (values[v] != o.values[v] && !isFlagOrNumberText(values[v])) {
+            if (refusedField)
+                *refusedField = layout.valueSlots[v].label;
+            return ObjectValuesResult::NotANumber;
+        }
+    o.values = values;
     return ObjectValuesResult::Stored;
 }
 

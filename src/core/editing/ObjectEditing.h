@@ -49,13 +49,16 @@ struct ObjectForm {
 
 ObjectForm objectForm(const AreaModel& model, int index);
 
-enum class ObjectStoreResult { Stored, NoObject };
+// NotANumber: a number field was typed with what the game cannot read as a number; the
+// other fields are stored, that one keeps its value, and `refusedField` names it ("Weight").
+enum class ObjectStoreResult { Stored, NoObject, NotANumber };
 
 // Writes the form into object `index`. A field or list left as objectForm showed it keeps
 // the stored text exactly, so looking at an object never changes the file: an item type
 // without a list entry stays until another type is picked, and flag bits the lists cannot
 // show (extra bit 18, bits of other games) stay when the builder changes others.
-ObjectStoreResult storeObject(AreaModel& model, int index, const ObjectForm& form);
+ObjectStoreResult storeObject(AreaModel& model, int index, const ObjectForm& form,
+                              std::string* refusedField = nullptr);
 
 enum class ObjectRemoveResult { Removed, NoObject };
 
@@ -67,12 +70,15 @@ ObjectRemoveResult removeObject(AreaModel& model, int index);
 // object or its type has no dialog).
 ValueLayout objectValueLayout(const AreaModel& model, int index, bool immortalMode);
 
-enum class ObjectValuesResult { Stored, NoObject };
+enum class ObjectValuesResult { Stored, NoObject, NotANumber };
 
 // "OK" of an "Edit type" dialog, or the "No edit required" message: the dialog's states
-// become object `index`'s values (see storeValues).
+// become object `index`'s values (see storeValues). A value typed as what the game cannot
+// read there (no number, nor a flag text such as "1|4") is refused: NotANumber, nothing is
+// stored, and `refusedField` gets the label of its field.
 ObjectValuesResult storeObjectValues(AreaModel& model, int index, const ValueLayout& layout,
-                                     const ValueStates& states);
+                                     const ValueStates& states,
+                                     std::string* refusedField = nullptr);
 
 // A typed number for a one-word field of the object's number lines (weight, worth, a value,
 // an apply's modifier): blanks and '~' would split or end the line in the file, so they are

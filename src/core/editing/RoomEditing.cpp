@@ -1,5 +1,6 @@
 #include "core/editing/RoomEditing.h"
 
+#include "core/editing/EditText.h"
 #include "core/editing/TextInput.h"
 #include "core/model/FlagCodec.h"
 #include "core/model/TextNumber.h"
@@ -41,8 +42,7 @@ bool isVnumText(std::string_view vnum) {
 AddRoomResult addRoom(AreaModel& model, std::string_view typedVnum,
                       bool mayRenameCurrentPlaceholder) {
     const std::string vnum = cleanVnum(typedVnum);
-    // A vnum that is not a number would be written as a broken "#" line.
-    if (!isVnumText(vnum))
+    if (!isRecordVnum(vnum))
         return {AddRoomStatus::EmptyVnum, -1};
     if (findRoom(model, vnum) >= 0)
         return {AddRoomStatus::Exists, findRoom(model, vnum)};
@@ -80,7 +80,7 @@ void storeCurrentRoom(AreaModel& model, const RoomFields& fields) {
     if (model.currentRoom < 0 || model.currentRoom >= static_cast<int>(model.rooms.size()))
         return;
     Room& room = model.rooms[model.currentRoom];
-    room.name = withoutTildes(fields.name);
+    storeOneLine(room.name, fields.name);
     room.description = withoutTildes(fields.description);
     // A sector the drop-down does not know (read from a file) is kept rather than lost, and
     // so is the exact text when the choice still means the same number.

@@ -40,11 +40,17 @@ void storeShopDetails(Shop& shop, const ShopDetails& fields) {
             types[slot] = std::to_string(itemTypeFromListPosition(positions[slot]));
         shop.buyTypes = std::move(types);
     }
-    // The hours stand between blanks on their line.
-    if (fields.openHour != shop.openHour)
-        shop.openHour = std::string(trimmedBlanks(withoutTildes(fields.openHour)));
-    if (fields.closeHour != shop.closeHour)
-        shop.closeHour = std::string(trimmedBlanks(withoutTildes(fields.closeHour)));
+    // The hours stand between blanks on their line and are read as numbers: anything else
+    // (the dialog takes only digits) keeps the stored hour; empty is the default hour.
+    auto storeHour = [](std::string& hour, const std::string& typed) {
+        if (typed == hour)
+            return;
+        std::string_view text = trimmedBlanks(typed);
+        if (text.empty() || isNumberText(text))
+            hour = std::string(text);
+    };
+    storeHour(shop.openHour, fields.openHour);
+    storeHour(shop.closeHour, fields.closeHour);
 }
 
 ShopAddOutcome ShopsEditor::add(std::string_view keeperVnum) {

@@ -49,32 +49,6 @@ std::string sectionName(std::string_view line, Known known) {
     return std::string(line.substr(0, end));
 }
 
-bool& heldFlag(Known known, FileSections& held) {
-    switch (known) {
-    case Known::Area:
-        return held.areaHeader;
-    case Known::AreaData:
-        return held.areaData;
-    case Known::Helps:
-        return held.helps;
-    case Known::Mobiles:
-        return held.mobiles;
-    case Known::Objects:
-        return held.objects;
-    case Known::Rooms:
-        return held.rooms;
-    case Known::Resets:
-        return held.resets;
-    case Known::Shops:
-        return held.shops;
-    case Known::Specials:
-        return held.specials;
-    case Known::None:
-        break;
-    }
-    return held.endLine;
-}
-
 void readKnownSection(Known known, std::string_view headerLine, LineCursor& cursor,
                       AreaModel& model, ReadContext& context) {
     switch (known) {
@@ -143,7 +117,6 @@ LoadReport readArea(std::string_view text, AreaModel& model) {
         // Of a section that stands twice, the first is read and the second kept.
         if (known != Known::None && !seen[static_cast<int>(known)]) {
             seen[static_cast<int>(known)] = true;
-            heldFlag(known, model.fileSections) = true;
             anySection = true;
             std::string name = sectionName(line, known);
             report.sections.push_back({name, lines.at(start)});
@@ -154,7 +127,6 @@ LoadReport readArea(std::string_view text, AreaModel& model) {
             continue;
         }
         if (line == "#$") {
-            model.fileSections.endLine = true;
             anySection = true;
             cursor.take();
             place = kAfterEndLine;
@@ -182,8 +154,6 @@ LoadReport readArea(std::string_view text, AreaModel& model) {
         model.keptSections.push_back({std::string(placeName(place)), std::move(kept)});
     }
     report.noSectionHeader = !anySection;
-    // Text without any section is no area file yet: saved, it gets every section.
-    model.fileSections.fromFile = model.fileSections.fromFile || anySection;
     return report;
 }
 

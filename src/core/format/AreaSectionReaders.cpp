@@ -1,5 +1,6 @@
 #include "core/format/ResetLines.h"
 #include "core/format/SectionReaders.h"
+#include "core/format/WrittenForm.h"
 #include "core/model/TextNumber.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ void readHelpSection(LineCursor& cursor, AreaModel& model, ReadContext& context)
             help.keywords = first.substr(cut + 1);
         help.levelValue = leadingInt(help.level);
         if (!cursor.atEnd())
-            help.text = cursor.takeMultiLine(changed);
+            help.text = cursor.takeMultiLine(changed, &help.endsOnTildeLine);
         model.helps.push_back(std::move(help));
         context.recordRead();
     }
@@ -207,7 +208,7 @@ void readSpecialSection(LineCursor& cursor, AreaModel& model, ReadContext& conte
             return;
         }
         Special& special = model.specials.emplace_back(parseSpecial(line.substr(1)));
-        if (specialLine(special) != line)
+        if (!writtenFormKeeps(line, specialLine(special)))
             special.line = line;
         context.recordRead();
     });

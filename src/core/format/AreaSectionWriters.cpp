@@ -15,6 +15,30 @@ std::string_view orDefault(const std::string& value, std::string_view fallback) 
     return value.empty() ? fallback : std::string_view(value);
 }
 
+// A text that ends on its '~' line is written so, its last line with its blanks; a last
+// line that is empty cannot end there (it would read as no line at all).
+void writeHelpText(const HelpEntry& help, TextOut& out) {
+    std::string_view text = help.text;
+    std::size_t lastLineStart = text.rfind('\n');
+    lastLineStart = lastLineStart == std::string_view::npos ? 0 : lastLineStart + 1;
+    std::string_view lastLine = text.substr(lastLineStart);
+    if (!help.endsOnTildeLine || lastLine.empty()) {
+        out.putMultiLine(text, true).endLine();
+        out.line("~");
+        return;
+    }
+    std::string_view head = text.substr(0, lastLineStart);
+    for (std::size_t pos = 0; pos < head.size();) {
+        std::size_t brk = head.find('\n', pos);
+        std::string_view line = head.substr(pos, brk - pos);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        out.putWithoutHashes(line).endLine();
+        pos = brk + 1;
+    }
+    out.putWithoutHashes(lastLine).line("~");
+}
+
 } // namespace
 
 void writeAreaHeader(const AreaHeader& header, TextOut& out) {
@@ -60,8 +84,7 @@ void writeHelps(const std::vector<HelpEntry>& helps, bool evenEmpty, TextOut& ou
     out.line("#HELPS");
     for (const HelpEntry& help : helps) {
         out.put(help.level).put(" ").put(help.keywords).line("~");
-        out.putMultiLine(help.text, true).endLine();
-        out.line("~");
+        writeHelpText(help, out);
     }
     out.line("0$~");
 }

@@ -16,6 +16,14 @@ std::size_t unreadSize(const std::vector<UnreadLines>& unread) {
     return n;
 }
 
+// A kept line is written with the record's changes merged in: at most both texts.
+std::size_t keptLinesSize(const std::vector<KeptLine>& kept) {
+    std::size_t n = 0;
+    for (const KeptLine& line : kept)
+        n += line.read.size() + line.written.size();
+    return n;
+}
+
 std::size_t blankLinesSize(int blankLines) {
     return blankLines > 0 ? 2 * static_cast<std::size_t>(blankLines) : 0;
 }
@@ -36,11 +44,14 @@ std::size_t keptSize(const AreaModel& model) {
                              &model.unreadShopLines, &model.unreadSpecialLines})
         n += unreadSize(*list);
     for (const Mobile& m : model.mobiles)
-        n += m.source.size() + unreadSize(m.unread) + blankLinesSize(m.blankLinesBefore);
+        n += m.source.size() + unreadSize(m.unread) + keptLinesSize(m.keptLines) +
+             blankLinesSize(m.blankLinesBefore);
     for (const Object& o : model.objects)
-        n += o.source.size() + unreadSize(o.unread) + blankLinesSize(o.blankLinesBefore);
+        n += o.source.size() + unreadSize(o.unread) + keptLinesSize(o.keptLines) +
+             blankLinesSize(o.blankLinesBefore);
     for (const Room& r : model.rooms)
-        n += r.source.size() + unreadSize(r.unread) + blankLinesSize(r.blankLinesBefore);
+        n += r.source.size() + unreadSize(r.unread) + keptLinesSize(r.keptLines) +
+             blankLinesSize(r.blankLinesBefore);
     for (const MobReset& m : model.mobResets) {
         n += m.line.size() + unreadSize(m.unread);
         for (const EquipReset& e : m.equipment)
@@ -166,42 +177,19 @@ bool hasKeptCopyOf(const AreaModel& model, std::string_view header) {
     return false;
 }
 
-bool anyResets(const AreaModel& model) {
-    return !model.mobResets.empty() || !model.groundObjectResets.empty() ||
-           !model.containerResets.empty() || !model.doorResets.empty() ||
-           !model.randomExitResets.empty() || !model.unreadResetLines.empty();
-}
-
-// Which known sections a save writes: those the file had (or that have a kept second copy),
-// those the builder put something in, and for an area not read from a file every section
-// the game expects. An empty section the file never had is not added.
+// Which sections a save writes: every section the game expects, always; helps and shops
+// when there is one (or a kept second copy of the section, which would otherwise be read in
+// its place next time). Only the "#AREA" line gives way to another game's "#AREA" section
+// kept whole, which would be read as a second header.
 struct SectionsToWrite {
-    bool header, areaData, helps, mobiles, objects, rooms, resets, shops, specials, endLine;
+    bool header, helps, shops;
 };
 
 SectionsToWrite sectionsToWrite(const AreaModel& model) {
-    const FileSections& had = model.fileSections;
-    bool isNew = !had.fromFile;
-    auto held = [&](bool flag, std::string_view header) {
-        return flag || hasKeptCopyOf(model, header);
-    };
     SectionsToWrite out{};
-    out.header =
-        had.areaHeader || !(model.header == AreaHeader{}) || (isNew && !headerKeptWhole(model));
-    out.areaData = held(had.areaData, "#AREADATA") || isNew || !(model.areaData == AreaData{}) ||
-                   !model.unreadAreaDataLines.empty();
-    out.helps = held(had.helps, "#HELPS");
-    out.mobiles = held(had.mobiles, "#MOBILES") || isNew || !model.mobiles.empty() ||
-                  !model.keptMobiles.empty();
-    out.objects = held(had.objects, "#OBJECTS") || isNew || !model.objects.empty() ||
-                  !model.keptObjects.empty();
-    out.rooms =
-        held(had.rooms, "#ROOMS") || isNew || !model.rooms.empty() || !model.keptRooms.empty();
-    out.resets = held(had.resets, "#RESETS") || isNew || anyResets(model);
-    out.shops = held(had.shops, "#SHOPS");
-    out.specials = held(had.specials, "#SPECIALS") || isNew || !model.specials.empty() ||
-                   !model.unreadSpecialLines.empty();
-    out.endLine = had.endLine || isNew;
+    out.header = !headerKeptWhole(model);
+    out.helps = hasKeptCopyOf(model, "#HELPS");
+    out.shops = hasKeptCopyOf(model, "#SHOPS");
     return out;
 }
 
@@ -215,32 +203,24 @@ std::string writeArea(AreaModel& model, LineEnds lineEnds) {
     if (sections.header)
         writeAreaHeader(model.header, out);
     putKeptSections(model, "#AREA", out);
-    if (sections.areaData)
-        writeAreaData(model, out);
+    writeAreaData(model, out);
     putKeptSections(model, "#AREADATA", out);
     writeHelps(model.helps, sections.helps, out);
     putKeptSections(model, "#HELPS", out);
-    if (sections.mobiles)
-        writeMobiles(model, out);
+    writeMobiles(model, out);
     putKeptSections(model, "#MOBILES", out);
-    if (sections.objects)
-        writeObjects(model, out);
+    writeObjects(model, out);
     putKeptSections(model, "#OBJECTS", out);
-    if (sections.rooms)
-        writeRooms(model, out);
+    writeRooms(model, out);
     putKeptSections(model, "#ROOMS", out);
-    if (sections.resets)
-        writeResets(model, out);
+    writeResets(model, out);
     putKeptSections(model, "#RESETS", out);
     writeShops(model, sections.shops, out);
     putKeptSections(model, "#SHOPS", out);
-    if (sections.specials) {
-        out.endLine();
-        writeSpecials(model, out);
-    }
+    out.endLine();
+    writeSpecials(model, out);
     putKeptSections(model, "#SPECIALS", out);
-    if (sections.endLine)
-        out.line("#$");
+    out.line("#$");
     putKeptSections(model, "#$", out);
     if (lineEnds == LineEnds::Unix)
         toUnixLineEnds(out.text);

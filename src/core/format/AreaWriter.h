@@ -18,7 +18,9 @@ struct SaveResult {
 };
 
 // Writes the bytes to a temporary file beside the target and renames it over the target,
-// so a failed save leaves the old file whole.
+// so a failed save leaves the old file whole. A target with several hard links is instead
+// overwritten in place once the temporary file is written, so that every name sees the new
+// text; should that fail, the message names the temporary file, which holds the whole text.
 SaveResult saveTextAtomically(const std::string& path, const std::string& text);
 
 // writeArea followed by saveTextAtomically.

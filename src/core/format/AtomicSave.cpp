@@ -120,6 +120,29 @@ int syncFolder(const std::string& folder) {
     return error;
 }
 
+// A file with several hard links is overwritten in place, so every name sees the new text:
+// a rename would give only this name the new file and leave the others the old one. The
+// temporary copy, written and synced before, stays whole if this fails, and the message says
+// where it is; on success it goes.
+SaveResult overwriteInPlace(const std::string& path, const std::string& target,
+                            const std::string& temp, const std::string& text) {
+    int error = 0;
+    int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        error = errno;
+    if (!error && !writeAll(fd, text))
+        error = errno;
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (fd >= 0 && ::close(fd) != 0 && !error)
+        error = errno;
+    if (error)
+        return failure(path, std::string(std::strerror(error)) + "; the saved text is whole in \"" +
+                                 temp + "\"");
+    ::unlink(temp.c_str());
+    return {true, {}};
+}
+
 } // namespace
 
 SaveResult saveTextAtomically(const std::string& path, const std::string& text) {
@@ -170,6 +193,8 @@ SaveResult saveTextAtomically(const std::string& path, const std::string& text) 
         error = errno;
     if (::close(fd) != 0 && !error)
         error = errno;
+    if (!error && exists && existing.st_nlink > 1)
+        return overwriteInPlace(path, target, temp, text);
     if (!error && ::rename(temp.c_str(), target.c_str()) != 0)
         error = errno;
     if (error) {

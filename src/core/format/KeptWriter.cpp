@@ -1,8 +1,19 @@
 #include "core/format/WriterSections.h"
+#include "core/format/WrittenForm.h"
 
 #include <unordered_map>
 
 namespace area::detail {
+
+void putRecordLine(const std::vector<KeptLine>& kept, int part, const std::string& written,
+                   TextOut& out) {
+    for (const KeptLine& line : kept)
+        if (line.part == part) {
+            out.line(mergedLine(line.read, line.written, written));
+            return;
+        }
+    out.line(written);
+}
 
 void putUnreadAt(const std::vector<UnreadLines>& unread, std::size_t items, TextOut& out) {
     for (const UnreadLines& lines : unread)

@@ -46,7 +46,7 @@ std::string LineCursor::takeString(bool& changed) {
     return value;
 }
 
-std::string LineCursor::takeMultiLine(bool& changed) {
+std::string LineCursor::takeMultiLine(bool& changed, bool* endsOnTildeLine) {
     std::size_t start = pos_;
     std::size_t tilde = nextTilde();
     std::size_t wholeLinesEnd;
@@ -63,10 +63,11 @@ std::string LineCursor::takeMultiLine(bool& changed) {
             lineStart == std::string_view::npos || lineStart < start ? start : lineStart + 1;
         wholeLinesEnd = lineStart;
         std::string_view beforeTilde = text_.substr(lineStart, tilde - lineStart);
-        // Blanks before the '~' would end a line on save, where they are never kept.
-        tail = trimRightBlanks(beforeTilde);
-        if (!tail.empty())
-            changed = true; // written back with the '~' on a line of its own
+        // Blanks before the '~' would end a line on save, where they are never kept; the
+        // writer puts the '~' on a line of its own.
+        tail = endsOnTildeLine ? beforeTilde : trimRightBlanks(beforeTilde);
+        if (endsOnTildeLine)
+            *endsOnTildeLine = !tail.empty();
         pos_ = tilde + 1;
         if (!take().empty())
             changed = true;

@@ -39,8 +39,10 @@ class LineCursor {
     std::string takeString(bool& changed);
     // A multi-line string to its '~' (closed by a line "~" as written): blanks before the
     // '~' and empty last lines are not part of it. Without a '~' in the rest of the text,
-    // the lines up to the next line beginning with '#'.
-    std::string takeMultiLine(bool& changed);
+    // the lines up to the next line beginning with '#'. With `endsOnTildeLine` (help texts,
+    // where a prompt leaves the cursor after its last word), text before the '~' on its line
+    // keeps its blanks and the flag says that the text ended there.
+    std::string takeMultiLine(bool& changed, bool* endsOnTildeLine = nullptr);
 
   private:
     // The first '~' at or after the position, remembered: a text with few '~' must not be

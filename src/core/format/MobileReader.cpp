@@ -1,3 +1,4 @@
+#include "core/format/RecordLineParts.h"
 #include "core/format/SectionReaders.h"
 #include "core/model/FlagCodec.h"
 #include "core/model/TextNumber.h"
@@ -44,7 +45,7 @@ void noteOverlongFlags(std::string_view flags, std::size_t offset, const Mobile&
 
 bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     std::size_t start = cursor.offset();
-    RecordLines lines(mob.unread, cursor);
+    RecordLines lines(mob.unread, cursor, &mob.keptLines);
     mob.vnum = cursor.take().substr(1);
     mob.keywords = cursor.takeString(lines.changed);
     mob.shortDescription = cursor.takeString(lines.changed);
@@ -87,11 +88,10 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     noteOverlongFlags(actLine, numbersStart, mob, context);
     mob.alignment = canonicalInt(act[2]);
     mob.level = levelLine.substr(0, levelLine.find(' '));
-    lines.changed =
-        lines.changed ||
-        flagText(mob.actBits) + " " + flagText(mob.affectBits) + " " + mob.alignment + " S" !=
-            actLine ||
-        mob.level + " 0 0" != levelLine;
+    lines.compare(kMobileActLine, actLine,
+                  flagText(mob.actBits) + " " + flagText(mob.affectBits) + " " + mob.alignment +
+                      " S");
+    lines.compare(kMobileLevelLine, levelLine, mob.level + " 0 0");
 
     auto isOptional = [](std::string_view line) {
         return startsWith(line, "R ") || startsWith(line, "C ") || startsWith(line, "L ") ||
@@ -100,7 +100,7 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     if (!cursor.atEnd() && !cursor.atHash() && !isOptional(cursor.peek())) {
         std::string_view sexLine = cursor.take();
         mob.sex = splitFields<3>(sexLine)[2];
-        lines.changed = lines.changed || "0 0 " + mob.sex != sexLine;
+        lines.compare(kMobileSexLine, sexLine, "0 0 " + mob.sex);
     }
     bool haveRace = false, haveClass = false, haveLegend = false, haveSpawn = false;
     while (!cursor.atEnd() && !cursor.atHash()) {
@@ -112,12 +112,16 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
         if (!haveRace && startsWith(line, "R ")) {
             mob.race = leadingInt(line.substr(2));
             haveRace = true;
+            lines.compare(kMobileRaceLine, line, "R " + std::to_string(mob.race));
         } else if (!haveClass && startsWith(line, "C ")) {
             mob.class_ = leadingInt(line.substr(2));
             haveClass = true;
+            lines.compare(kMobileClassLine, line, "C " + std::to_string(mob.class_));
         } else if (!haveLegend && startsWith(line, "L ")) {
+            // Written only for teams 1 to 3: any other team is no team, as without the line.
             mob.legendTeam = canonicalInt(line.substr(2));
             haveLegend = true;
+            lines.compare(kMobileLegendLine, line, "L " + mob.legendTeam);
         } else if (!haveSpawn && startsWith(line, "K ")) {
             readSpawn(cursor, mob, lines.changed);
             haveSpawn = true;
@@ -130,8 +134,6 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
         cursor.take();
         ++lines.items;
     }
-    // Without R and C lines the writer adds them.
-    lines.changed = lines.changed || !haveRace || !haveClass;
     lines.finish(context, "mobile", mob.vnum, cursor.text().substr(start, cursor.offset() - start),
                  mob.source);
     return true;

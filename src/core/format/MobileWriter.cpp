@@ -1,3 +1,4 @@
+#include "core/format/RecordLineParts.h"
 #include "core/format/RecordSource.h"
 #include "core/format/WriterSections.h"
 #include "core/model/FlagCodec.h"
@@ -21,21 +22,23 @@ void writeMobile(Mobile& mob, TextOut& out) {
     out.line("~");
     out.putMultiLine(mob.description, true).endLine();
     out.line("~");
-    out.put(mob.actFlags).put(" ").put(mob.affectFlags).put(" ").put(mob.alignment).line(" S");
-    out.put(mob.level).line(" 0 0");
+    const std::vector<KeptLine>& kept = mob.keptLines;
+    putRecordLine(kept, kMobileActLine,
+                  mob.actFlags + " " + mob.affectFlags + " " + mob.alignment + " S", out);
+    putRecordLine(kept, kMobileLevelLine, mob.level + " 0 0", out);
     std::size_t items = 0; // parts written, to place the lines kept among them
     putUnreadAt(mob.unread, items, out);
     auto part = [&] { putUnreadAt(mob.unread, ++items, out); };
     out.line("0d0+0 0d0+0 0 0");
-    out.put("0 0 ").line(mob.sex);
+    putRecordLine(kept, kMobileSexLine, "0 0 " + mob.sex, out);
     part();
-    out.put("R ").line(std::to_string(mob.race));
+    putRecordLine(kept, kMobileRaceLine, "R " + std::to_string(mob.race), out);
     part();
-    out.put("C ").line(std::to_string(mob.class_));
+    putRecordLine(kept, kMobileClassLine, "C " + std::to_string(mob.class_), out);
     part();
     int legend = leadingInt(mob.legendTeam);
     if (legend >= 1 && legend <= 3) {
-        out.put("L ").line(std::to_string(legend));
+        putRecordLine(kept, kMobileLegendLine, "L " + std::to_string(legend), out);
         part();
     }
     if (mob.spawnConditionIndex > -1 && mob.spawnTypeIndex > -1) {

@@ -1,11 +1,12 @@
 #include "core/format/ExtraDescriptionReader.h"
+#include "core/format/RecordLineParts.h"
 #include "core/format/SectionReaders.h"
 
 namespace area::detail {
 
 bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
     std::size_t start = cursor.offset();
-    RecordLines lines(obj.unread, cursor);
+    RecordLines lines(obj.unread, cursor, &obj.keptLines);
     obj.vnum = cursor.take().substr(1);
     std::string* oneLiners[] = {&obj.keywords, &obj.shortDescription, &obj.longDescription,
                                 &obj.actionDescription};
@@ -19,23 +20,24 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
         obj.itemType = f[0];
         obj.extraFlags = f[1];
         obj.wearFlags = f[2];
-        lines.changed =
-            lines.changed || !isJoinedByBlanks(line, {obj.itemType, obj.extraFlags, obj.wearFlags});
+        lines.compare(kObjectTypeLine, line,
+                      obj.itemType + " " + obj.extraFlags + " " + obj.wearFlags);
     }
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
         auto f = splitFields<4>(line);
         for (std::size_t v = 0; v < 4; ++v)
             obj.values[v] = f[v];
-        lines.changed = lines.changed || !isJoinedByBlanks(line, {obj.values[0], obj.values[1],
-                                                                  obj.values[2], obj.values[3]});
+        lines.compare(kObjectValuesLine, line,
+                      obj.values[0] + " " + obj.values[1] + " " + obj.values[2] + " " +
+                          obj.values[3]);
     }
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
         auto f = splitFields<3>(line);
         obj.weight = f[0];
         obj.worth = f[1];
-        lines.changed = lines.changed || !isJoinedByBlanks(line, {obj.weight, obj.worth, "0"});
+        lines.compare(kObjectWeightLine, line, obj.weight + " " + obj.worth + " 0");
     }
     // Extra descriptions, applies and the quality, in any order; a description's own lines
     // are consumed with it, so a line "A ..." inside one is text, not an apply.

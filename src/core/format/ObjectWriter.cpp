@@ -1,3 +1,4 @@
+#include "core/format/RecordLineParts.h"
 #include "core/format/RecordSource.h"
 #include "core/format/WriterSections.h"
 #include "core/model/TextNumber.h"
@@ -16,10 +17,17 @@ void writeObject(const Object& obj, TextOut& out) {
     out.putWithoutHashes(obj.shortDescription).line("~");
     out.putWithoutHashes(obj.longDescription).line("~");
     out.putWithoutHashes(obj.actionDescription).line("~");
-    out.putWithoutHashes(obj.itemType).put(" ").put(obj.extraFlags).put(" ").line(obj.wearFlags);
-    out.put(obj.values[0]).put(" ").put(obj.values[1]).put(" ").put(obj.values[2]).put(" ");
-    out.line(obj.values[3]);
-    out.put(obj.weight).put(" ").put(obj.worth).line(" 0");
+    const std::vector<KeptLine>& kept = obj.keptLines;
+    std::string itemType;
+    for (char c : obj.itemType)
+        if (c != '#')
+            itemType += c;
+    putRecordLine(kept, kObjectTypeLine, itemType + " " + obj.extraFlags + " " + obj.wearFlags,
+                  out);
+    putRecordLine(kept, kObjectValuesLine,
+                  obj.values[0] + " " + obj.values[1] + " " + obj.values[2] + " " + obj.values[3],
+                  out);
+    putRecordLine(kept, kObjectWeightLine, obj.weight + " " + obj.worth + " 0", out);
     std::size_t items = 0; // parts written, to place the lines kept among them
     putUnreadAt(obj.unread, items, out);
     auto part = [&] { putUnreadAt(obj.unread, ++items, out); };

@@ -1,5 +1,7 @@
 #include "core/format/RecordReading.h"
 
+#include "core/format/WrittenForm.h"
+
 #include <cstring>
 
 namespace area::detail {
@@ -22,22 +24,6 @@ void ReadContext::keptRecord(std::size_t offset, const std::string& what) {
         return;
     ++section->recordsKept;
     section->kept.push_back({lines->at(offset), what, true});
-}
-
-bool isJoinedByBlanks(std::string_view line, std::initializer_list<std::string_view> parts) {
-    bool first = true;
-    for (std::string_view part : parts) {
-        if (!first) {
-            if (line.empty() || line[0] != ' ')
-                return false;
-            line.remove_prefix(1);
-        }
-        first = false;
-        if (line.substr(0, part.size()) != part)
-            return false;
-        line.remove_prefix(part.size());
-    }
-    return line.empty();
 }
 
 std::string keptText(std::string_view text) {
@@ -86,18 +72,24 @@ bool isAnySectionHeader(std::string_view line) {
            ((line[1] >= 'A' && line[1] <= 'Z') || line[1] == '$');
 }
 
+void RecordLines::compare(int part, std::string_view read, std::string written) {
+    if (keptLines_ && !writtenFormKeeps(read, written))
+        keptLines_->push_back({part, std::string(read), std::move(written)});
+}
+
 void RecordLines::keepLine(LineCursor& cursor) {
     std::size_t start = cursor.offset();
     keep(cursor.take(), start);
 }
 
 void RecordLines::keep(std::string_view line, std::size_t offset) {
+    const std::size_t lineCount = 1 + countLines(line); // a kept block may hold several
     if (!unread_.empty() && unread_.back().after == items && lastEnd_ == offset) {
         unread_.back().text.append(line).append(kCrLf);
-        ++chunks_.back().lines;
+        chunks_.back().lines += lineCount;
     } else {
         unread_.push_back({items, std::string(line).append(kCrLf)});
-        chunks_.push_back({offset, 1});
+        chunks_.push_back({offset, lineCount});
     }
     lastEnd_ = offset + line.size() + kCrLf.size();
 }
@@ -109,7 +101,7 @@ void RecordLines::finish(ReadContext& context, std::string_view kind, std::strin
                           kind.empty() ? std::string("in the section")
                                        : "in " + std::string(kind) + " #" + std::string(vnum));
     // A record cut short by the end of the file is written with its strings closed.
-    if ((changed || !unread_.empty()) && !hasUnclosedString())
+    if (changed && !hasUnclosedString())
         source = keptText(recordText);
 }
 

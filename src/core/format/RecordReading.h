@@ -28,9 +28,6 @@ struct ReadContext {
     }
 };
 
-// True when `line` is the parts joined by single blanks (compared without building it).
-bool isJoinedByBlanks(std::string_view line, std::initializer_list<std::string_view> parts);
-
 // Kept text always ends in one CR LF: empty last lines are layout, not content.
 std::string keptText(std::string_view text);
 
@@ -40,29 +37,37 @@ bool isRecordHeader(std::string_view line);
 bool isAnySectionHeader(std::string_view line);
 
 // Collects the lines of one record that no field takes, with their place among the
-// record's parts (`items` counts the parts read so far).
+// record's parts (`items` counts the parts read so far), and the lines its fields do not
+// hold whole.
 class RecordLines {
   public:
-    RecordLines(std::vector<UnreadLines>& unread, const LineCursor& cursor)
-        : unread_(unread), cursor_(cursor), unclosedBefore_(cursor.unclosedStrings()) {}
+    RecordLines(std::vector<UnreadLines>& unread, const LineCursor& cursor,
+                std::vector<KeptLine>* keptLines = nullptr)
+        : unread_(unread), keptLines_(keptLines), cursor_(cursor),
+          unclosedBefore_(cursor.unclosedStrings()) {}
 
     // True when a string of the record had no '~' to end it.
     bool hasUnclosedString() const { return cursor_.unclosedStrings() > unclosedBefore_; }
 
     std::size_t items = 0;
-    bool changed = false; // writing the fields back would not give the text as read
+    bool changed = false; // a string had text after its '~': the record is kept as read
+
+    // Keeps the line as read when the writer's line for the fields read from it would lose
+    // something it holds (see writtenFormKeeps).
+    void compare(int part, std::string_view read, std::string written);
 
     // Keeps the cursor's current line and moves past it.
     void keepLine(LineCursor& cursor);
     // Keeps a line that starts at `offset` of the text.
     void keep(std::string_view line, std::size_t offset);
-    // Reports the kept lines; sets `source` to the record's text when it must be kept.
+    // Reports the unread lines; sets `source` to the record's text when it must be kept.
     // `kind` and `vnum` name the record in the report ("room", "3001").
     void finish(ReadContext& context, std::string_view kind, std::string_view vnum,
                 std::string_view recordText, std::string& source);
 
   private:
     std::vector<UnreadLines>& unread_;
+    std::vector<KeptLine>* keptLines_;
     const LineCursor& cursor_;
     std::size_t unclosedBefore_;
     std::size_t lastEnd_ = std::string::npos;

@@ -1,6 +1,7 @@
 #include "core/format/ResetLines.h"
 
 #include "core/format/AreaText.h"
+#include "core/format/WrittenForm.h"
 #include "core/model/TextNumber.h"
 
 namespace area::detail {
@@ -165,64 +166,50 @@ std::string specialLine(const Special& s) {
     return withoutTrailingBlanks("M " + s.mobVnum + " " + s.specName);
 }
 
-// Each kept line is read again and compared with the record's fields as they stand.
+// A kept line is read again for the writer's line of the fields it held, and written with
+// the changes since merged in (see mergedLine).
 std::string mobResetText(const MobReset& r) {
-    if (!r.line.empty()) {
-        MobReset kept = parseMobReset(restOf(r.line));
-        if (kept.mobVnum == r.mobVnum && kept.limit == r.limit && kept.roomVnum == r.roomVnum &&
-            kept.comment == r.comment)
-            return r.line;
-    }
-    return mobResetLine(r);
+    if (r.line.empty())
+        return mobResetLine(r);
+    return mergedLine(r.line, mobResetLine(parseMobReset(restOf(r.line))), mobResetLine(r),
+                      CommentField::AfterStar);
 }
 
 std::string equipResetText(const EquipReset& eq) {
-    if (!eq.line.empty()) {
-        EquipReset kept = normalizedEquip(parseEquipReset(restOf(eq.line), eq.line[0] == 'G'));
-        if (kept.objVnum == eq.objVnum && kept.limit == eq.limit &&
-            kept.wearLocation == eq.wearLocation && kept.given == eq.given)
-            return eq.line;
-    }
-    return equipResetLine(eq);
+    if (eq.line.empty())
+        return equipResetLine(eq);
+    bool given = resetLineStart(eq.line).letter == 'G';
+    return mergedLine(eq.line,
+                      equipResetLine(normalizedEquip(parseEquipReset(restOf(eq.line), given))),
+                      equipResetLine(eq));
 }
 
 std::string objectResetText(char letter, const GroundObjectReset& r) {
-    if (!r.line.empty() && r.line[0] == letter) {
-        GroundObjectReset kept = parseObjectReset(restOf(r.line));
-        if (kept.objVnum == r.objVnum && kept.targetVnum == r.targetVnum &&
-            kept.comment == r.comment)
-            return r.line;
-    }
-    return objectResetLine(letter, r);
+    if (r.line.empty() || resetLineStart(r.line).letter != letter)
+        return objectResetLine(letter, r);
+    return mergedLine(r.line, objectResetLine(letter, parseObjectReset(restOf(r.line))),
+                      objectResetLine(letter, r), CommentField::AfterStar);
 }
 
 std::string doorResetText(const DoorReset& r) {
-    if (!r.line.empty()) {
-        DoorReset kept = parseDoorReset(restOf(r.line));
-        if (kept.roomVnum == r.roomVnum && kept.door == r.door && kept.state == r.state &&
-            kept.comment == r.comment)
-            return r.line;
-    }
-    return doorResetLine(r);
+    if (r.line.empty())
+        return doorResetLine(r);
+    return mergedLine(r.line, doorResetLine(parseDoorReset(restOf(r.line))), doorResetLine(r),
+                      CommentField::AfterStar);
 }
 
 std::string randomExitResetText(const RandomExitReset& r) {
-    if (!r.line.empty()) {
-        RandomExitReset kept = parseRandomExitReset(restOf(r.line));
-        if (kept.roomVnum == r.roomVnum && kept.exitCount == r.exitCount &&
-            kept.comment == r.comment)
-            return r.line;
-    }
-    return randomExitResetLine(r);
+    if (r.line.empty())
+        return randomExitResetLine(r);
+    return mergedLine(r.line, randomExitResetLine(parseRandomExitReset(restOf(r.line))),
+                      randomExitResetLine(r), CommentField::AfterStar);
 }
 
 std::string specialText(const Special& s) {
-    if (!s.line.empty()) {
-        Special kept = parseSpecial(std::string_view(s.line).substr(1));
-        if (kept.mobVnum == s.mobVnum && kept.specName == s.specName)
-            return s.line;
-    }
-    return specialLine(s);
+    if (s.line.empty())
+        return specialLine(s);
+    return mergedLine(s.line, specialLine(parseSpecial(std::string_view(s.line).substr(1))),
+                      specialLine(s));
 }
 
 } // namespace area::detail

@@ -1,8 +1,9 @@
 #pragma once
 
 // Reset and special lines: read by fields separated by runs of blanks, written by the
-// writer's rules. The reader keeps a line as it stands when the writer would write its
-// fields another way, and the writer writes that line back while the fields are unchanged.
+// writer's rules. The reader keeps a line as it stands when the writer's line for its fields
+// would lose something it held, and the writer writes that line back with the changes to
+// its fields merged in.
 
 #include "core/model/AreaModel.h"
 
@@ -67,8 +68,8 @@ std::string doorResetLine(const DoorReset& reset);
 std::string randomExitResetLine(const RandomExitReset& reset);
 std::string specialLine(const Special& special);
 
-// The line to write: the one kept from the file while it still reads as the record's fields,
-// else the writer's own.
+// The line to write: the writer's own, or the one kept from the file with the changes to
+// the record's fields merged in.
 std::string mobResetText(const MobReset& reset);
 std::string equipResetText(const EquipReset& equip); // of a normalized record
 std::string objectResetText(char letter, const GroundObjectReset& reset);

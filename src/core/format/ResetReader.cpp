@@ -1,5 +1,6 @@
 #include "core/format/ResetLines.h"
 #include "core/format/SectionReaders.h"
+#include "core/format/WrittenForm.h"
 
 namespace area::detail {
 
@@ -41,10 +42,12 @@ class ResetKeeper {
     std::size_t runLines_ = 0;
 };
 
-// The line is kept beside the fields only when the writer would write it another way.
+// The line is kept beside the fields only when the writer's line would lose something it
+// holds. Only E and G lines have no comment.
 template <class Record>
-void keepLineIfWrittenOtherwise(Record& record, std::string_view line, const std::string& written) {
-    if (written != line)
+void keepLineIfWrittenOtherwise(Record& record, std::string_view line, const std::string& written,
+                                CommentField comment = CommentField::AfterStar) {
+    if (!writtenFormKeeps(line, written, comment))
         record.line = line;
 }
 
@@ -73,7 +76,8 @@ void readResetSection(LineCursor& cursor, AreaModel& model, ReadContext& context
             }
             EquipReset& eq = model.mobResets.back().equipment.emplace_back(
                 parseEquipReset(rest, start.letter == 'G'));
-            keepLineIfWrittenOtherwise(eq, line, equipResetLine(normalizedEquip(eq)));
+            keepLineIfWrittenOtherwise(eq, line, equipResetLine(normalizedEquip(eq)),
+                                       CommentField::None);
             break;
         }
         case 'O':

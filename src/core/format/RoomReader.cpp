@@ -1,6 +1,8 @@
 #include "core/format/ExtraDescriptionReader.h"
+#include "core/format/RecordLineParts.h"
 #include "core/format/RecordReading.h"
 #include "core/format/SectionReaders.h"
+#include "core/format/WrittenForm.h"
 #include "core/model/FlagCodec.h"
 
 namespace area::detail {
@@ -33,7 +35,7 @@ void noteOverlongFlags(std::string_view flags, std::size_t offset, const Room& r
                      "room #" + room.vnum + ": a flag number too long to be a flag set, read as 0");
 }
 
-Exit readExit(LineCursor& cursor, RecordLines& lines) {
+Exit readExit(LineCursor& cursor, RecordLines& lines, int direction) {
     Exit exit;
     exit.description = cursor.takeMultiLine(lines.changed);
     exit.keywords = cursor.takeString(lines.changed);
@@ -43,8 +45,11 @@ Exit readExit(LineCursor& cursor, RecordLines& lines) {
         exit.lockState = f[0];
         exit.keyVnum = f[1];
         exit.toRoom = f[2];
-        lines.changed = lines.changed ||
-                        !isJoinedByBlanks(numbers, {exit.lockState, exit.keyVnum, exit.toRoom});
+        auto orZero = [](std::string_view value) {
+            return value.empty() ? std::string("0") : std::string(value);
+        };
+        lines.compare(kRoomExitLine + direction, numbers,
+                      orZero(exit.lockState) + " " + orZero(exit.keyVnum) + " " + exit.toRoom);
     }
     return exit;
 }
@@ -53,7 +58,7 @@ Exit readExit(LineCursor& cursor, RecordLines& lines) {
 
 bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
     std::size_t start = cursor.offset();
-    RecordLines lines(room.unread, cursor);
+    RecordLines lines(room.unread, cursor, &room.keptLines);
     room.vnum = cursor.take().substr(1);
     room.name = cursor.takeString(lines.changed);
     room.description = cursor.takeMultiLine(lines.changed);
@@ -65,10 +70,8 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
         room.roomFlagBits = flagTextToNumber(room.roomFlags);
         room.sector = f[2];
         noteOverlongFlags(room.roomFlags, at, room, context);
-        // Related games write other numbers or letter flags here; the writer regenerates them.
-        lines.changed =
-            lines.changed ||
-            !isJoinedByBlanks(flagLine, {"0", flagText(room.roomFlagBits), room.sector});
+        lines.compare(kRoomFlagLine, flagLine,
+                      "0 " + flagText(room.roomFlagBits) + " " + room.sector);
     }
     while (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.peek();
@@ -81,14 +84,24 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
             continue;
         }
         if (isExitHeader(line)) {
+            std::size_t at = cursor.offset();
             cursor.take();
-            Exit exit = readExit(cursor, lines);
             bool known = line.size() == 2 && line[1] <= '5';
-            if (known)
-                room.exits[line[1] - '0'] = std::move(exit);
-            else
-                lines.changed = true;
-            ++lines.items;
+            int direction = known ? line[1] - '0' : 0;
+            std::size_t keptBefore = room.keptLines.size();
+            Exit exit = readExit(cursor, lines, direction);
+            if (known && exit.inUse()) {
+                room.exits[direction] = std::move(exit);
+                ++lines.items;
+            } else {
+                // Another direction, or an exit leading nowhere, which is not written: the
+                // whole exit is kept as it stands.
+                room.keptLines.resize(keptBefore);
+                std::string_view block = cursor.text().substr(at, cursor.offset() - at);
+                if (block.ends_with(kCrLf))
+                    block.remove_suffix(kCrLf.size());
+                lines.keep(block, at);
+            }
         } else if (line == "E") {
             cursor.take();
             room.extraDescriptions.push_back(readExtraDescription(cursor, lines.changed));
@@ -101,7 +114,16 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
             readRestriction(line, text,
                             line[0] == 'A' ? room.alignmentRestrictionBits
                                            : room.classRestrictionBits);
-            lines.changed = lines.changed || text.empty() || line.substr(2) != text;
+            // A restriction of 0 is none and is not written; a '~' closing the line is no part
+            // of the value.
+            std::string_view asRead = line.ends_with('~') ? line.substr(0, line.size() - 1) : line;
+            std::string written = std::string(line.substr(0, 2)) + (text.empty() ? "0" : text);
+            if (text.empty() && !writtenFormKeeps(asRead, written)) {
+                lines.keep(line, at); // more than "none", and no line is written for none
+                continue;
+            }
+            lines.compare(line[0] == 'A' ? kRoomAlignmentLine : kRoomClassLine, asRead,
+                          std::move(written));
             ++lines.items;
         } else {
             lines.keepLine(cursor);

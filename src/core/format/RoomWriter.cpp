@@ -1,3 +1,4 @@
+#include "core/format/RecordLineParts.h"
 #include "core/format/RecordSource.h"
 #include "core/format/WriterSections.h"
 #include "core/model/FlagCodec.h"
@@ -8,7 +9,7 @@ namespace area::detail {
 
 namespace {
 
-void writeExit(int direction, Exit& exit, TextOut& out) {
+void writeExit(int direction, Exit& exit, const std::vector<KeptLine>& kept, TextOut& out) {
     if (exit.lockState.empty())
         exit.lockState = "0";
     if (exit.keyVnum.empty())
@@ -20,7 +21,8 @@ void writeExit(int direction, Exit& exit, TextOut& out) {
         out.endLine();
     out.line("~");
     out.put(exit.keywords).line("~");
-    out.put(exit.lockState).put(" ").put(exit.keyVnum).put(" ").line(exit.toRoom);
+    putRecordLine(kept, kRoomExitLine + direction,
+                  exit.lockState + " " + exit.keyVnum + " " + exit.toRoom, out);
 }
 
 void writeRoom(Room& room, TextOut& out) {
@@ -35,13 +37,14 @@ void writeRoom(Room& room, TextOut& out) {
     out.putWithoutHashes(room.name).line("~");
     out.putMultiLine(room.description, true).endLine();
     out.line("~");
-    out.put("0 ").put(room.roomFlags).put(" ").line(room.sector);
+    const std::vector<KeptLine>& kept = room.keptLines;
+    putRecordLine(kept, kRoomFlagLine, "0 " + room.roomFlags + " " + room.sector, out);
     std::size_t items = 0; // parts written, to place the lines kept among them
     putUnreadAt(room.unread, items, out);
     auto part = [&] { putUnreadAt(room.unread, ++items, out); };
     for (int d = 0; d < kDirectionCount; ++d)
         if (std::as_const(room.exits)[d].inUse()) { // a plain look must not allocate the slot
-            writeExit(d, room.exits[d], out);
+            writeExit(d, room.exits[d], kept, out);
             part();
         }
     for (const ExtraDescription& extra : room.extraDescriptions) {
@@ -52,11 +55,11 @@ void writeRoom(Room& room, TextOut& out) {
         part();
     }
     if (!room.alignmentRestriction.empty()) {
-        out.put("A ").line(room.alignmentRestriction);
+        putRecordLine(kept, kRoomAlignmentLine, "A " + room.alignmentRestriction, out);
         part();
     }
     if (!room.classRestriction.empty()) {
-        out.put("C ").line(room.classRestriction);
+        putRecordLine(kept, kRoomClassLine, "C " + room.classRestriction, out);
         part();
     }
     putUnreadBeyond(room.unread, items, out);

@@ -20,6 +20,11 @@ void writeResets(AreaModel& model, TextOut& out);
 void writeShops(const AreaModel& model, bool evenEmpty, TextOut& out);
 void writeSpecials(const AreaModel& model, TextOut& out);
 
+// One line of a record: the writer's `written`, or, when the reader kept the line because
+// `written` would lose something it held, that line with the fields' changes merged in.
+void putRecordLine(const std::vector<KeptLine>& kept, int part, const std::string& written,
+                   TextOut& out);
+
 // Kept lines whose place is right after `items` of their holder's parts.
 void putUnreadAt(const std::vector<UnreadLines>& unread, std::size_t items, TextOut& out);
 // Kept lines whose place lies beyond the `items` parts written (their parts are gone).

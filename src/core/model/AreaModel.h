@@ -22,6 +22,17 @@ struct UnreadLines {
     bool operator==(const UnreadLines&) const = default;
 };
 
+// A line of a record that the writer's own line for its fields would not write whole (a
+// number beyond the fields its letter defines, a value other than the constant the writer
+// puts there): the line as read and the writer's line for the fields it was read as, so the
+// writer can tell when the fields change. `part` names the line within its record.
+struct KeptLine {
+    int part = 0;
+    std::string read;
+    std::string written;
+    bool operator==(const KeptLine&) const = default;
+};
+
 // A whole record a section reader could not read (a mobile of another layout), or lines
 // between records, kept after the record of vnum `afterVnum` ("" for the section's start).
 struct KeptRecord {
@@ -40,21 +51,8 @@ struct KeptSection {
     bool operator==(const KeptSection&) const = default;
 };
 
-// The known sections a file held. A save writes a section the file lacked only once the
-// builder has put something in it, so a file opened and saved comes back as it was; an area
-// not read from a file (File > New) gets every section the game expects.
+// The layout of the file's sections of records that no record holds.
 struct FileSections {
-    bool fromFile = false;
-    bool areaHeader = false;
-    bool areaData = false;
-    bool helps = false;
-    bool mobiles = false;
-    bool objects = false;
-    bool rooms = false;
-    bool resets = false;
-    bool shops = false;
-    bool specials = false;
-    bool endLine = false; // "#$"
     // Blank lines the file had before the "#0" that ends the mobiles, objects and rooms.
     int blankLinesEndingMobiles = 0;
     int blankLinesEndingObjects = 0;
@@ -92,6 +90,9 @@ struct HelpEntry {
     int levelValue = 0;
     std::string keywords;
     std::string text;
+    // The text ends on the line of its closing '~' ("Your name? ~"), not before it: a login
+    // prompt leaves the cursor there. Its last line then keeps its trailing blanks.
+    bool endsOnTildeLine = false;
 
     bool operator==(const HelpEntry&) const = default;
 };
@@ -119,9 +120,11 @@ struct Mobile {
     std::string spawnVnum;
     std::string spawnRoom;
     std::string spawnMessage;
-    // Lines of the record no field takes, and the record as read when writing it would not
-    // give the same text: written back as is while the fields are still what it reads as.
+    // Lines of the record no field takes, lines its fields do not hold whole, and the record
+    // as read when a string of it had text after its '~' (written back as is while the
+    // fields are still what it reads as).
     std::vector<UnreadLines> unread{};
+    std::vector<KeptLine> keptLines{};
     std::string source{};
     // Blank lines that stood before the record in its section, written back as they were;
     // -1 for a record the builder added (the writer's own spacing).
@@ -159,9 +162,11 @@ struct Object {
     std::string quality;
     std::vector<ExtraDescription> extraDescriptions;
     std::vector<Apply> applies;
-    // Lines of the record no field takes, and the record as read when writing it would not
-    // give the same text: written back as is while the fields are still what it reads as.
+    // Lines of the record no field takes, lines its fields do not hold whole, and the record
+    // as read when a string of it had text after its '~' (written back as is while the
+    // fields are still what it reads as).
     std::vector<UnreadLines> unread{};
+    std::vector<KeptLine> keptLines{};
     std::string source{};
     int blankLinesBefore = -1; // as for Mobile
 
@@ -279,9 +284,11 @@ struct Room {
     double alignmentRestrictionBits = 0;
     std::string classRestriction; // empty: no restriction
     double classRestrictionBits = 0;
-    // Lines of the record no field takes, and the record as read when writing it would not
-    // give the same text: written back as is while the fields are still what it reads as.
+    // Lines of the record no field takes, lines its fields do not hold whole, and the record
+    // as read when a string of it had text after its '~' (written back as is while the
+    // fields are still what it reads as).
     std::vector<UnreadLines> unread{};
+    std::vector<KeptLine> keptLines{};
     std::string source{};
     int blankLinesBefore = -1; // as for Mobile
 
@@ -293,8 +300,9 @@ struct EquipReset {
     std::string limit;
     std::string wearLocation;
     bool given = false; // G line (inventory) rather than E line (worn)
-    // The line as read when the writer would write these fields another way (aligned
-    // columns, related games' extra numbers); written back while the fields are unchanged.
+    // The line as read when the writer's line for these fields would lose something it held
+    // (related games' extra numbers, a comment where the letter has none); written back with
+    // later changes to the fields merged in.
     std::string line{};
 
     bool operator==(const EquipReset&) const = default;
@@ -319,8 +327,9 @@ struct GroundObjectReset {
     std::string targetVnum;
     std::string anchorMobVnum; // mobile of the nearest M line above, empty if none
     std::string comment;
-    // The line as read when the writer would write these fields another way (aligned
-    // columns, related games' extra numbers); written back while the fields are unchanged.
+    // The line as read when the writer's line for these fields would lose something it held
+    // (related games' extra numbers, a comment where the letter has none); written back with
+    // later changes to the fields merged in.
     std::string line{};
 
     bool operator==(const GroundObjectReset&) const = default;
@@ -332,8 +341,9 @@ struct DoorReset {
     std::string door;
     std::string state;
     std::string comment;
-    // The line as read when the writer would write these fields another way (aligned
-    // columns, related games' extra numbers); written back while the fields are unchanged.
+    // The line as read when the writer's line for these fields would lose something it held
+    // (related games' extra numbers, a comment where the letter has none); written back with
+    // later changes to the fields merged in.
     std::string line{};
 
     bool operator==(const DoorReset&) const = default;
@@ -343,8 +353,9 @@ struct RandomExitReset {
     std::string roomVnum;
     std::string exitCount;
     std::string comment;
-    // The line as read when the writer would write these fields another way (aligned
-    // columns, related games' extra numbers); written back while the fields are unchanged.
+    // The line as read when the writer's line for these fields would lose something it held
+    // (related games' extra numbers, a comment where the letter has none); written back with
+    // later changes to the fields merged in.
     std::string line{};
 
     bool operator==(const RandomExitReset&) const = default;
@@ -364,8 +375,9 @@ struct Shop {
 struct Special {
     std::string mobVnum;
     std::string specName;
-    // The line as read when the writer would write these fields another way (aligned
-    // columns, related games' extra numbers); written back while the fields are unchanged.
+    // The line as read when the writer's line for these fields would lose something it held
+    // (related games' extra numbers, a comment where the letter has none); written back with
+    // later changes to the fields merged in.
     std::string line{};
 
     bool operator==(const Special&) const = default;

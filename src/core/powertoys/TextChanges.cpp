@@ -84,47 +84,28 @@ template <class Model> auto* slotText(Model& model, TextSlot slot, int record, i
     return none;
 }
 
-// The kept line with `comment` in place of its own: after its '*', or after a new " *" when
-// it had none. Empty when the line would then not read as the record (the writer writes its
-// own layout for it, as for any edited reset).
-template <class Reset, class Text>
-std::string lineWithComment(const Reset& reset, const std::string& comment, Text textOf) {
-    if (reset.line.empty())
-        return {};
-    const std::size_t star = reset.line.find('*');
-    Reset changed = reset;
-    changed.comment = comment;
-    changed.line = star == std::string::npos ? reset.line + " *" + comment
-                                             : reset.line.substr(0, star + 1) + comment;
-    return textOf(changed) == changed.line ? changed.line : std::string();
-}
-
-template <class Reset, class Text>
-void setResetComment(Reset& reset, const std::string& comment, Text textOf) {
-    std::string line = lineWithComment(reset, comment, textOf);
+// A reset line kept as read takes the new comment when it is written (see mergedLine).
+template <class Reset> void setResetComment(Reset& reset, const std::string& comment) {
     reset.comment = comment;
-    reset.line = std::move(line);
 }
 
 void setComment(AreaModel& model, const TextChange& change) {
     const auto index = static_cast<std::size_t>(change.record);
     switch (change.slot) {
     case TextSlot::MobResetComment:
-        setResetComment(model.mobResets[index], change.after, detail::mobResetText);
+        setResetComment(model.mobResets[index], change.after);
         return;
     case TextSlot::GroundObjectResetComment:
-        setResetComment(model.groundObjectResets[index], change.after,
-                        [](const GroundObjectReset& r) { return detail::objectResetText('O', r); });
+        setResetComment(model.groundObjectResets[index], change.after);
         return;
     case TextSlot::ContainerResetComment:
-        setResetComment(model.containerResets[index], change.after,
-                        [](const ContainerReset& r) { return detail::objectResetText('P', r); });
+        setResetComment(model.containerResets[index], change.after);
         return;
     case TextSlot::DoorResetComment:
-        setResetComment(model.doorResets[index], change.after, detail::doorResetText);
+        setResetComment(model.doorResets[index], change.after);
         return;
     case TextSlot::RandomExitResetComment:
-        setResetComment(model.randomExitResets[index], change.after, detail::randomExitResetText);
+        setResetComment(model.randomExitResets[index], change.after);
         return;
     default:
         return;

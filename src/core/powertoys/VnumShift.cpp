@@ -82,7 +82,8 @@ struct Moves {
     }
 };
 
-// Plans the move of every record of one sequence; refuses a vnum below 0, beyond the largest,
+// Plans the move of every record of one sequence; refuses a vnum below 1 ("#0" ends the
+// section in the file), beyond the largest,
 // or one that two records of different vnums would share.
 template <class Record>
 std::optional<VnumShiftResult> planMoves(const std::vector<Record>& records, VnumKind kind,
@@ -95,7 +96,7 @@ std::optional<VnumShiftResult> planMoves(const std::vector<Record>& records, Vnu
         const bool stays = kind == VnumKind::Object && isGlobalObject(*old);
         const std::int64_t moved = stays ? *old : *old + amount;
         VnumShiftResult refusal{.amount = amount, .kind = kind, .oldVnum = *old, .newVnum = moved};
-        if (moved < 0) {
+        if (moved < 1) {
             refusal.status = VnumShiftStatus::Negative;
             return refusal;
         }
@@ -388,7 +389,7 @@ std::string vnumShiftRefusal(const VnumShiftResult& result) {
     case VnumShiftStatus::Shifted:
         return {};
     case VnumShiftStatus::Negative:
-        return by + ", and vnums cannot be negative" + nothing;
+        return by + ", and vnums cannot be negative or 0" + nothing;
     case VnumShiftStatus::TooLarge:
         return by + ", beyond the largest vnum " + std::to_string(kLargestVnum) + nothing;
     case VnumShiftStatus::ForeignReference:

@@ -21,7 +21,7 @@ enum class VnumKind { Room, Mobile, Object };
 
 enum class VnumShiftStatus {
     Shifted,    // every record moved (an amount of 0 moves nothing)
-    Negative,   // a record would get a vnum below 0; nothing changed
+    Negative,   // a record would get a vnum below 1; nothing changed
     TooLarge,   // a record would get a vnum above kLargestVnum; nothing changed
     SharedVnum, // two records of one kind would get the same vnum; nothing changed
     // a reference to another area's record would come to name a moved record; nothing changed

@@ -5,7 +5,8 @@
 namespace area {
 
 namespace {
-// The link colour of the original editor: a dark blue.
+// Link labels are a dark blue: darker than the style's link colour, so they read well in the
+// small dialog font on a light window.
 constexpr QColor kLinkColour(0x00, 0x00, 0xC0);
 } // namespace
 

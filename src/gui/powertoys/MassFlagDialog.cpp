@@ -25,8 +25,8 @@ MassFlagDialog::MassFlagDialog(Document& document, Interaction& interaction, con
     list_ = new QListView(this);
     list_->setObjectName("recordList");
     list_->setModel(records_);
-    // A click adds a record to the selection or takes it out, as in the original tool, so one
-    // stray click never drops a selection built up over many records.
+    // A click adds a record to the selection or takes it out, so one stray click never drops
+    // a selection built up over many records.
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     list_->setUniformItemSizes(true);
     auto* caption = new QLabel(listCaption, this);

@@ -10,8 +10,8 @@ namespace area {
 // 8 pt where Courier New (or a metric twin) is not installed. Every control that shows area
 // text as the game will print it uses this one font.
 QFont fixedFont();
-// The dialog font: 8 pt of the system's general font ("MS Shell Dlg 2" on the original
-// platform, which has no counterpart here).
+// The dialog font: 8 pt of the system's general font, so the dense forms fit their
+// windows on any desktop.
 QFont dialogFont();
 
 void setFixedFont(QWidget* control);

@@ -2,6 +2,8 @@
 
 #include <QValidator>
 
+class QLineEdit;
+
 namespace area {
 
 // Keeps a line edit's text on one line: a line end typed, pasted or set becomes one blank.
@@ -12,5 +14,11 @@ class SingleLineValidator : public QValidator {
 
     State validate(QString& input, int& pos) const override;
 };
+
+// What the validator does: every line end in `input` becomes one blank, `pos` following it.
+void replaceLineEnds(QString& input, int& pos);
+
+// Puts a SingleLineValidator on the line edit.
+void keepOnOneLine(QLineEdit* edit);
 
 } // namespace area

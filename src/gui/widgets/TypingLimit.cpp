@@ -1,5 +1,7 @@
 #include "gui/widgets/TypingLimit.h"
 
+#include "gui/widgets/SingleLineValidator.h"
+
 #include <QLineEdit>
 
 namespace area {
@@ -8,7 +10,7 @@ TypingLimit::TypingLimit(QLineEdit* edit, int limit)
     : QValidator(edit), edit_(edit), limit_(limit) {}
 
 QValidator::State TypingLimit::validate(QString& input, int& position) const {
-    (void)position;
+    replaceLineEnds(input, position); // the field stands on one line in the file
     if (input.size() <= limit_ || input.size() <= shownSize_)
         return Acceptable;
     return Invalid;

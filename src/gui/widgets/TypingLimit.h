@@ -8,7 +8,8 @@ namespace area {
 
 // Limits what the builder types into a line edit to `limit` characters, while a longer text
 // put there by the program (read from a file) is shown whole and may still be shortened.
-// QLineEdit's own maximum length would cut such a text off as soon as it is shown.
+// QLineEdit's own maximum length would cut such a text off as soon as it is shown. A line
+// end typed or pasted becomes a blank, as with SingleLineValidator.
 class TypingLimit : public QValidator {
     Q_OBJECT
   public:

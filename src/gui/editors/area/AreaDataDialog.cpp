@@ -5,6 +5,7 @@
 #include "gui/app/Interaction.h"
 #include "gui/widgets/FlagList.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/SingleLineValidator.h"
 #include "gui/widgets/VocabularyText.h"
 
 #include <QFormLayout>
@@ -87,6 +88,7 @@ AreaDataDialog::AreaDataDialog(AreaModel& model, bool immortalMode, Interaction&
 QLineEdit* AreaDataDialog::field(const char* name) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(name);
+    keepOnOneLine(edit); // every field stands on the section's lines
     return edit;
 }
 

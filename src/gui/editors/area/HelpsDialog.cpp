@@ -6,6 +6,7 @@
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/SingleLineValidator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,7 @@ HelpsDialog::HelpsDialog(std::vector<HelpEntry>& helps, Interaction& interaction
     remove_ = dialogButton(tr("Remove"), "removeButton", this);
     keywords_ = new QLineEdit(this);
     keywords_->setObjectName("helpKeywordsEdit");
+    keepOnOneLine(keywords_); // the keywords stand on the entry's first line
     setFixedFont(keywords_);
     text_ = new DescriptionEditor(tr("Help &text:"),
                                   {DescriptionEditor::FormatCaptions::Plain, false, true}, this);

@@ -45,12 +45,18 @@ void MobilePanel::storePendingEdits() {
     if (model_.currentMobile < 0)
         return;
     const MobileForm form = readForm();
-    document().edit(tr("Edit mobile"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Mobiles, model_.currentMobile);
-        // The special choice adds, renames or removes the mobile's special.
-        recorder.touchPart(ModelPart::Specials);
-        storeMobile(recorder.model(), model_.currentMobile, form);
-    });
+    std::string refused;
+    const MobileStoreResult result =
+        document().edit(tr("Edit mobile"), [&](EditRecorder& recorder) {
+            recorder.touchRecord(ModelPart::Mobiles, model_.currentMobile);
+            // The special choice adds, renames or removes the mobile's special.
+            recorder.touchPart(ModelPart::Specials);
+            return storeMobile(recorder.model(), model_.currentMobile, form, &refused);
+        });
+    if (result == MobileStoreResult::NotANumber)
+        interaction().message(
+            tr("%1 takes a number; the value typed there was not stored").arg(fieldText(refused)),
+            tr("Not a number"));
 }
 
 MobileForm MobilePanel::readForm() const {

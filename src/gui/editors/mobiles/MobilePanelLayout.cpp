@@ -8,6 +8,7 @@
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/FlagList.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/SingleLineValidator.h"
 #include "gui/widgets/VnumListColumn.h"
 #include "gui/widgets/VocabularyText.h"
 
@@ -61,6 +62,8 @@ void MobilePanel::buildControls() {
 
     keywords_ = named(new QLineEdit(this), "keywordsEdit");
     shortDescription_ = named(new QLineEdit(this), "shortDescriptionEdit");
+    keepOnOneLine(keywords_);
+    keepOnOneLine(shortDescription_);
     longDescription_ = named(new QLineEdit(this), "longDescriptionEdit");
     for (QLineEdit* text : {keywords_, shortDescription_, longDescription_})
         setFixedFont(text);

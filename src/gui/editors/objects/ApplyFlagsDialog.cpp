@@ -1,6 +1,7 @@
 #include "gui/editors/objects/ApplyFlagsDialog.h"
 
 #include "gui/app/FieldText.h"
+#include "gui/app/Interaction.h"
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/OkCancelRow.h"
 
@@ -13,8 +14,9 @@
 
 namespace area {
 
-ApplyFlagsDialog::ApplyFlagsDialog(std::vector<Apply>& applies, bool immortalMode, QWidget* parent)
-    : QDialog(parent), editor_(applies, immortalMode) {
+ApplyFlagsDialog::ApplyFlagsDialog(std::vector<Apply>& applies, bool immortalMode, QWidget* parent,
+                                   Interaction* interaction)
+    : QDialog(parent), editor_(applies, immortalMode), interaction_(interaction) {
     setObjectName("applyFlagsDialog");
     setWindowTitle(tr("Apply flags"));
     location_ = new ChoiceBox(tr("Apply &flag:"), this);
@@ -81,12 +83,24 @@ void ApplyFlagsDialog::applyPicked(int row) {
     if (row < 0)
         return;
     value_->setText(fieldText(editor_.select(row, modelText(value_->text()))));
+    refusedNumber();
     setValueEnabled(true);
 }
 
 void ApplyFlagsDialog::locationChanged() {
-    if (editor_.selected() >= 0)
+    if (editor_.selected() >= 0) {
         editor_.storeField(modelText(value_->text()));
+        refusedNumber();
+    }
+}
+
+bool ApplyFlagsDialog::refusedNumber() {
+    if (!editor_.refusedNumber())
+        return false;
+    if (interaction_)
+        interaction_->message(tr("Value takes a number; the value typed there was not stored"),
+                              tr("Not a number"));
+    return true;
 }
 
 void ApplyFlagsDialog::removeApply() {
@@ -97,8 +111,11 @@ void ApplyFlagsDialog::removeApply() {
 }
 
 void ApplyFlagsDialog::accept() {
-    if (editor_.selected() >= 0)
+    if (editor_.selected() >= 0) {
         editor_.storeField(modelText(value_->text()));
+        if (refusedNumber())
+            return; // stays open on the field
+    }
     QDialog::accept();
 }
 

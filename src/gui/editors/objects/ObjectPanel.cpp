@@ -50,10 +50,20 @@ void ObjectPanel::storePendingEdits() {
     if (model_.currentObject < 0)
         return;
     const ObjectForm form = readForm();
-    document().edit(tr("Edit object"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Objects, model_.currentObject);
-        storeObject(recorder.model(), model_.currentObject, form);
-    });
+    std::string refused;
+    const ObjectStoreResult result =
+        document().edit(tr("Edit object"), [&](EditRecorder& recorder) {
+            recorder.touchRecord(ModelPart::Objects, model_.currentObject);
+            return storeObject(recorder.model(), model_.currentObject, form, &refused);
+        });
+    if (result == ObjectStoreResult::NotANumber)
+        showNotANumber(refused);
+}
+
+void ObjectPanel::showNotANumber(const std::string& field) {
+    interaction().message(tr("%1 takes a number; the value typed there was not stored")
+                              .arg(field.empty() ? tr("Value") : fieldText(field)),
+                          tr("Not a number"));
 }
 
 ObjectForm ObjectPanel::readForm() const {
@@ -181,7 +191,7 @@ void ObjectPanel::editApplies() {
         recorder.touchRecord(ModelPart::Objects, model_.currentObject);
         ApplyFlagsDialog dialog(
             model_.objects[static_cast<std::size_t>(model_.currentObject)].applies, immortalMode(),
-            shell().dialogParent());
+            shell().dialogParent(), &interaction());
         dialog.exec();
     });
 }
@@ -219,10 +229,16 @@ void ObjectPanel::editType() {
 
 void ObjectPanel::storeTypeValues(const ValueLayout& layout, const ValueStates& states) {
     const int index = model_.currentObject;
-    document().edit(tr("Edit type"), [&](EditRecorder& recorder) {
+    std::string refused;
+    const ObjectValuesResult result = document().edit(tr("Edit type"), [&](EditRecorder& recorder) {
         recorder.touchRecord(ModelPart::Objects, index);
-        storeObjectValues(recorder.model(), index, layout, states);
+        return storeObjectValues(recorder.model(), index, layout, states, &refused);
     });
+    if (result == ObjectValuesResult::NotANumber) {
+        while (refused.ends_with(':'))
+            refused.pop_back();
+        showNotANumber(refused);
+    }
 }
 
 } // namespace area

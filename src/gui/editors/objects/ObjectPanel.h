@@ -37,6 +37,7 @@ class ObjectPanel : public Panel {
     void editApplies();
     void editType();
     void storeTypeValues(const ValueLayout& layout, const ValueStates& states);
+    void showNotANumber(const std::string& field);
     void showObject(int index);
     void clearForm();
     void setEditingEnabled(bool enabled);

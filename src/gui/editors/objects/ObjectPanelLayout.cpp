@@ -6,6 +6,7 @@
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/FlagList.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/SingleLineValidator.h"
 #include "gui/widgets/VnumListColumn.h"
 
 #include <QFormLayout>
@@ -59,6 +60,8 @@ void ObjectPanel::buildControls() {
     keywords_ = named(new QLineEdit(this), "keywordsEdit");
     shortDescription_ = named(new QLineEdit(this), "shortDescriptionEdit");
     longDescription_ = named(new QLineEdit(this), "longDescriptionEdit");
+    for (QLineEdit* oneLine : {keywords_, shortDescription_, longDescription_})
+        keepOnOneLine(oneLine);
     for (QLineEdit* text : {keywords_, shortDescription_, longDescription_})
         setFixedFont(text);
     actionDescription_ = new DescriptionEditor(

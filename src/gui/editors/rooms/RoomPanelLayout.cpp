@@ -5,6 +5,7 @@
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/FlagCheckBoxes.h"
+#include "gui/widgets/SingleLineValidator.h"
 #include "gui/widgets/VnumListColumn.h"
 
 #include <QGridLayout>
@@ -56,6 +57,7 @@ void RoomPanel::buildLayout() {
     roomLabel_->setFont(bold);
     nameField_ = new QLineEdit(right);
     nameField_->setObjectName("roomName");
+    keepOnOneLine(nameField_);
     description_ = new DescriptionEditor(
         tr("&Description"), {DescriptionEditor::FormatCaptions::Parenthesised, true, true}, right);
     description_->textField()->setObjectName("roomDescription");
