@@ -113,7 +113,7 @@ TEST(EditGuards, NumberFieldsRefuseWhatTheGameCannotRead) {
                        {"Worth", &ObjectForm::worth},
                        {"Quality", &ObjectForm::quality}};
     for (const Case& c : objectCases) {
-        for (const char* typed : {"heavy", "-5x", "1 2", "1|2"}) {
+        for (const char* typed : {"heavy", "-5x", "1|2", "-"}) {
             SCOPED_TRACE(std::string(c.field) + " " + typed);
             const Object before = model.objects[0];
             ObjectForm form = objectForm(model, object.index);

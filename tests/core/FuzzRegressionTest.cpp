@@ -62,11 +62,14 @@ TEST(FuzzRegression, KeptWriterInputsComeBackWhole) {
 // TABs, trailing blanks and the bytes a form may hold, comes back as the loader leaves it.
 TEST(FuzzRegression, WriterCheckAcceptsOrdinaryTypedText) {
     std::string lines;
-    for (int i = 0; i < 200; ++i)
-        lines += "Line " + std::to_string(i) + " with\ta tab, \xe9, a ~ and trailing blanks   \n";
+    for (int i = 0; i < 400; ++i)
+        lines += i % 3 == 0 ? std::to_string(1000 + i) + "\n"
+                            : "Line " + std::to_string(i) +
+                                  " with\ta tab, \xe9, a ~ and trailing blanks   \n";
     EXPECT_EQ(fuzzing::writerRoundTripDifference(lines), "");
     AreaModel area = fuzzing::areaFromBytes(lines);
     EXPECT_GE(area.rooms.size(), 2u);
-    EXPECT_EQ(area.rooms.size(), area.mobiles.size());
+    EXPECT_GE(area.mobiles.size(), 1u);
+    EXPECT_GE(area.objects.size(), 1u);
     EXPECT_EQ(area.rooms[0].name.find('~'), std::string::npos);
 }

@@ -70,23 +70,28 @@ TEST(Lossless, HashLinesInEveryTypedTextSurviveSaveAndReopen) {
 }
 
 // Reset and special lines are read by fields between runs of blanks (TABs are blanks after
-// loading); an unedited line is written back as it stood, an edited one in the writer's form.
+// loading) and written in the writer's form; a line that form would lose something of (a
+// number or comment beyond the letter's fields, `G 1`) keeps its words.
 TEST(Lossless, AlignedAndTabSeparatedResetAndSpecialLines) {
     struct Case {
         const char* line;
-        const char* fields; // what the record reads as, joined by '|'
+        const char* fields;  // what the record reads as, joined by '|'
+        const char* written; // the line as saved
     } cases[] = {
-        {"M 0 3000  1 3001", "M|3000|1|3001|"},
-        {"M 0 3000\t1\t3001   * the wizard", "M|3000|1|3001| the wizard"},
-        {"M 0 3000 1 3001 1", "M|3000|1|3001|1"},
-        {"G 1 6308   1     *  coins", "G|6308|1|-1"},
-        {"G\t0\t6308\t0", "G|6308|0|-1"},
-        {"E 1 3020  1   16", "E|3020|1|16"},
-        {"O 0 3010\t0\t3005\t* a fountain", "O|3010|3005| a fountain"},
-        {"P 0 3011  0  3010", "P|3011|3010|"},
-        {"D 0 3005   2  1 *  the gate", "D|3005|2|1|  the gate"},
-        {"R 0 3020\t4", "R|3020|4|"},
-        {"M   3000   spec_cast_mage   * casts", "S|3000|spec_cast_mage"},
+        {"M 0 3000  1 3001", "M|3000|1|3001|", "M 0 3000 1 3001 *"},
+        {"M 0 3000\t1\t3001   * the wizard", "M|3000|1|3001| the wizard",
+         "M 0 3000 1 3001 * the wizard"},
+        {"M 0 3000 1 3001 1", "M|3000|1|3001|1", "M 0 3000 1 3001 1"},
+        {"G 1 6308   1     *  coins", "G|6308|1|-1", "G 1 6308 1 *  coins"},
+        {"G\t0\t6308\t0", "G|6308|0|-1", "G 0 6308 0"},
+        {"E 1 3020  1   16", "E|3020|1|16", "E 1 3020 1 16"},
+        {"O 0 3010\t0\t3005\t* a fountain", "O|3010|3005| a fountain",
+         "O 0 3010 0 3005 * a fountain"},
+        {"P 0 3011  0  3010", "P|3011|3010|", "P 0 3011 0 3010 *"},
+        {"D 0 3005   2  1 *  the gate", "D|3005|2|1|  the gate", "D 0 3005 2 1 *  the gate"},
+        {"R 0 3020\t4", "R|3020|4|", "R 0 3020 4 *"},
+        {"M   3000   spec_cast_mage   * casts", "S|3000|spec_cast_mage",
+         "M 3000 spec_cast_mage * casts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -122,8 +127,8 @@ TEST(Lossless, AlignedAndTabSeparatedResetAndSpecialLines) {
             read = "R|" + r.roomVnum + "|" + r.exitCount + "|" + r.comment;
         }
         EXPECT_EQ(read, c.fields);
-        std::string expectedLine = crlf(c.line); // TABs as blanks
-        EXPECT_NE(writeArea(model, LineEnds::Dos).find("\r\n" + expectedLine), std::string::npos);
+        std::string saved = writeArea(model, LineEnds::Dos);
+        EXPECT_NE(saved.find("\r\n" + std::string(c.written) + "\r\n"), std::string::npos) << saved;
     }
 }
 
@@ -132,7 +137,7 @@ TEST(Lossless, AnEditedResetLineIsWrittenInTheWritersForm) {
     model.mobResets[0].roomVnum = "3002";
     std::string saved = writeArea(model, LineEnds::Dos);
     EXPECT_NE(saved.find("\r\nM 0 3000 1 3002 * wizard\r\n"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("\r\nD 0 3005 2 1\r\n"), std::string::npos) << "unedited, as read";
+    EXPECT_NE(saved.find("\r\nD 0 3005 2 1 *\r\n"), std::string::npos) << "unedited, the same";
 }
 
 // One file per kind of content the reader does not take: normalize keeps it in place.
@@ -145,7 +150,7 @@ TEST(Lossless, UnreadContentNormalizesInPlace) {
         {"unknown section",
          "#AREA {1 5} Anna    Test~\n#SOCIALS\nbow~\nYou bow.~\n#0\n#ROOMS\n#1\nR~\n~\n0 0 0\nS\n"
          "#0\n#$\n",
-         "#AREA {1 5} Anna    Test~\r\n#SOCIALS\r\nbow~\r\nYou bow.~\r\n#0\r\n#ROOMS\r\n"},
+         "#AREA {1 5} Anna    Test~\r\n#SOCIALS\r\nbow~\r\nYou bow.~\r\n#0\r\n#AREADATA\r\n"},
         {"unreadable mobile",
          "#MOBILES\n#3000\nwizard~\nthe wizard~\nA wizard.\n~\nOld.\n~\nhuman~\nABV D 900 0\n"
          "23 0 1d1+999 1d1+999 1d8+32 magic\n#0\n",
@@ -161,7 +166,7 @@ TEST(Lossless, UnreadContentNormalizesInPlace) {
          "10 100 0\r\nA\r\n18 2\r\n#0\r\n"},
         {"P 1 reset",
          "#RESETS\nM 0 3000 1 3001\nP 1 3010 1 3011 1\n* the next one\nM 0 3002 1 3003\nS\n",
-         "M 0 3000 1 3001\r\nP 1 3010 1 3011 1\r\n* the next one\r\nM 0 3002 1 3003\r\n"},
+         "M 0 3000 1 3001 *\r\nP 1 3010 1 3011 1\r\n* the next one\r\nM 0 3002 1 3003 *\r\n"},
         {"shops one per line", "#SHOPS\n3000 2 3 4 10 0 105 15 0 23 ; the wizard\n0\n",
          "#SHOPS\r\n3000 2 3 4 10 0 105 15 0 23 ; the wizard\r\n0\r\n"},
         {"exit keywords over two lines",

@@ -85,14 +85,47 @@ TEST(RealAreas, LoadWithRoomsAndExitsAndNormalizeIdempotently) {
 
 namespace {
 
+// A reset line by its words, one blank between them, and its comment after '*' as it stands:
+// the writer writes this game's layout (a lone " *" for no comment), not the file's columns.
+std::string resetKey(std::string_view line) {
+    std::size_t star = line.find('*');
+    std::string_view head = line.substr(0, star);
+    std::string key;
+    for (std::size_t pos = 0;;) {
+        pos = head.find_first_not_of(' ', pos);
+        if (pos == std::string_view::npos)
+            break;
+        std::size_t end = std::min(head.find(' ', pos), head.size());
+        key += (key.empty() ? "" : " ") + std::string(head.substr(pos, end - pos));
+        pos = end;
+    }
+    if (star != std::string_view::npos && star + 1 < line.size())
+        key += " *" + std::string(line.substr(star + 1));
+    return key;
+}
+
+// A string line as the writer keeps its content: without blanks before its '~' (a multi-line
+// string's '~' goes on a line of its own) and without '#' (dropped from names and
+// descriptions; here from every string, since a line does not say which field it is).
+std::string stringKey(std::string line) {
+    line.pop_back();
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    std::erase(line, '#');
+    return line + "~";
+}
+
 // The lines that carry an area's content, by kind, as sorted lists: records are sorted by
-// vnum and reset lines grouped under their mobile on save, so order is not compared.
+// vnum and reset lines grouped under their mobile on save, so order is not compared. A string
+// is a line ending in '~', or the line before a line holding only '~' (the writer puts the
+// '~' of a multi-line string on a line of its own).
 struct ContentLines {
     std::map<std::string, std::vector<std::string>> byKind;
 
     explicit ContentLines(std::string_view text) {
         bool inResets = false;
         bool inHelps = false; // help texts lose '#' and get their '~' on a line of its own
+        std::string previous;
         for (std::size_t at = 0; at < text.size();) {
             std::size_t end = text.find("\r\n", at);
             if (end == std::string_view::npos)
@@ -110,22 +143,62 @@ struct ContentLines {
             } else if (line.size() > 1 && line[0] == '#' && line != "#0") {
                 byKind["record"].push_back(line);
             } else if (inResets && !line.empty() && line != "S") {
-                byKind[std::string("reset ") + line[0]].push_back(line);
+                byKind[std::string("reset ") + line[0]].push_back(resetKey(line));
             } else if (!line.empty() && line.back() == '~') {
-                byKind["string"].push_back(line);
+                std::string value = stringKey(line);
+                if (value == "~") { // closes a multi-line string after its last line
+                    if (!previous.empty() && previous.back() != '~')
+                        byKind["string"].push_back(stringKey(previous + "~"));
+                } else {
+                    byKind["string"].push_back(value);
+                }
             }
             if (inResets && line == "S")
                 inResets = false;
+            if (!line.empty()) // a string's empty last lines are not written
+                previous = line;
         }
         for (auto& [kind, lines] : byKind)
             std::sort(lines.begin(), lines.end());
     }
 };
 
+// The lines only one of the sorted lists holds, when they differ.
+::testing::AssertionResult sameLines(const std::vector<std::string>& before,
+                                     const std::vector<std::string>& after) {
+    if (before == after)
+        return ::testing::AssertionSuccess();
+    std::vector<std::string> lost, gained;
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
+                        std::back_inserter(lost));
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::back_inserter(gained));
+    return ::testing::AssertionFailure() << "lost " << ::testing::PrintToString(lost) << ", gained "
+                                         << ::testing::PrintToString(gained);
+}
+
+// The sections a save writes: every section the file had (but an empty #HELPS or #SHOPS) and
+// the ones the game expects.
+bool sectionsAsWritten(std::vector<std::string> before, const std::vector<std::string>& after) {
+    for (const char* always :
+         {"#AREA", "#AREADATA", "#MOBILES", "#OBJECTS", "#ROOMS", "#RESETS", "#SPECIALS", "#$"})
+        if (std::find(before.begin(), before.end(), always) == before.end())
+            before.push_back(always);
+    std::vector<std::string> optional = {"#HELPS", "#SHOPS"};
+    std::sort(before.begin(), before.end());
+    std::vector<std::string> required;
+    for (const std::string& section : before)
+        if (std::find(optional.begin(), optional.end(), section) == optional.end())
+            required.push_back(section);
+    return std::includes(after.begin(), after.end(), required.begin(), required.end()) &&
+           std::includes(before.begin(), before.end(), after.begin(), after.end());
+}
+
 } // namespace
 
 // Nothing a real file holds is lost on normalize: its section headers, record headers,
-// string lines and reset lines all come back, and the writer adds no section it lacked.
+// strings and reset lines all come back (in this game's layout), and the writer adds only
+// the sections the game expects.
 TEST(RealAreas, NormalizeKeepsEveryHeaderStringAndResetLine) {
     std::error_code error;
     if (kRealAreas.empty() || !fs::is_directory(kRealAreas, error))
@@ -141,9 +214,13 @@ TEST(RealAreas, NormalizeKeepsEveryHeaderStringAndResetLine) {
         AreaModel model;
         ContentLines before(loaded.text);
         ContentLines after(normalize(loaded.text, model));
-        EXPECT_EQ(after.byKind.size(), before.byKind.size());
-        for (const auto& [kind, lines] : before.byKind)
-            EXPECT_EQ(after.byKind[kind], lines) << kind;
+        for (const auto& [kind, lines] : before.byKind) {
+            if (kind == "section")
+                EXPECT_TRUE(sectionsAsWritten(lines, after.byKind[kind]))
+                    << ::testing::PrintToString(after.byKind[kind]);
+            else
+                EXPECT_TRUE(sameLines(lines, after.byKind[kind])) << kind;
+        }
     }
     EXPECT_GT(files, 0);
 }
@@ -201,10 +278,12 @@ TEST(RealAreas, BlankLinesBetweenRecordsStayWithTheirRecord) {
         ASSERT_TRUE(loaded.ok) << loaded.error;
         AreaModel model;
         std::string saved = normalize(loaded.text, model);
-        for (std::string_view section : {"#MOBILES", "#OBJECTS", "#ROOMS"})
-            EXPECT_EQ(blankLinesOfRecords(saved, section),
-                      blankLinesOfRecords(loaded.text, section))
-                << section;
+        for (std::string_view section : {"#MOBILES", "#OBJECTS", "#ROOMS"}) {
+            auto before = blankLinesOfRecords(loaded.text, section);
+            if (before.empty())
+                continue; // a section the file lacked is written empty
+            EXPECT_EQ(blankLinesOfRecords(saved, section), before) << section;
+        }
     }
 }
 

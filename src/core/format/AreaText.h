@@ -38,6 +38,24 @@ template <std::size_t N> std::array<std::string_view, N> splitFields(std::string
     return out;
 }
 
+// The words of a line separated by runs of blanks, as the game reads numbers, at most `N`;
+// the last takes nothing more (what follows is for writtenFormKeeps to notice).
+template <std::size_t N> std::array<std::string_view, N> leadingWords(std::string_view line) {
+    std::array<std::string_view, N> out{};
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        pos = line.find_first_not_of(' ', pos);
+        if (pos == std::string_view::npos)
+            break;
+        std::size_t end = line.find(' ', pos);
+        if (end == std::string_view::npos)
+            end = line.size();
+        out[i] = line.substr(pos, end - pos);
+        pos = end;
+    }
+    return out;
+}
+
 // A one-line string: the line up to its first '~', or the whole line without one.
 std::string_view untilTilde(std::string_view line);
 

@@ -80,18 +80,16 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     while (numbers.offset() < dice)
         lines.keepLine(numbers);
     ++lines.items;
-    auto act = splitFields<3>(actLine);
+    auto act = leadingWords<3>(actLine);
     mob.actFlags = act[0];
     mob.affectFlags = act[1];
     mob.actBits = flagTextToNumber(mob.actFlags);
     mob.affectBits = flagTextToNumber(mob.affectFlags);
     noteOverlongFlags(actLine, numbersStart, mob, context);
     mob.alignment = canonicalInt(act[2]);
-    mob.level = levelLine.substr(0, levelLine.find(' '));
-    lines.compare(kMobileActLine, actLine,
-                  flagText(mob.actBits) + " " + flagText(mob.affectBits) + " " + mob.alignment +
-                      " S");
-    lines.compare(kMobileLevelLine, levelLine, mob.level + " 0 0");
+    mob.level = leadingWords<1>(levelLine)[0];
+    lines.compare(kMobileActLine, actLine, mobileActLine(mob));
+    lines.compare(kMobileLevelLine, levelLine, mobileLevelLine(mob));
 
     auto isOptional = [](std::string_view line) {
         return startsWith(line, "R ") || startsWith(line, "C ") || startsWith(line, "L ") ||
@@ -99,8 +97,8 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     };
     if (!cursor.atEnd() && !cursor.atHash() && !isOptional(cursor.peek())) {
         std::string_view sexLine = cursor.take();
-        mob.sex = splitFields<3>(sexLine)[2];
-        lines.compare(kMobileSexLine, sexLine, "0 0 " + mob.sex);
+        mob.sex = leadingWords<3>(sexLine)[2];
+        lines.compare(kMobileSexLine, sexLine, mobileSexLine(mob));
     }
     bool haveRace = false, haveClass = false, haveLegend = false, haveSpawn = false;
     while (!cursor.atEnd() && !cursor.atHash()) {

@@ -23,14 +23,13 @@ void writeMobile(Mobile& mob, TextOut& out) {
     out.putMultiLine(mob.description, true).endLine();
     out.line("~");
     const std::vector<KeptLine>& kept = mob.keptLines;
-    putRecordLine(kept, kMobileActLine,
-                  mob.actFlags + " " + mob.affectFlags + " " + mob.alignment + " S", out);
-    putRecordLine(kept, kMobileLevelLine, mob.level + " 0 0", out);
+    putRecordLine(kept, kMobileActLine, mobileActLine(mob), out);
+    putRecordLine(kept, kMobileLevelLine, mobileLevelLine(mob), out);
     std::size_t items = 0; // parts written, to place the lines kept among them
     putUnreadAt(mob.unread, items, out);
     auto part = [&] { putUnreadAt(mob.unread, ++items, out); };
     out.line("0d0+0 0d0+0 0 0");
-    putRecordLine(kept, kMobileSexLine, "0 0 " + mob.sex, out);
+    putRecordLine(kept, kMobileSexLine, mobileSexLine(mob), out);
     part();
     putRecordLine(kept, kMobileRaceLine, "R " + std::to_string(mob.race), out);
     part();

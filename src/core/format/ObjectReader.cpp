@@ -16,28 +16,25 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
     // level and condition of related games) is kept through the record's text.
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
-        auto f = splitFields<3>(line);
+        auto f = leadingWords<3>(line);
         obj.itemType = f[0];
         obj.extraFlags = f[1];
         obj.wearFlags = f[2];
-        lines.compare(kObjectTypeLine, line,
-                      obj.itemType + " " + obj.extraFlags + " " + obj.wearFlags);
+        lines.compare(kObjectTypeLine, line, objectTypeLine(obj));
     }
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
-        auto f = splitFields<4>(line);
+        auto f = leadingWords<4>(line);
         for (std::size_t v = 0; v < 4; ++v)
             obj.values[v] = f[v];
-        lines.compare(kObjectValuesLine, line,
-                      obj.values[0] + " " + obj.values[1] + " " + obj.values[2] + " " +
-                          obj.values[3]);
+        lines.compare(kObjectValuesLine, line, objectValuesLine(obj));
     }
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
-        auto f = splitFields<3>(line);
+        auto f = leadingWords<3>(line);
         obj.weight = f[0];
         obj.worth = f[1];
-        lines.compare(kObjectWeightLine, line, obj.weight + " " + obj.worth + " 0");
+        lines.compare(kObjectWeightLine, line, objectWeightLine(obj));
     }
     // Extra descriptions, applies and the quality, in any order; a description's own lines
     // are consumed with it, so a line "A ..." inside one is text, not an apply.

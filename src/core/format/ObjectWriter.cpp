@@ -18,16 +18,9 @@ void writeObject(const Object& obj, TextOut& out) {
     out.putWithoutHashes(obj.longDescription).line("~");
     out.putWithoutHashes(obj.actionDescription).line("~");
     const std::vector<KeptLine>& kept = obj.keptLines;
-    std::string itemType;
-    for (char c : obj.itemType)
-        if (c != '#')
-            itemType += c;
-    putRecordLine(kept, kObjectTypeLine, itemType + " " + obj.extraFlags + " " + obj.wearFlags,
-                  out);
-    putRecordLine(kept, kObjectValuesLine,
-                  obj.values[0] + " " + obj.values[1] + " " + obj.values[2] + " " + obj.values[3],
-                  out);
-    putRecordLine(kept, kObjectWeightLine, obj.weight + " " + obj.worth + " 0", out);
+    putRecordLine(kept, kObjectTypeLine, objectTypeLine(obj), out);
+    putRecordLine(kept, kObjectValuesLine, objectValuesLine(obj), out);
+    putRecordLine(kept, kObjectWeightLine, objectWeightLine(obj), out);
     std::size_t items = 0; // parts written, to place the lines kept among them
     putUnreadAt(obj.unread, items, out);
     auto part = [&] { putUnreadAt(obj.unread, ++items, out); };

@@ -5,6 +5,7 @@
 // would lose something it held, and the writer writes that line back with the changes to
 // its fields merged in.
 
+#include "core/format/AreaText.h"
 #include "core/model/AreaModel.h"
 
 #include <array>
@@ -22,23 +23,6 @@ struct LineFields {
 };
 // `line` without its leading letter and number; `count` fields at most 3.
 LineFields splitLineFields(std::string_view rest, std::size_t count);
-
-// The words of a line separated by runs of blanks, at most `N`; the last takes nothing more.
-template <std::size_t N> std::array<std::string_view, N> leadingWords(std::string_view line) {
-    std::array<std::string_view, N> out{};
-    std::size_t pos = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        pos = line.find_first_not_of(' ', pos);
-        if (pos == std::string_view::npos)
-            break;
-        std::size_t end = line.find(' ', pos);
-        if (end == std::string_view::npos)
-            end = line.size();
-        out[i] = line.substr(pos, end - pos);
-        pos = end;
-    }
-    return out;
-}
 
 // A reset line's letter and the offset of what follows its second word ("M 0"); letter 0
 // when the line is not a reset this game reads: M, O, P, D, R with 0; E and G with 0 or 1.

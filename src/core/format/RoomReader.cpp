@@ -41,15 +41,11 @@ Exit readExit(LineCursor& cursor, RecordLines& lines, int direction) {
     exit.keywords = cursor.takeString(lines.changed);
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view numbers = cursor.take();
-        auto f = splitFields<3>(numbers);
+        auto f = leadingWords<3>(numbers);
         exit.lockState = f[0];
         exit.keyVnum = f[1];
         exit.toRoom = f[2];
-        auto orZero = [](std::string_view value) {
-            return value.empty() ? std::string("0") : std::string(value);
-        };
-        lines.compare(kRoomExitLine + direction, numbers,
-                      orZero(exit.lockState) + " " + orZero(exit.keyVnum) + " " + exit.toRoom);
+        lines.compare(kRoomExitLine + direction, numbers, exitLine(exit));
     }
     return exit;
 }
@@ -65,13 +61,12 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::size_t at = cursor.offset();
         std::string_view flagLine = cursor.take();
-        auto f = splitFields<3>(flagLine);
+        auto f = leadingWords<3>(flagLine);
         room.roomFlags = f[1];
         room.roomFlagBits = flagTextToNumber(room.roomFlags);
         room.sector = f[2];
         noteOverlongFlags(room.roomFlags, at, room, context);
-        lines.compare(kRoomFlagLine, flagLine,
-                      "0 " + flagText(room.roomFlagBits) + " " + room.sector);
+        lines.compare(kRoomFlagLine, flagLine, roomFlagLine(room));
     }
     while (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.peek();

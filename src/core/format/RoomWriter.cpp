@@ -21,8 +21,7 @@ void writeExit(int direction, Exit& exit, const std::vector<KeptLine>& kept, Tex
         out.endLine();
     out.line("~");
     out.put(exit.keywords).line("~");
-    putRecordLine(kept, kRoomExitLine + direction,
-                  exit.lockState + " " + exit.keyVnum + " " + exit.toRoom, out);
+    putRecordLine(kept, kRoomExitLine + direction, exitLine(exit), out);
 }
 
 void writeRoom(Room& room, TextOut& out) {
@@ -38,7 +37,7 @@ void writeRoom(Room& room, TextOut& out) {
     out.putMultiLine(room.description, true).endLine();
     out.line("~");
     const std::vector<KeptLine>& kept = room.keptLines;
-    putRecordLine(kept, kRoomFlagLine, "0 " + room.roomFlags + " " + room.sector, out);
+    putRecordLine(kept, kRoomFlagLine, roomFlagLine(room), out);
     std::size_t items = 0; // parts written, to place the lines kept among them
     putUnreadAt(room.unread, items, out);
     auto part = [&] { putUnreadAt(room.unread, ++items, out); };

@@ -2,6 +2,7 @@
 
 #include "core/model/FlagCodec.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -49,35 +50,37 @@ bool sameWord(std::string_view a, std::string_view b) {
     return isNumberWord(a) && isNumberWord(b) && flagTextToNumber(a) == flagTextToNumber(b);
 }
 
-std::string_view nextWord(std::string_view& text) {
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) {
-        text = {};
-        return {};
-    }
-    std::size_t end = text.find(' ', start);
-    std::string_view word =
-        text.substr(start, end == std::string_view::npos ? text.npos : end - start);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end);
-    return word;
-}
+struct Word {
+    std::string_view text;
+    std::size_t offset; // in its line
+};
 
-bool sameWords(std::string_view a, std::string_view b) {
+std::vector<Word> words(std::string_view line) {
+    std::vector<Word> out;
+    std::size_t pos = 0;
     for (;;) {
-        std::string_view wordA = nextWord(a);
-        std::string_view wordB = nextWord(b);
-        if (wordA.empty() || wordB.empty())
-            return wordA.empty() && wordB.empty();
-        if (!sameWord(wordA, wordB))
-            return false;
+        pos = line.find_first_not_of(' ', pos);
+        if (pos == std::string_view::npos)
+            return out;
+        std::size_t end = line.find(' ', pos);
+        if (end == std::string_view::npos)
+            end = line.size();
+        out.push_back({line.substr(pos, end - pos), pos});
+        pos = end;
     }
 }
 
-std::vector<std::string_view> words(std::string_view text) {
-    std::vector<std::string_view> out;
-    for (std::string_view word = nextWord(text); !word.empty(); word = nextWord(text))
-        out.push_back(word);
-    return out;
+// True when every word of `read` stands in `written` at its place; `written` may go on with
+// words of its own (the writer's constants and defaults for what `read` left out).
+bool keepsWords(std::string_view read, std::string_view written) {
+    const std::vector<Word> readWords = words(read);
+    const std::vector<Word> writtenWords = words(written);
+    if (readWords.size() > writtenWords.size())
+        return false;
+    for (std::size_t i = 0; i < readWords.size(); ++i)
+        if (!sameWord(readWords[i].text, writtenWords[i].text))
+            return false;
+    return true;
 }
 
 // A line cut at its first '*' when it has a comment field: the head, and the rest from the
@@ -90,24 +93,51 @@ std::pair<std::string_view, std::string_view> headAndComment(std::string_view li
     return {line.substr(0, star), line.substr(star)};
 }
 
+void dropTrailingBlanks(std::string& text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+}
+
 } // namespace
+
+bool writtenFormKeeps(std::string_view asRead, std::string_view written, CommentField comment) {
+    auto [readHead, readComment] = headAndComment(asRead, comment);
+    auto [writtenHead, writtenComment] = headAndComment(written, comment);
+    // A line without '*' holds an empty comment, which the writer writes as a lone '*'.
+    std::string_view commentRead = readComment.empty() ? readComment : readComment.substr(1);
+    std::string_view commentWritten =
+        writtenComment.empty() ? writtenComment : writtenComment.substr(1);
+    return commentRead == commentWritten && keepsWords(readHead, writtenHead);
+}
 
 std::string mergedLine(std::string_view read, std::string_view wasWritten,
                        std::string_view nowWritten, CommentField comment) {
     auto [readHead, readComment] = headAndComment(read, comment);
     auto [wasHead, wasComment] = headAndComment(wasWritten, comment);
     auto [nowHead, nowComment] = headAndComment(nowWritten, comment);
-    const std::vector<std::string_view> readWords = words(readHead);
-    const std::vector<std::string_view> wasWords = words(wasHead);
-    const std::vector<std::string_view> nowWords = words(nowHead);
-    if (wasWords.size() != nowWords.size() || readWords.size() < wasWords.size())
+    const std::vector<Word> readWords = words(readHead);
+    const std::vector<Word> wasWords = words(wasHead);
+    const std::vector<Word> nowWords = words(nowHead);
+    if (wasWords.size() != nowWords.size())
         return std::string(nowWritten);
+    // The writer's words that `read` lacked are added only up to the last one that changed.
+    std::size_t count = std::min(readWords.size(), wasWords.size());
+    for (std::size_t i = count; i < wasWords.size(); ++i)
+        if (wasWords[i].text != nowWords[i].text)
+            count = i + 1;
     std::string out;
-    for (std::size_t i = 0; i < readWords.size(); ++i) {
-        bool changed = i < nowWords.size() && wasWords[i] != nowWords[i];
+    for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
             out += ' ';
-        out += changed ? nowWords[i] : readWords[i];
+        bool keep = i < readWords.size() && wasWords[i].text == nowWords[i].text;
+        out += keep ? readWords[i].text : nowWords[i].text;
+    }
+    // What the line held beyond the writer's words goes back as it stood.
+    if (readWords.size() > wasWords.size()) {
+        if (!out.empty())
+            out += ' ';
+        out += readHead.substr(readWords[wasWords.size()].offset);
+        dropTrailingBlanks(out);
     }
     std::string_view tail = wasComment == nowComment ? readComment : nowComment;
     if (!tail.empty()) {
@@ -115,23 +145,8 @@ std::string mergedLine(std::string_view read, std::string_view wasWritten,
             out += ' ';
         out += tail;
     }
-    while (!out.empty() && out.back() == ' ')
-        out.pop_back();
+    dropTrailingBlanks(out);
     return out;
-}
-
-bool writtenFormKeeps(std::string_view asRead, std::string_view written, CommentField comment) {
-    if (comment == CommentField::None)
-        return sameWords(asRead, written);
-    std::size_t starRead = asRead.find('*');
-    std::size_t starWritten = written.find('*');
-    std::string_view commentRead =
-        starRead == std::string_view::npos ? std::string_view{} : asRead.substr(starRead + 1);
-    std::string_view commentWritten = starWritten == std::string_view::npos
-                                          ? std::string_view{}
-                                          : written.substr(starWritten + 1);
-    return commentRead == commentWritten &&
-           sameWords(asRead.substr(0, starRead), written.substr(0, starWritten));
 }
 
 } // namespace area::detail
