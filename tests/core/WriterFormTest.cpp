@@ -87,8 +87,9 @@ TEST(WriterForm, EachLineIsWrittenInTheWritersFormUnlessThatLosesSomething) {
         SCOPED_TRACE(c.name);
         std::string once = normalized(c.text);
         EXPECT_NE(once.find(c.written), std::string::npos) << once;
-        if (c.gone)
+        if (c.gone) {
             EXPECT_EQ(once.find(c.gone), std::string::npos) << once;
+        }
         EXPECT_EQ(normalized(once), once) << "normalize is idempotent";
     }
 }

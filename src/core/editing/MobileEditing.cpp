@@ -128,7 +128,11 @@ MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& for
         else if (refused.empty())
             refused = field;
     };
+    const std::string alignment = m.alignment;
     storeNumber(m.alignment, form.alignment, "Alignment");
+    // Read back as a 32-bit number ("+0350" is 350, as the game reads it): stored so.
+    if (m.alignment != alignment)
+        m.alignment = canonicalInt(m.alignment);
     storeNumber(m.level, form.level, "Level");
     // Bits the lists cannot show stay as they were: storing happens on every panel switch, so
     // clearing them would drop flags from a file the builder only looked at.

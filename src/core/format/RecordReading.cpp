@@ -100,8 +100,11 @@ void RecordLines::finish(ReadContext& context, std::string_view kind, std::strin
         context.keptLines(chunk.offset, chunk.lines,
                           kind.empty() ? std::string("in the section")
                                        : "in " + std::string(kind) + " #" + std::string(vnum));
-    // A record cut short by the end of the file is written with its strings closed.
-    if (changed && !hasUnclosedString())
+    // A record holding lines no field takes is written as read while its fields are unchanged:
+    // the writer's order of its parts may differ from the file's, and a kept line moved among
+    // them could read as another part next time. A record cut short by the end of the file is
+    // written with its strings closed.
+    if ((changed || !unread_.empty()) && !hasUnclosedString())
         source = keptText(recordText);
 }
 

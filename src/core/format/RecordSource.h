@@ -1,8 +1,8 @@
 #pragma once
 
-// A record that keeps the text it was read from is written back as that text while its
-// fields are still what the text reads as: that keeps related games' layouts and the lines
-// no field takes exactly where they stood.
+// A record holding lines no field takes, or a string with text after its '~', keeps the text
+// it was read from and is written back as that text while its fields are still what it reads
+// as: the lines no field takes stay exactly where they stood.
 
 #include "core/model/AreaModel.h"
 

@@ -14,6 +14,28 @@ std::string withoutTrailingBlanks(std::string text) {
     return text;
 }
 
+// The words of a line joined by blanks. An empty field before a filled one is written "0",
+// since the words are read between runs of blanks and an empty one would shift those after
+// it; empty fields at the end are left out, and read back empty.
+std::string fieldsLine(std::initializer_list<std::string_view> fields) {
+    std::size_t count = 0, i = 0;
+    for (std::string_view field : fields) {
+        ++i;
+        if (!field.empty())
+            count = i;
+    }
+    std::string out;
+    i = 0;
+    for (std::string_view field : fields) {
+        if (i++ == count)
+            break;
+        if (!out.empty())
+            out += ' ';
+        out += field.empty() ? std::string_view("0") : field;
+    }
+    return out;
+}
+
 std::string_view withoutLeadingBlanks(std::string_view text) {
     std::size_t start = text.find_first_not_of(' ');
     return start == std::string_view::npos ? std::string_view{} : text.substr(start);
@@ -136,34 +158,36 @@ EquipReset normalizedEquip(EquipReset eq) {
 }
 
 std::string mobResetLine(const MobReset& r) {
-    return withoutTrailingBlanks("M 0 " + r.mobVnum + " " + r.limit + " " + r.roomVnum + " *" +
+    return withoutTrailingBlanks(fieldsLine({"M", "0", r.mobVnum, r.limit, r.roomVnum}) + " *" +
                                  r.comment);
 }
 
 std::string equipResetLine(const EquipReset& eq) {
     if (leadingInt(eq.limit) == 2)
-        return withoutTrailingBlanks("G 0 " + eq.objVnum + " 2");
+        return fieldsLine({"G", "0", eq.objVnum, "2"});
     if (eq.given)
-        return withoutTrailingBlanks("G 0 " + eq.objVnum + " 0");
-    return withoutTrailingBlanks("E 0 " + eq.objVnum + " 0 " + eq.wearLocation);
+        return fieldsLine({"G", "0", eq.objVnum, "0"});
+    return fieldsLine({"E", "0", eq.objVnum, "0", eq.wearLocation});
 }
 
 std::string objectResetLine(char letter, const GroundObjectReset& r) {
-    return withoutTrailingBlanks(std::string(1, letter) + " 0 " + r.objVnum + " 0 " + r.targetVnum +
+    const std::string letterText(1, letter);
+    return withoutTrailingBlanks(fieldsLine({letterText, "0", r.objVnum, "0", r.targetVnum}) +
                                  " *" + r.comment);
 }
 
 std::string doorResetLine(const DoorReset& r) {
-    return withoutTrailingBlanks("D 0 " + r.roomVnum + " " + r.door + " " + r.state + " *" +
+    return withoutTrailingBlanks(fieldsLine({"D", "0", r.roomVnum, r.door, r.state}) + " *" +
                                  r.comment);
 }
 
 std::string randomExitResetLine(const RandomExitReset& r) {
-    return withoutTrailingBlanks("R 0 " + r.roomVnum + " " + r.exitCount + " *" + r.comment);
+    return withoutTrailingBlanks(fieldsLine({"R", "0", r.roomVnum, r.exitCount}) + " *" +
+                                 r.comment);
 }
 
 std::string specialLine(const Special& s) {
-    return withoutTrailingBlanks("M " + s.mobVnum + " " + s.specName);
+    return fieldsLine({"M", s.mobVnum, s.specName});
 }
 
 // A kept line is read again for the writer's line of the fields it held, and written with

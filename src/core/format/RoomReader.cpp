@@ -39,7 +39,8 @@ Exit readExit(LineCursor& cursor, RecordLines& lines, int direction) {
     Exit exit;
     exit.description = cursor.takeMultiLine(lines.changed);
     exit.keywords = cursor.takeString(lines.changed);
-    if (!cursor.atEnd() && !cursor.atHash()) {
+    // A room's "S" is never an exit's numbers (an exit without them is kept as it stands).
+    if (!cursor.atEnd() && !cursor.atHash() && cursor.peek() != "S") {
         std::string_view numbers = cursor.take();
         auto f = leadingWords<3>(numbers);
         exit.lockState = f[0];
@@ -84,10 +85,15 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
             bool known = line.size() == 2 && line[1] <= '5';
             int direction = known ? line[1] - '0' : 0;
             std::size_t keptBefore = room.keptLines.size();
+            std::size_t unclosedBefore = cursor.unclosedStrings();
             Exit exit = readExit(cursor, lines, direction);
             if (known && exit.inUse()) {
                 room.exits[direction] = std::move(exit);
                 ++lines.items;
+            } else if (cursor.unclosedStrings() > unclosedBefore) {
+                // Cut off by the end of the file: kept, its string would take in the lines
+                // after it on the next load.
+                room.keptLines.resize(keptBefore);
             } else {
                 // Another direction, or an exit leading nowhere, which is not written: the
                 // whole exit is kept as it stands.

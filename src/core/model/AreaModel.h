@@ -121,8 +121,8 @@ struct Mobile {
     std::string spawnRoom;
     std::string spawnMessage;
     // Lines of the record no field takes, lines its fields do not hold whole, and the record
-    // as read when a string of it had text after its '~' (written back as is while the
-    // fields are still what it reads as).
+    // as read when it holds lines no field takes or a string of it had text after its '~'
+    // (written back as is while the fields are still what it reads as).
     std::vector<UnreadLines> unread{};
     std::vector<KeptLine> keptLines{};
     std::string source{};
@@ -163,8 +163,8 @@ struct Object {
     std::vector<ExtraDescription> extraDescriptions;
     std::vector<Apply> applies;
     // Lines of the record no field takes, lines its fields do not hold whole, and the record
-    // as read when a string of it had text after its '~' (written back as is while the
-    // fields are still what it reads as).
+    // as read when it holds lines no field takes or a string of it had text after its '~'
+    // (written back as is while the fields are still what it reads as).
     std::vector<UnreadLines> unread{};
     std::vector<KeptLine> keptLines{};
     std::string source{};
@@ -285,8 +285,8 @@ struct Room {
     std::string classRestriction; // empty: no restriction
     double classRestrictionBits = 0;
     // Lines of the record no field takes, lines its fields do not hold whole, and the record
-    // as read when a string of it had text after its '~' (written back as is while the
-    // fields are still what it reads as).
+    // as read when it holds lines no field takes or a string of it had text after its '~'
+    // (written back as is while the fields are still what it reads as).
     std::vector<UnreadLines> unread{};
     std::vector<KeptLine> keptLines{};
     std::string source{};
