@@ -320,7 +320,8 @@ inline ::testing::AssertionResult sameText(const std::string& a, const std::stri
 // line break where one line is meant, no '#' at the start of a text the writer strips '#'
 // from (exit and extra descriptions may hold lines like "#0" or "#ROOMS"), no blank at the
 // end of a line; blank-separated fields hold no blank; the writer's normalized forms are used
-// where it normalizes (flag texts from their numbers, "0" for empty lock states...).
+// where it normalizes (flag texts from their numbers, "0" for empty lock states and for the
+// empty numbers of a record's number lines...).
 class RandomArea {
   public:
     explicit RandomArea(std::uint32_t seed) : rng_(seed) {}
@@ -448,8 +449,8 @@ inline AreaModel RandomArea::make() {
         mob.affectBits = flags(32);
         mob.affectFlags = flagText(mob.affectBits);
         mob.alignment = number(-1000, 1000);
-        mob.level = chance(90) ? number(1, 60) : "";
-        mob.sex = chance(90) ? number(0, 2) : "";
+        mob.level = number(1, 60);
+        mob.sex = number(0, 2);
         mob.race = pick(-3, 70);
         mob.class_ = pick(-3, 30);
         mob.legendTeam = chance(50) ? number(1, 3) : "";
@@ -475,11 +476,11 @@ inline AreaModel RandomArea::make() {
         o.actionDescription = chance(30) ? line(30, false, true) : "";
         o.itemType = number(1, 37);
         o.extraFlags = flagText(flags(31));
-        o.wearFlags = chance(90) ? flagText(flags(16)) : "";
+        o.wearFlags = flagText(flags(16));
         for (std::string& v : o.values)
-            v = chance(85) ? token() : "";
-        o.weight = chance(90) ? number(0, 100) : "";
-        o.worth = chance(90) ? number(0, 10000) : "";
+            v = token();
+        o.weight = number(0, 100);
+        o.worth = number(0, 10000);
         o.quality = chance(50) ? number(51, 100) : "";
         for (int e = 0, ne = pick(0, 2); e < ne; ++e)
             o.extraDescriptions.push_back({line(20, true, true), multiLine(true)});

@@ -1,5 +1,6 @@
 // What a file holds beside its records: which sections it has and where its blank lines
-// stand. Opened and saved, a file keeps both; what the builder adds gets the writer's layout.
+// stand. Opened and saved, a file gets every section the game expects and keeps its blank
+// lines between records; what the builder adds gets the writer's layout.
 
 #include "AreaTextTesting.h"
 #include "core/format/AreaReader.h"
@@ -22,21 +23,27 @@ const char* const kRoom = "#ROOMS\n#100\nA room~\nQuiet.\n~\n0 0 0\nS\n#0\n";
 
 } // namespace
 
-TEST(FileLayout, AFileWithoutSomeSectionsComesBackAsItWas) {
-    const std::string cases[] = {
-        // No #AREADATA (the writer once added an empty one with its S).
-        std::string("#AREA {1 5} Me      Town~\n#MOBILES\n#0\n#OBJECTS\n#0\n") + kRoom +
-            "#RESETS\nS\n\n#SPECIALS\nS\n\n#$\n",
-        // Rooms alone, with and without the end line.
-        std::string(kRoom) + "#$\n",
-        kRoom,
-        // Empty sections the file had stay, even those written only when they hold something.
-        std::string("#HELPS\n0$~\n") + kRoom + "#SHOPS\n0\n#$\n",
-        std::string(kRoom) + "#RESETS\nS\n",
+// The game's loader needs every section and the closing "#$"; helps and shops are written
+// only when there is one.
+TEST(FileLayout, AFileWithoutSomeSectionsGetsEverySectionTheGameExpects) {
+    const std::string whole = std::string("#AREADATA\nS\n#MOBILES\n#0\n#OBJECTS\n#0\n") + kRoom +
+                              "#RESETS\nS\n\n#SPECIALS\nS\n\n#$\n";
+    const std::string noHeader = "#AREA {}         ~\n";
+    const struct {
+        std::string text, saved;
+    } cases[] = {
+        {std::string("#AREA {1 5} Me      Town~\n#MOBILES\n#0\n#OBJECTS\n#0\n") + kRoom +
+             "#RESETS\nS\n\n#SPECIALS\nS\n\n#$\n",
+         "#AREA {1 5} Me      Town~\n" + whole},
+        {std::string(kRoom) + "#$\n", noHeader + whole},
+        {kRoom, noHeader + whole},
+        {std::string("#HELPS\n0$~\n") + kRoom + "#SHOPS\n0\n#$\n", noHeader + whole},
+        {std::string(kRoom) + "#RESETS\nS\n", noHeader + whole},
     };
-    for (const std::string& text : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(normalized(text), text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(normalized(c.text), c.saved);
+        EXPECT_EQ(normalized(c.saved), c.saved);
     }
 }
 
@@ -46,8 +53,10 @@ TEST(FileLayout, ASectionTheBuilderFilledIsWrittenEvenWhenTheFileLackedIt) {
     model.areaData.planeNumber = "2";
     model.doorResets.push_back({"100", "0", "1", " door"});
     std::string text = writeArea(model, LineEnds::Unix);
-    EXPECT_EQ(text, std::string("#AREADATA\nP 2\nS\n") + kRoom +
-                        "#RESETS\nD 0 100 0 1 * door\nS\n\n#SPECIALS\nM 100 spec_fido\nS\n\n#$\n");
+    EXPECT_EQ(text,
+              std::string("#AREA {}         ~\n#AREADATA\nP 2\nS\n#MOBILES\n#0\n#OBJECTS\n#0\n") +
+                  kRoom +
+                  "#RESETS\nD 0 100 0 1 * door\nS\n\n#SPECIALS\nM 100 spec_fido\nS\n\n#$\n");
     EXPECT_EQ(normalized(text), text);
 }
 

@@ -303,6 +303,14 @@ TEST(RealAreas, ShiftUpAndBackDownGivesThePlainSave) {
         ASSERT_TRUE(loaded.ok) << loaded.error;
         AreaModel model;
         const std::string plain = normalize(loaded.text, model);
+        // A record holding lines the writer could not put back in place is written as read
+        // until edited; a shift edits it. Such files (a few of another game's) are left out.
+        auto keptAsRead = [](const auto& records) {
+            return std::any_of(records.begin(), records.end(),
+                               [](const auto& record) { return !record.source.empty(); });
+        };
+        if (keptAsRead(model.rooms) || keptAsRead(model.mobiles) || keptAsRead(model.objects))
+            continue;
         if (shiftVnums(model, kAmount).status != VnumShiftStatus::Shifted)
             continue;
         const std::string up = writeArea(model, LineEnds::Dos);
@@ -312,5 +320,5 @@ TEST(RealAreas, ShiftUpAndBackDownGivesThePlainSave) {
         EXPECT_TRUE(area::testing::sameText(writeArea(back, LineEnds::Dos), plain));
         ++shifted;
     }
-    EXPECT_GT(shifted, 0);
+    EXPECT_GT(shifted, 50);
 }

@@ -82,8 +82,8 @@ TEST(ResetEditingRoundTrip, EditsChangeOnlyTheirLines) {
 
     EXPECT_EQ(resetsOf(writeArea(model, LineEnds::Unix)), "#RESETS\n"
                                                           "* the guards\n"
-                                                          "M 0 3001   1 3001   * guard\n"
-                                                          "E 0 3200 0   16\n"
+                                                          "M 0 3001 1 3001 * guard\n"
+                                                          "E 0 3200 0 16\n"
                                                           "G 0 3201 0\n"
                                                           "O 0 3202 0 3001 *bread\n"
                                                           "M 0 3002 2 3001 *cook\n"

@@ -369,7 +369,7 @@ TEST(AutoComments, AReadLineKeepsWhatThisProgramDoesNotReadAndSavesOneValidLine)
     ASSERT_EQ(plan.changes.size(), 2u);
     applyTextChanges(model, plan.changes);
     const std::string text = writeArea(model, LineEnds::Unix);
-    EXPECT_NE(text.find("M 0 3000   1 3001  1 *Mob loads: the high priest in Temple\n"),
+    EXPECT_NE(text.find("M 0 3000 1 3001 1 *Mob loads: the high priest in Temple\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("M 0 3000 1 3001 2 *Mob loads: the high priest in Temple\n"),

@@ -1,4 +1,5 @@
 #include "core/format/RecordLineParts.h"
+#include "core/format/RecordSource.h"
 #include "core/format/SectionReaders.h"
 #include "core/model/FlagCodec.h"
 #include "core/model/TextNumber.h"
@@ -134,6 +135,9 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     }
     lines.finish(context, "mobile", mob.vnum, cursor.text().substr(start, cursor.offset() - start),
                  mob.source);
+    // Kept whole only for its unread lines: not when the writer's form keeps them in place.
+    if (!lines.changed && !mob.source.empty() && !context.rereading)
+        keepSourceOnlyWhenNeeded(mob);
     return true;
 }
 

@@ -6,8 +6,6 @@
 
 namespace area::detail {
 
-namespace {
-
 void writeMobile(Mobile& mob, TextOut& out) {
     if (readsAsSource(mob)) {
         out.put(mob.source);
@@ -48,8 +46,6 @@ void writeMobile(Mobile& mob, TextOut& out) {
     }
     putUnreadBeyond(mob.unread, items, out);
 }
-
-} // namespace
 
 void writeMobiles(AreaModel& model, TextOut& out) {
     out.line("#MOBILES");

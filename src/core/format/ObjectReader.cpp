@@ -1,5 +1,6 @@
 #include "core/format/ExtraDescriptionReader.h"
 #include "core/format/RecordLineParts.h"
+#include "core/format/RecordSource.h"
 #include "core/format/SectionReaders.h"
 
 namespace area::detail {
@@ -63,6 +64,9 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
     }
     lines.finish(context, "object", obj.vnum, cursor.text().substr(start, cursor.offset() - start),
                  obj.source);
+    // Kept whole only for its unread lines: not when the writer's form keeps them in place.
+    if (!lines.changed && !obj.source.empty() && !context.rereading)
+        keepSourceOnlyWhenNeeded(obj);
     return true;
 }
 

@@ -5,8 +5,6 @@
 
 namespace area::detail {
 
-namespace {
-
 void writeObject(const Object& obj, TextOut& out) {
     if (readsAsSource(obj)) {
         out.put(obj.source);
@@ -41,8 +39,6 @@ void writeObject(const Object& obj, TextOut& out) {
     }
     putUnreadBeyond(obj.unread, items, out);
 }
-
-} // namespace
 
 void writeObjects(AreaModel& model, TextOut& out) {
     out.line("#OBJECTS");

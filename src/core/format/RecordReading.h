@@ -18,6 +18,7 @@ struct ReadContext {
     LoadReport* report = nullptr;
     LineNumbers* lines = nullptr;
     SectionReport* section = nullptr;
+    bool rereading = false; // a record read again to compare it: no further checks
 
     void note(std::size_t offset, std::string what);
     void keptLines(std::size_t offset, std::size_t count, const std::string& where);
@@ -60,7 +61,7 @@ class RecordLines {
     void keepLine(LineCursor& cursor);
     // Keeps a line that starts at `offset` of the text.
     void keep(std::string_view line, std::size_t offset);
-    // Reports the unread lines; sets `source` to the record's text when it must be kept.
+    // Reports the unread lines; sets `source` to the record's text when it may be needed.
     // `kind` and `vnum` name the record in the report ("room", "3001").
     void finish(ReadContext& context, std::string_view kind, std::string_view vnum,
                 std::string_view recordText, std::string& source);

@@ -12,4 +12,12 @@ bool readsAsSource(const Room& room);
 bool readsAsSource(const Object& object);
 bool readsAsSource(const Mobile& mobile);
 
+// A record read with lines no field takes keeps its text only when writing it in the
+// writer's form and reading that back would not give the same record (the lines kept among
+// its parts landing elsewhere, say); otherwise the text is dropped and the record is written
+// in the writer's form like any other.
+void keepSourceOnlyWhenNeeded(Room& room);
+void keepSourceOnlyWhenNeeded(Object& object);
+void keepSourceOnlyWhenNeeded(Mobile& mobile);
+
 } // namespace area::detail

@@ -1,6 +1,7 @@
 #include "core/format/ExtraDescriptionReader.h"
 #include "core/format/RecordLineParts.h"
 #include "core/format/RecordReading.h"
+#include "core/format/RecordSource.h"
 #include "core/format/SectionReaders.h"
 #include "core/format/WrittenForm.h"
 #include "core/model/FlagCodec.h"
@@ -132,6 +133,9 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
     }
     lines.finish(context, "room", room.vnum, cursor.text().substr(start, cursor.offset() - start),
                  room.source);
+    // Kept whole only for its unread lines: not when the writer's form keeps them in place.
+    if (!lines.changed && !room.source.empty() && !context.rereading)
+        keepSourceOnlyWhenNeeded(room);
     return true;
 }
 

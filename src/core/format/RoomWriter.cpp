@@ -24,6 +24,8 @@ void writeExit(int direction, Exit& exit, const std::vector<KeptLine>& kept, Tex
     putRecordLine(kept, kRoomExitLine + direction, exitLine(exit), out);
 }
 
+} // namespace
+
 void writeRoom(Room& room, TextOut& out) {
     if (readsAsSource(room)) {
         out.put(room.source);
@@ -64,8 +66,6 @@ void writeRoom(Room& room, TextOut& out) {
     putUnreadBeyond(room.unread, items, out);
     out.line("S");
 }
-
-} // namespace
 
 void writeRooms(AreaModel& model, TextOut& out) {
     out.line("#ROOMS");

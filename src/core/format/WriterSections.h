@@ -25,6 +25,12 @@ void writeSpecials(const AreaModel& model, TextOut& out);
 void putRecordLine(const std::vector<KeptLine>& kept, int part, const std::string& written,
                    TextOut& out);
 
+// One record: its text as read while it still reads as its fields (see RecordSource.h),
+// else in the writer's form. Normalizes the fields the writer regenerates.
+void writeMobile(Mobile& mob, TextOut& out);
+void writeObject(const Object& obj, TextOut& out);
+void writeRoom(Room& room, TextOut& out);
+
 // Kept lines whose place is right after `items` of their holder's parts.
 void putUnreadAt(const std::vector<UnreadLines>& unread, std::size_t items, TextOut& out);
 // Kept lines whose place lies beyond the `items` parts written (their parts are gone).
