@@ -412,7 +412,7 @@ TEST_F(MainWindowTest, CreditsNameTheProgramVersionAndLibraries) {
     action("actionCredits")->trigger();
     auto shown = interaction.lastMessage();
     EXPECT_EQ(shown.caption, QStringLiteral("Credits"));
-    for (const char* part : {"Valmyr Area Builder", "0.84", "Qt"})
+    for (const char* part : {"Valmyr Area Builder", AREABUILDER_VERSION, "Qt"})
         EXPECT_TRUE(shown.text.contains(QLatin1String(part))) << part;
 }
 

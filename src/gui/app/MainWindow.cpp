@@ -13,6 +13,7 @@
 #include "gui/app/TextConvert.h"
 #include "gui/app/TextEditorWindow.h"
 #include "gui/check/CheckWindow.h"
+#include "gui/help/UserGuideWindow.h"
 #include "gui/map/MapWindow.h"
 
 #include <QAction>
@@ -182,8 +183,13 @@ void MainWindow::buildMenus() {
     about->setObjectName(QStringLiteral("menuAbout"));
     add(about, QStringLiteral("Credits"), "actionCredits", QKeySequence(),
         &MainWindow::showCredits);
-    add(about, QStringLiteral("Online builder guide"), "actionBuilderGuide",
-        QKeySequence::HelpContents, &MainWindow::openBuilderGuide);
+    add(about, QStringLiteral("Online builder guide"), "actionBuilderGuide", QKeySequence(),
+        &MainWindow::openBuilderGuide);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    add(help, QStringLiteral("User guide"), "actionUserGuide", QKeySequence::HelpContents,
+        [this] { showUserGuide(this); });
 }
 
 void MainWindow::buildEditMenu() {

@@ -42,13 +42,41 @@ FileAssociationsDialog::FileAssociationsDialog(Document& /*document*/, Interacti
 }
 
 void FileAssociationsDialog::associate() {
+    // An installed package registers the type for every user: copies for this user would
+    // only hide the system's entry once the package is updated or moved.
+    if (const auto system = findSystemRegistration(systemDataFoldersFromEnvironment())) {
+        const AssociationOutcome outcome =
+            associateWithSystemRegistration(xdgFoldersFromEnvironment(), runTool_);
+        if (outcome.status != AssociationStatus::BySystem) {
+            report(outcome);
+            return;
+        }
+        QString text = tr("This system already registers .are files for this program (%1), so "
+                          "no copy for this user is written. It is now the default opener of "
+                          ".are files.")
+                           .arg(QString::fromStdString(system->desktopEntry.string()));
+        if (!outcome.changedFiles.empty() &&
+            outcome.changedFiles.front().filename() != "mimeapps.list")
+            text += tr("\nThe copies an earlier association wrote for this user were removed.");
+        interaction_.message(text, windowTitle());
+        return;
+    }
     // The program's own file, wherever it was started from.
     const std::string program = QCoreApplication::applicationFilePath().toStdString();
     report(associateAreaFiles(xdgFoldersFromEnvironment(), program, runTool_));
 }
 
 void FileAssociationsDialog::disassociate() {
-    report(disassociateAreaFiles(xdgFoldersFromEnvironment(), runTool_));
+    const AssociationOutcome outcome = disassociateAreaFiles(xdgFoldersFromEnvironment(), runTool_);
+    if (!outcome.problems.empty()) {
+        report(outcome);
+        return;
+    }
+    if (const auto system = findSystemRegistration(systemDataFoldersFromEnvironment()))
+        interaction_.message(tr("The system's registration of .are files (%1) stays: it belongs "
+                                "to the installed package.")
+                                 .arg(QString::fromStdString(system->desktopEntry.string())),
+                             windowTitle());
 }
 
 void FileAssociationsDialog::report(const AssociationOutcome& outcome) {

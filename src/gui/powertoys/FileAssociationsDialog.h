@@ -11,7 +11,8 @@ class Interaction;
 
 // "File associations": registers this program as the handler of .are files on the desktop
 // ("Associate") or takes that back ("Disassociate"). A file that cannot be written or removed
-// is reported by a message naming it; success shows nothing.
+// is reported by a message naming it; success shows nothing, unless an installed package
+// registers the type for the whole system: then the dialog says so and writes no copies.
 class FileAssociationsDialog : public QDialog {
     Q_OBJECT
   public:
