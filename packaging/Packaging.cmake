@@ -58,12 +58,12 @@ areabuilder_gzip(${packaging_out}/changelog ${packaging_out}/changelog.gz)
 
 # The machine-readable copyright file, its licence text taken from LICENSE.
 file(READ ${CMAKE_SOURCE_DIR}/LICENSE license_text)
-string(REGEX REPLACE "^MIT License\n\n(Copyright [^\n]*)\n\n" "" license_body "${license_text}")
+string(REGEX MATCH "\nCopyright \\(c\\) ([^\n]*)\n" license_copyright "${license_text}")
 set(license_copyright "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "^MIT License\n\nCopyright [^\n]*\n\n" "" license_body "${license_text}")
 string(REGEX REPLACE "\n$" "" license_body "${license_body}")
-string(REGEX REPLACE "\n\n" "\n.\n" license_body "${license_body}")
-string(REGEX REPLACE "\n" "\n " license_body "${license_body}")
-string(REGEX REPLACE "^Copyright " "" license_copyright "${license_copyright}")
+string(REPLACE "\n\n" "\n.\n" license_body "${license_body}")
+string(REPLACE "\n" "\n " license_body "${license_body}")
 file(WRITE ${packaging_out}/copyright
   "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
   "Upstream-Name: Valmyr Area Builder\n"
@@ -108,7 +108,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${AREABUILDER_HOMEPAGE})
 # Dependencies as dpkg-shlibdeps finds them in the programs; the fixed-width font the forms
@@ -116,14 +116,16 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${AREABUILDER_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The extended description; CPack puts the summary above it and indents it.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Valmyr Area Builder edits the area files (.are) of a text multi-user dungeon \
-through forms: rooms, exits and doors, mobiles, objects, resets, shops, special \
-procedures, help entries and the area header. It walks through an area as a player \
-would see it, draws a 3-D map of its rooms, checks it for broken references and offers \
-tools that work on the whole area.
+# The extended description, in lines of at most 80 columns; CPack puts the summary above it
+# and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
+Valmyr Area Builder edits the area files (.are) of a text multi-user
+dungeon through forms: rooms, exits and doors, mobiles, objects, resets,
+shops, special procedures, help entries and the area header. It walks
+through an area as a player would see it, draws a 3-D map of its rooms,
+checks it for broken references and offers tools that work on the whole
+area.
 
-The package also holds areatool, which normalizes, checks, dumps, shifts and exports \
-area files from a terminal.")
+The package also holds areatool, which normalizes, checks, dumps, shifts
+and exports area files from a terminal.]=])
 include(CPack)

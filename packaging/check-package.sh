@@ -35,7 +35,7 @@ appstreamcli validate --no-net --pedantic \
   "$prefix/share/metainfo/org.valmyr.areabuilder.metainfo.xml" || fail "appstreamcli validate"
 
 step "lintian (errors fail; every other tag is listed)"
-lintian --fail-on error --display-info --no-tag-display-limit "$deb" || fail "lintian"
+lintian --fail-on error --display-info --tag-display-limit 0 "$deb" || fail "lintian"
 
 step "every file the package lists is in the unpacked tree, its checksums match"
 listed=0
