@@ -44,9 +44,8 @@ class FileAssociationsDialogTest : public ::testing::Test {
     }
     // What the package installs into the system's data folder.
     void installPackage() {
-        for (const char* file :
-             {"system/applications/valmyr-areabuilder.desktop",
-              "system/mime/packages/valmyr-areabuilder.xml"}) {
+        for (const char* file : {"system/applications/valmyr-areabuilder.desktop",
+                                 "system/mime/packages/valmyr-areabuilder.xml"}) {
             const QString path = tree.filePath(QString::fromLatin1(file));
             ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
             QFile written(path);
@@ -138,8 +137,8 @@ TEST_F(FileAssociationsDialogTest, AnInstalledPackagesRegistrationIsRecognised) 
     // Disassociate takes the default away and says the system's registration stays.
     press(dialog, "disassociateButton");
     ASSERT_EQ(interaction.messages().size(), 3u);
-    EXPECT_TRUE(interaction.lastMessage().text.contains("stays")) <<
-        interaction.lastMessage().text.toStdString();
+    EXPECT_TRUE(interaction.lastMessage().text.contains("stays"))
+        << interaction.lastMessage().text.toStdString();
     EXPECT_FALSE(QFile::exists(tree.filePath("config/mimeapps.list")));
 }
 

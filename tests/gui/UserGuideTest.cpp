@@ -44,9 +44,9 @@ TEST_F(UserGuide, F1OpensTheGuideWithItsPictures) {
 
     QTextBrowser* browser = guide->browser();
     const QString text = browser->document()->toPlainText();
-    for (const char* heading : {"Getting started", "Resets", "The Explorer", "The power toys",
-                                "The map", "The area check", "Files of other games",
-                                "The command line"})
+    for (const char* heading :
+         {"Getting started", "Resets", "The Explorer", "The power toys", "The map",
+          "The area check", "Files of other games", "The command line"})
         EXPECT_TRUE(text.contains(QLatin1String(heading))) << heading;
     // The Markdown was rendered, not shown as text.
     EXPECT_FALSE(text.contains(QLatin1String("![")));
@@ -59,8 +59,8 @@ TEST_F(UserGuide, F1OpensTheGuideWithItsPictures) {
         const QImage image = data.typeId() == QMetaType::QImage
                                  ? data.value<QImage>()
                                  : QImage::fromData(data.toByteArray());
-        EXPECT_FALSE(image.isNull()) << "the guide's picture " << name.toStdString()
-                                     << " is not built into the program";
+        EXPECT_FALSE(image.isNull())
+            << "the guide's picture " << name.toStdString() << " is not built into the program";
     }
 
     // F1 again brings the same window back instead of opening another one.

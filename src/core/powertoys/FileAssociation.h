@@ -43,8 +43,8 @@ struct SystemRegistration {
     std::filesystem::path mimePackage;
 };
 // nullopt unless both files are there.
-std::optional<SystemRegistration> findSystemRegistration(
-    const std::vector<std::filesystem::path>& dataFolders);
+std::optional<SystemRegistration>
+findSystemRegistration(const std::vector<std::filesystem::path>& dataFolders);
 
 // Where the association lives under the folders.
 struct AssociationPaths {
