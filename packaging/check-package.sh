@@ -85,14 +85,16 @@ done
 tool_version=$("$prefix/bin/areatool" --version) || fail "areatool --version"
 [ "$tool_version" = "areatool $version" ] ||
   fail "areatool --version says '$tool_version', the package is $version"
-"$prefix/bin/areatool" stats "$sample" >/dev/null || fail "areatool stats on the sample"
+"$prefix/bin/areatool" stats "$sample" >/dev/null 2>&1 || fail "areatool stats on the sample"
+mkdir -m 700 "$root/runtime"
+export XDG_CONFIG_HOME=$root/config XDG_RUNTIME_DIR=$root/runtime
 builder_version=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/areabuilder" --version) ||
   fail "areabuilder --version"
 [[ $builder_version == *"$version"* ]] ||
   fail "areabuilder --version says '$builder_version', the package is $version"
 
 # The editor on the sample: it must come up and stay up, saying nothing on standard error.
-QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$root/config "$prefix/bin/areabuilder" "$sample" \
+QT_QPA_PLATFORM=offscreen "$prefix/bin/areabuilder" "$sample" \
   >"$root/areabuilder.out" 2>"$root/areabuilder.err" &
 builder=$!
 sleep 5
@@ -103,8 +105,11 @@ else
   wait "$builder" && code=0 || code=$?
   fail "areabuilder on the sample ended by itself (exit code $code)"
 fi
-if [ -s "$root/areabuilder.err" ]; then
-  cat "$root/areabuilder.err" >&2
+# Opening a file puts it on the recent files list of the settings: so the sample was read.
+grep -qF "RecentFiles=$sample" "$XDG_CONFIG_HOME/Valmyr Area Builder/areabuilder.ini" ||
+  fail "areabuilder did not open the sample (it is not among its recent files)"
+# The offscreen platform says that it cannot pass size hints to a window manager: not ours.
+if grep -v 'does not support propagateSizeHints' "$root/areabuilder.err" >&2; then
   fail "areabuilder on the sample wrote to standard error"
 fi
 
