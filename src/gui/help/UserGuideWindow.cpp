@@ -27,7 +27,7 @@ UserGuideWindow::UserGuideWindow(QWidget* parent)
     layout->addWidget(browser_);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
-    resize(900, 720);
+    resize(1000, 760); // the widest pictures, 960 pixels, without a horizontal scroll bar
 }
 
 UserGuideWindow* showUserGuide(QWidget* mainWindow) {
