@@ -36,10 +36,10 @@ bool ExtraDescriptionEditor::remove() {
 }
 
 bool ExtraDescriptionEditor::setKeywords(std::string_view keywords) {
-    const std::string clean = withoutTildes(keywords);
-    if (blank(clean) || selected_ < 0 || selected_ >= static_cast<int>(entries_.size()))
+    if (selected_ < 0 || selected_ >= static_cast<int>(entries_.size()))
         return false;
-    entries_[selected_].keywords = clean;
+    // Empty keywords are stored as typed: the entry's line reads back empty.
+    entries_[selected_].keywords = withoutTildes(keywords);
     return true;
 }
 

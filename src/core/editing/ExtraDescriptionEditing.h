@@ -29,7 +29,8 @@ class ExtraDescriptionEditor {
     // "Remove": drops the selected entry; nothing is selected afterwards.
     bool remove();
 
-    // "Edit keyword" confirmed. False when the new keywords are empty.
+    // "Edit keyword" confirmed: the keywords are stored as typed, empty ones too. False when
+    // no entry is selected.
     bool setKeywords(std::string_view keywords);
 
     // "OK": the field's text goes into the selected entry; nothing is selected afterwards.

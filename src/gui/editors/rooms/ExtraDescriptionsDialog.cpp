@@ -135,11 +135,8 @@ void ExtraDescriptionsDialog::editKeywords() {
     KeywordsDialog dialog(fieldText(editor_.entries()[selected].keywords), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!editor_.setKeywords(modelText(dialog.keywords()))) {
-        interaction_.message(tr("Please enter keywords"), tr("No keywords"));
-        return;
-    }
-    fillList();
+    if (editor_.setKeywords(modelText(dialog.keywords())))
+        fillList();
 }
 
 void ExtraDescriptionsDialog::format(int spacing) {
