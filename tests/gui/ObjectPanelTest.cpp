@@ -187,9 +187,17 @@ TEST_F(ObjectPanelTest, ApplyFlagsAndExtraDescriptionsAreOneUndoableEditEach) {
     EXPECT_EQ(object.applies[1], (Apply{"18", "0"}));
 
     whenModalShows([](QWidget* dialog) {
+        // The object's dialog: "Add" lists the entry, a click on it edits it; no renaming.
+        auto* add = in<QPushButton>(dialog, "addExtraDescription");
+        EXPECT_EQ(add->text(), "Add");
+        EXPECT_FALSE(in<QPushButton>(dialog, "editExtraKeyword")->isVisible());
         in<QLineEdit>(dialog, "extraKeywords")->setText("rune runes");
         press(dialog, "addExtraDescription");
-        in<QPlainTextEdit>(dialog, "extraDescription")->setPlainText("Old runes.");
+        auto* text = in<QPlainTextEdit>(dialog, "extraDescription");
+        EXPECT_FALSE(text->isEnabled());
+        clickRow(in<QListWidget>(dialog, "extraList"), 0);
+        EXPECT_TRUE(text->isEnabled());
+        text->setPlainText("Old runes.");
         press(dialog, "extraOk");
     });
     click("extraDescriptionsButton");

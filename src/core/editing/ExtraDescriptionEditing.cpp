@@ -21,6 +21,14 @@ bool ExtraDescriptionEditor::add(std::string_view keywords, std::string_view fie
     return true;
 }
 
+bool ExtraDescriptionEditor::append(std::string_view keywords) {
+    std::string clean = withoutTildes(keywords);
+    if (blank(clean))
+        return false;
+    entries_.push_back(ExtraDescription{std::move(clean), {}});
+    return true;
+}
+
 void ExtraDescriptionEditor::select(int index, std::string_view fieldText) {
     if (!fieldText.empty())
         storeField(fieldText);

@@ -22,6 +22,10 @@ class ExtraDescriptionEditor {
     // "Please enter keywords".
     bool add(std::string_view keywords, std::string_view fieldText);
 
+    // The object dialog's "Add": appends an entry with these keywords; the selection stays.
+    // False (nothing added) when the keywords are empty: "Please enter keywords".
+    bool append(std::string_view keywords);
+
     // A list entry was picked: the previous entry takes the field's text unless the field is
     // empty (an empty field is what a freshly cleared dialog shows, not an edit).
     void select(int index, std::string_view fieldText);
