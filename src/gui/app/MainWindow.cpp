@@ -85,9 +85,16 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactorie
 
     connect(document_, &Document::modifiedChanged, this, &MainWindow::updateTitle);
     connect(document_, &Document::historyChanged, this, &MainWindow::refreshHistoryActions);
+    connect(document_, &Document::historyChanged, this, &MainWindow::followReportToHistory);
     connect(document_, &Document::changed, this, [this](const ChangeSummary&, bool byHistory) {
-        if (byHistory)
+        if (byHistory) {
             reloadPanel();
+            return;
+        }
+        // A new step ends the steps that were undone, and the reports they brought.
+        const int index = document_->undoStack()->index();
+        reportsByStep_.erase(reportsByStep_.lower_bound(index), reportsByStep_.end());
+        followReportToHistory();
     });
     connect(textEditor_.get(), &TextEditorWindow::importRequested, this,
             &MainWindow::importIntoEditor);
@@ -258,8 +265,10 @@ void MainWindow::start(const QString& path) {
         session_.model.resetToNew();
         session_.model.currentRoom = -1;
         session_.loadReport = {};
+        session_.explorerRoom.clear(); // a new area starts in its first room
+        session_.roomJumpTarget.clear();
         setCurrentFile({});
-        document_->startAfresh();
+        startHistory();
         createPanel(PanelKind::Rooms);
         if (checkWindow_)
             checkWindow_->refresh();
@@ -368,7 +377,7 @@ bool MainWindow::openArea(const QString& path) {
     installArea(std::move(area));
     lineEnds_ = lineEndsOfFile(localPath(path));
     setCurrentFile(path);
-    document_->startAfresh();
+    startHistory();
     warnAboutLoadReport(interaction_, result.report);
     return true;
 }
@@ -377,6 +386,9 @@ void MainWindow::installArea(AreaModel&& area) {
     closePanel();
     session_.model = std::move(area);
     session_.model.sortByVnumText();
+    // The Explorer starts a freshly loaded area in its first room.
+    session_.explorerRoom.clear();
+    session_.roomJumpTarget.clear();
     // The first room is selected; an area without rooms has none to select.
     session_.model.currentRoom = session_.model.rooms.empty() ? -1 : 0;
     session_.model.currentMobile = -1;
@@ -513,9 +525,33 @@ void MainWindow::exportFromEditor() {
         recorder.touchModel();
         recorder.model() = std::move(area);
     });
+    // The export's step brings its text's report; undoing it gives back the one before.
+    reportsByStep_[document_->undoStack()->index()] = report;
+    reportInForce_ = document_->undoStack()->index();
     session_.loadReport = std::move(report);
+    session_.explorerRoom.clear();
+    session_.roomJumpTarget.clear();
     closePanel();
     createPanel(PanelKind::Rooms);
+    if (checkWindow_)
+        checkWindow_->refresh();
+}
+
+void MainWindow::startHistory() {
+    reportsByStep_ = {{0, session_.loadReport}};
+    reportInForce_ = 0;
+    document_->startAfresh();
+}
+
+void MainWindow::followReportToHistory() {
+    if (reportsByStep_.empty())
+        return;
+    const auto after = reportsByStep_.upper_bound(document_->undoStack()->index());
+    const auto step = after == reportsByStep_.begin() ? after : std::prev(after);
+    if (step->first == reportInForce_)
+        return;
+    reportInForce_ = step->first;
+    session_.loadReport = step->second;
     if (checkWindow_)
         checkWindow_->refresh();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/format/AreaWriter.h"
+#include "core/format/LoadReport.h"
 #include "gui/app/PanelRegistry.h"
 #include "gui/app/Shell.h"
 
 #include <QMainWindow>
+#include <map>
 #include <memory>
 
 class QLabel;
@@ -100,6 +102,10 @@ class MainWindow : public QMainWindow, public Shell {
     void setCurrentFile(const QString& path);
     void importIntoEditor();
     void exportFromEditor();
+    // A fresh history (New, Open) on the session's load report.
+    void startHistory();
+    // Puts the load report of the history's current point in force.
+    void followReportToHistory();
 
     Session& session_;
     Interaction& interaction_;
@@ -119,6 +125,10 @@ class MainWindow : public QMainWindow, public Shell {
     std::unique_ptr<TextEditorWindow> textEditor_;
     // Made on first use; a child window, so closing the main window ends the program.
     CheckWindow* checkWindow_ = nullptr;
+    // The load report each point of the history stands on, by undo index: the opened file's
+    // at 0, an export's at the index after its step; undo and redo follow them.
+    std::map<int, LoadReport> reportsByStep_;
+    int reportInForce_ = 0;
 };
 
 } // namespace area
