@@ -11,6 +11,7 @@
 
 #include "core/model/AreaModel.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,5 +56,21 @@ VnumShiftResult shiftVnums(AreaModel& model, std::int64_t amount);
 
 // What to tell the builder about a refused shift; empty for a shift that was done.
 std::string vnumShiftRefusal(const VnumShiftResult& result);
+
+// What a shift leaves where it stands: the records and the lines the reader kept unread (a
+// mobile of another layout, another game's #AREA lines). The shifter cannot see the vnums in
+// them, so the builder is told before shifting.
+struct VnumShiftLeftAlone {
+    std::size_t rooms = 0;
+    std::size_t mobiles = 0;
+    std::size_t objects = 0;
+    std::size_t lines = 0; // not blank
+    bool operator==(const VnumShiftLeftAlone&) const = default;
+};
+VnumShiftLeftAlone vnumShiftLeftAlone(const AreaModel& model);
+
+// "2 mobiles and 5 lines the reader kept unread stay where they are: the shift does not move
+// the vnums in them"; empty when nothing stays.
+std::string vnumShiftLeftAloneText(const VnumShiftLeftAlone& left);
 
 } // namespace area
