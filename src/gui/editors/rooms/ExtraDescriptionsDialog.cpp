@@ -27,8 +27,7 @@ ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& 
     setWindowTitle(tr("Extra Descriptions"));
     keywordsField_ = new QLineEdit(this);
     keywordsField_->setObjectName("extraKeywords");
-    auto* addButton =
-        dialogButton(room ? tr("Add/edit") : tr("Add"), "addExtraDescription", this);
+    auto* addButton = dialogButton(room ? tr("Add/edit") : tr("Add"), "addExtraDescription", this);
     list_ = new QListWidget(this);
     list_->setObjectName("extraList");
     descriptionField_ = new QPlainTextEdit(this);
