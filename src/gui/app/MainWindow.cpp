@@ -16,12 +16,14 @@
 #include "gui/map/MapWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -206,6 +208,10 @@ void MainWindow::buildEditMenu() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redoAction_, &QAction::triggered, this, &MainWindow::redo);
     refreshHistoryActions();
+    // The panel's text fields have an undo of their own, which would take the keys from the
+    // menu and undo typing the model already holds (the field showing one name, the area
+    // another). The menu's Undo stores the typing first, so it serves unstored typing too.
+    qApp->installEventFilter(this);
 }
 
 void MainWindow::refreshHistoryActions() {
@@ -219,6 +225,20 @@ void MainWindow::refreshHistoryActions() {
     redoAction_->setEnabled(document_->canRedo());
     redoAction_->setText(document_->canRedo() ? QStringLiteral("Redo %1").arg(stack->redoText())
                                               : QStringLiteral("Redo"));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !panelHost_->isAncestorOf(widget))
+        return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const QAction* action : {undoAction_, redoAction_})
+        for (const QKeySequence& keys : action->shortcuts())
+            if (keys == pressed)
+                return true; // not accepted: the shortcut goes to the menu
+    return false;
 }
 
 void MainWindow::undo() {

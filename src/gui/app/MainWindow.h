@@ -82,6 +82,7 @@ class MainWindow : public QMainWindow, public Shell {
     std::map<std::type_index, std::shared_ptr<void>>& editorStates() override {
         return editorStates_;
     }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildMenus();
