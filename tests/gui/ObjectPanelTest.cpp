@@ -212,6 +212,30 @@ TEST_F(ObjectPanelTest, ApplyFlagsAndExtraDescriptionsAreOneUndoableEditEach) {
     EXPECT_TRUE(session.model.objects[0].applies.empty());
 }
 
+// A new apply's value "0" is selected when the field takes the focus, so "3" typed there
+// gives 3, not 03: by a click and by the keyboard.
+TEST_F(ObjectPanelTest, ApplyValueIsSelectedOnFocus) {
+    Object& object = openOn("9", {"0", "0", "0", "0"});
+    whenModalShows([](QWidget* dialog) {
+        in<QComboBox>(dialog, "applyLocationCombo")->setCurrentIndex(17); // Hit roll
+        press(dialog, "addApplyButton");
+        clickRow(in<QListWidget>(dialog, "applyList"), 0);
+        auto* value = in<QLineEdit>(dialog, "applyValueEdit");
+        EXPECT_EQ(value->text(), "0");
+        QTest::mouseClick(value, Qt::LeftButton);
+        QTest::keyClicks(value, "3");
+        EXPECT_EQ(value->text(), "3");
+        in<QListWidget>(dialog, "applyList")->setFocus();
+        value->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(value, "4");
+        EXPECT_EQ(value->text(), "4");
+        press(dialog, "applyOk");
+    });
+    click("applyFlagsButton");
+    ASSERT_EQ(object.applies.size(), 1u);
+    EXPECT_EQ(object.applies[0], (Apply{"18", "4"}));
+}
+
 TEST_F(ObjectPanelTest, LightDurationChoices) {
     Object& light = openOn("1", {"7", "7", "-1", "7"});
     whenModalShows([](QWidget* dialog) {

@@ -143,9 +143,7 @@ void MobResetsDialog::add() {
     }
     if (outcome.status != ResetAddStatus::Added)
         return;
-    const VnumLookup mobiles(model_.mobiles);
-    list_->addItem(toQString(
-        markedVnum(model_.mobResets[static_cast<std::size_t>(outcome.index)].mobVnum, mobiles)));
+    list_->addItem(toQString(mobResetListTexts(model_)[static_cast<std::size_t>(outcome.index)]));
     mob_->clearChoice();
 }
 
