@@ -282,6 +282,21 @@ TEST_F(ResetDialogsTest, ARefusedClickLeavesTheHighlightOnTheEntryOnShow) {
     }
 }
 
+// A stored vnum in another spelling than the list's is shown as stored, not as the listed
+// entry, and storing the entry keeps it.
+TEST_F(ResetDialogsTest, PickOnlyChoicesShowAStoredSpellingAsItIs) {
+    GroundObjectResetsDialog dialog(model, false, interaction);
+    auto* place = in<VnumChoiceBox>(&dialog, "placeCombo");
+    pick(&dialog, "resetList", 2);
+    EXPECT_EQ(place->currentText(), "03001");
+    EXPECT_EQ(text(&dialog, "placeNameLabel"), "Temple");
+    pick(&dialog, "resetList", 0);
+    EXPECT_EQ(place->currentText(), "3001");
+    EXPECT_EQ(place->findText("03001"), -1); // the extra entry went with its record
+    click(&dialog, "okButton");
+    EXPECT_EQ(model.groundObjectResets[2].targetVnum, "03001");
+}
+
 TEST_F(ResetDialogsTest, PickOnlyChoicesTakeNoTyping) {
     RandomExitResetsDialog randomExits(model, false, interaction);
     EXPECT_FALSE(in<VnumChoiceBox>(&randomExits, "roomCombo")->isEditable());
