@@ -3,9 +3,9 @@
 // The vnum shifter: moves every room, mobile and object of the area by one amount and keeps
 // every reference pointing at the record it named.
 //
-// A reference (an exit's destination or key, a reset's mobile, room or object, a shop's
-// keeper, an object value that holds a vnum...) is rewritten only when it names a record of
-// this area of the field's kind; one that names nothing here (a room of another area, a
+// Deliberate: a reference (an exit's destination or key, a reset's mobile, room or object, a
+// shop's keeper, an object value that holds a vnum...) is rewritten only when it names a
+// record of this area of the field's kind; one that names nothing here (a room of another area, a
 // global object) keeps its number. The global objects 138 to 156 keep their vnums, and so do
 // the references to them.
 

@@ -350,6 +350,7 @@ bool MainWindow::maybeSave() {
     case Interaction::Answer::No:
         return true;
     case Interaction::Answer::Cancel:
+        // Deliberate: closing the box answers Cancel too; nothing is written without a Yes.
         break;
     }
     return false;
@@ -551,6 +552,7 @@ void MainWindow::exportFromEditor() {
     session_.loadReport = std::move(report);
     session_.explorerRoom.clear();
     session_.roomJumpTarget.clear();
+    // Deliberate: the room panel is rebuilt on the new area, whatever panel was on show.
     closePanel();
     createPanel(PanelKind::Rooms);
     if (checkWindow_)
