@@ -213,7 +213,7 @@ TEST(ShopEditing, UnshownValuesAndTypesWithoutEntryAreKept) {
 TEST(ShopEditing, OneShopPerKeeperNumber) {
     std::vector<Shop> shops = {Shop{"3001", {}, "", "", "", ""}};
     ShopsEditor editor(shops);
-    EXPECT_EQ(editor.add("", {}).result, ShopAddResult::NoMob);
+    EXPECT_EQ(editor.add("").result, ShopAddResult::NoMob);
     EXPECT_EQ(editor.add("03001").result, ShopAddResult::Exists);
     const ShopAddOutcome added = editor.add("3002");
     ASSERT_EQ(added.result, ShopAddResult::Added);

@@ -90,7 +90,7 @@ TEST(ExtraDescriptions, EmptyKeywordsReadBack) {
     ExtraDescriptionEditor editor(model.rooms[0].extraDescriptions);
     editor.select(0, "");
     ASSERT_TRUE(editor.setKeywords(""));
-    const AreaModel back = testing::readText(writeArea(model, LineEnds::Unix));
+    const AreaModel back = area::testing::readText(writeArea(model, LineEnds::Unix));
     ASSERT_EQ(back.rooms.size(), 1u);
     EXPECT_EQ(back.rooms[0].extraDescriptions, model.rooms[0].extraDescriptions);
 }

@@ -237,7 +237,9 @@ TEST_F(ResetDialogsTest, UnsafeModeTakesTypedVnumsAndRefusesOthers) {
 // A click on another entry while the one on show is refused: the highlight goes back to the
 // entry on show, and "Remove" takes that entry, not the clicked one.
 TEST_F(ResetDialogsTest, ARefusedClickLeavesTheHighlightOnTheEntryOnShow) {
-    model.mobResets = {{"3020", "1", "3001", "first"}, {"3020", "1", "3002", "second"}};
+    model.mobResets.resize(2);
+    model.mobResets[0] = {"3020", "1", "3001", "first", {}};
+    model.mobResets[1] = {"3020", "1", "3002", "second", {}};
     MemorySettings settings;
     struct Case {
         const char* name;
