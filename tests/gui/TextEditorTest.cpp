@@ -4,8 +4,8 @@
 #include "FakePanels.h"
 #include "GuiTestSupport.h"
 #include "core/format/AreaWriter.h"
-#include "gui/app/Document.h"
 #include "gui/app/TextEditorWindow.h"
+#include "gui/base/Document.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
