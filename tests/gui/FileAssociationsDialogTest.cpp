@@ -77,8 +77,12 @@ TEST_F(FileAssociationsDialogTest, AssociateAndDisassociate) {
     EXPECT_EQ(dialog.windowTitle(), "File associations");
     EXPECT_NE(dialog.findChild<QLabel*>(), nullptr);
 
+    auto* status = dialog.findChild<QLabel*>("statusLabel");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), "");
     press(dialog, "associateButton");
     EXPECT_TRUE(interaction.shown.empty());
+    EXPECT_EQ(status->text(), "Area files (.are) now open with this program.");
     QFile entry(desktopEntry());
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     // The program's own file, not the working directory.
@@ -90,6 +94,7 @@ TEST_F(FileAssociationsDialogTest, AssociateAndDisassociate) {
 
     press(dialog, "disassociateButton");
     EXPECT_TRUE(interaction.shown.empty());
+    EXPECT_EQ(status->text(), "Area files (.are) no longer open with this program.");
     EXPECT_FALSE(QFile::exists(desktopEntry()));
     EXPECT_FALSE(QFile::exists(tree.filePath("config/mimeapps.list")));
     press(dialog, "disassociateButton"); // nothing installed: nothing happens
