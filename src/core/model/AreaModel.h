@@ -331,6 +331,10 @@ struct GroundObjectReset {
     // (related games' extra numbers, a comment where the letter has none); written back with
     // later changes to the fields merged in.
     std::string line{};
+    // Set by the editor for a line it leaves without an anchor (a new one, or one whose level
+    // mob was taken away): it is written after the last mobile's block, where the game
+    // finds its container loaded. Only lines read before the first M line stay there.
+    bool afterMobs = false;
 
     bool operator==(const GroundObjectReset&) const = default;
 };
