@@ -374,3 +374,20 @@ TEST(AreaCheckHidden, HiddenFindingsAreKeptPerFile) {
     storeHiddenFindings(settings, "/areas/a.are", {});
     EXPECT_TRUE(hiddenFindings(settings, "/areas/a.are").empty());
 }
+
+// The text after the '~' goes where the game reads it: the start of the next text, which the
+// editor shows from then on.
+TEST(AreaCheckFixes, MoveTextAfterATildeToItsOwnLine) {
+    Checked c = checkText(planted(sampleArea(), "a grey seagull~", "a grey seagull~ oops"));
+    const Finding* hit = findRule(c.findings, "text-after-tilde");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(fixName(*hit), "Move the text to its own line");
+    EXPECT_EQ(fixRule(c, "text-after-tilde", true), 1u);
+    EXPECT_EQ(fixRule(c, "text-after-tilde"), 1u);
+    const Mobile& gull = c.model.mobiles[0];
+    EXPECT_EQ(gull.shortDescription, "a grey seagull");
+    EXPECT_EQ(gull.longDescription,
+              "oops\r\nA grey seagull hops along the rail, watching you sideways.");
+    EXPECT_EQ(gull.race, 24);
+    EXPECT_EQ(findRule(checkArea({c.model}), "text-after-tilde"), nullptr);
+}

@@ -1,11 +1,13 @@
 #include "core/check/CheckFixes.h"
 
 #include "core/check/CheckRules.h"
+#include "core/format/AreaReader.h"
 #include "core/model/FlagCodec.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
 
 namespace area {
 
@@ -163,6 +165,48 @@ ModelPart partOf(RecordKind kind) {
     }
 }
 
+// The record's kept text with whatever follows a '~' on its line moved to a line of its own,
+// which is where the game's loader reads it: the start of the next text.
+std::string splitAtTildes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        std::string_view line = text.substr(start, end - start);
+        std::size_t tilde = line.find('~');
+        std::size_t after = tilde == std::string_view::npos
+                                ? std::string_view::npos
+                                : line.find_first_not_of(" \r\n", tilde + 1);
+        if (after == std::string_view::npos) {
+            out += line;
+        } else {
+            out += line.substr(0, tilde + 1);
+            out += "\r\n";
+            out += line.substr(after);
+        }
+        start = end;
+    }
+    if (!out.ends_with("\r\n"))
+        out += "\r\n";
+    return out;
+}
+
+// The record read again from its text, as File > Open reads it; false when the text does not
+// read as one record of its kind.
+template <class Record>
+bool readAgain(const std::string& text, const char* header, std::vector<Record> AreaModel::*records,
+               Record& record) {
+    AreaModel scratch;
+    readArea(std::string(header) + "\r\n" + text + "#0\r\n", scratch);
+    if ((scratch.*records).size() != 1 || (scratch.*records)[0].vnum != record.vnum)
+        return false;
+    Record fresh = std::move((scratch.*records)[0]);
+    fresh.blankLinesBefore = record.blankLinesBefore;
+    record = std::move(fresh);
+    return true;
+}
+
 class Fixer {
   public:
     explicit Fixer(EditRecorder& recorder) : recorder_(recorder), model_(recorder.model()) {}
@@ -184,6 +228,8 @@ class Fixer {
             return declareWayBack(f);
         case FixKind::RemoveRecord:
             return declareRemoval(f);
+        case FixKind::SplitAtTilde:
+            return declareSplit(f);
         }
         return false;
     }
@@ -221,6 +267,39 @@ class Fixer {
         });
         for (const Removal& r : removals_)
             remove(r);
+    }
+
+    // The splits are made at once (they never move records), so each can be refused.
+    bool declareSplit(const Finding& f) {
+        const ModelPart part = f.kind == RecordKind::Room     ? ModelPart::Rooms
+                               : f.kind == RecordKind::Mobile ? ModelPart::Mobiles
+                                                              : ModelPart::Objects;
+        if (!split_.insert({static_cast<int>(part), f.position}).second)
+            return true; // another text of the same record: split with the first
+        switch (f.kind) {
+        case RecordKind::Room:
+            return split(f, part, &AreaModel::rooms, "#ROOMS");
+        case RecordKind::Mobile:
+            return split(f, part, &AreaModel::mobiles, "#MOBILES");
+        case RecordKind::Object:
+            return split(f, part, &AreaModel::objects, "#OBJECTS");
+        default:
+            return false;
+        }
+    }
+
+    template <class Record>
+    bool split(const Finding& f, ModelPart part, std::vector<Record> AreaModel::*records,
+               const char* header) {
+        auto& all = model_.*records;
+        if (!holds(all, f.position, f.vnum) || all[f.position].source.empty())
+            return false;
+        Record copy = all[f.position];
+        if (!readAgain(splitAtTildes(copy.source), header, records, copy))
+            return false;
+        recorder_.touchRecord(part, static_cast<int>(f.position));
+        all[f.position] = std::move(copy);
+        return true;
     }
 
   private:
@@ -331,6 +410,7 @@ class Fixer {
     std::vector<std::size_t> npc_;
     std::vector<WayBack> ways_;
     std::vector<Removal> removals_;
+    std::set<std::pair<int, std::size_t>> split_;
 };
 
 } // namespace

@@ -122,7 +122,8 @@ inline constexpr CheckRule kMobileNotNpc{
 // Texts
 inline constexpr CheckRule kTextAfterTilde{
     "text-after-tilde", Severity::Error,
-    "text after the `~` that ends a string: the game reads it as the start of the next one"};
+    "text after the `~` that ends a string: the game reads it as the start of the next one",
+    "Move the text to its own line"};
 inline constexpr CheckRule kEmptyName{"empty-name", Severity::Warning,
                                       "a room without a name, a mobile or object without keywords"};
 inline constexpr CheckRule kEmptyShortDescription{"empty-short-description", Severity::Warning,

@@ -40,6 +40,7 @@ struct RecordText {
     Context& context;
     Place place;
     const std::vector<std::string_view>& lines;
+    bool kept = false; // the reader kept the record's text: a fix can read it again
 
     std::size_t lineAt(std::size_t index) const { return place.line ? place.line + index : 0; }
 
@@ -58,9 +59,12 @@ struct RecordText {
                 continue;
             std::string_view after = line.substr(tilde + 1);
             after.remove_prefix(after.find_first_not_of(' '));
-            add(rules::kTextAfterTilde, i,
-                "text after '~' in \"" + excerpt(line) + "\": the game reads \"" + excerpt(after) +
-                    "\" as the start of the next text");
+            Place at = place;
+            at.line = lineAt(i);
+            at.add(context, rules::kTextAfterTilde,
+                   "text after '~' in \"" + excerpt(line) + "\": the game reads \"" +
+                       excerpt(after) + "\" as the start of the next text")
+                .fix = kept ? FixKind::SplitAtTilde : FixKind::None;
         }
     }
 
@@ -140,7 +144,7 @@ void checkAll(Context& context, const std::vector<Record>& records, RecordKind k
         if (text.empty())
             continue; // written by this program: nothing to read differently
         splitInto(text, lines);
-        RecordText scope{context, {kind, record.vnum, i, line}, lines};
+        RecordText scope{context, {kind, record.vnum, i, line}, lines, !record.source.empty()};
         scope.checkTildes();
         if (rooms)
             scope.checkRoomLayout();
