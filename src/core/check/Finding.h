@@ -62,6 +62,7 @@ enum class FixKind {
     SetNpcFlag,   // the mobile gets ACT_IS_NPC
     AddWayBack,   // the exit's destination gets the exit back, in its free opposite slot
     RemoveRecord, // the reset, equipment line, shop or special goes
+    SplitAtTilde, // text after a '~' goes to a line of its own, and the record is read again
 };
 
 struct Finding {
