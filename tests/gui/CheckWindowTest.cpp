@@ -2,8 +2,8 @@
 
 #include "GuiTestSupport.h"
 #include "ListViewTesting.h"
-#include "gui/app/Document.h"
-#include "gui/app/Panel.h"
+#include "gui/base/Document.h"
+#include "gui/base/Panel.h"
 #include "gui/check/FindingsTableModel.h"
 
 #include <QCheckBox>

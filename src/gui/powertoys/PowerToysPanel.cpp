@@ -2,8 +2,8 @@
 
 #include "core/Session.h"
 #include "core/powertoys/Exports.h"
-#include "gui/app/Document.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/Document.h"
+#include "gui/base/Interaction.h"
 #include "gui/map/MapWindow.h"
 #include "gui/powertoys/AutoCommentsDialog.h"
 #include "gui/powertoys/AutoExclamationMarkDialog.h"
@@ -83,6 +83,8 @@ void PowerToysPanel::writeObjectBreakdown() {
 
 void PowerToysPanel::writeExport(const char* fileName, const std::string& text, const QString& done,
                                  const QString& caption) {
+    // Deliberate: exports go beside the area file; a desktop program's working folder is
+    // wherever it happened to be started.
     const QString& areaFile = shell().currentFile();
     const QDir folder(areaFile.isEmpty() ? QDir::currentPath()
                                          : QFileInfo(areaFile).absolutePath());

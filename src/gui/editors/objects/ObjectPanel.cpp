@@ -3,9 +3,9 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/editing/ModelChange.h"
-#include "gui/app/Document.h"
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/Document.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
 #include "gui/editors/objects/ApplyFlagsDialog.h"
 #include "gui/editors/objects/ArmorDialog.h"
 #include "gui/editors/objects/ObjectValuesDialog.h"
@@ -168,7 +168,7 @@ void ObjectPanel::editExtraDescriptions() {
         recorder.touchRecord(ModelPart::Objects, model_.currentObject);
         ExtraDescriptionsDialog dialog(
             model_.objects[static_cast<std::size_t>(model_.currentObject)].extraDescriptions,
-            interaction(), shell().dialogParent());
+            interaction(), shell().dialogParent(), ExtraDescriptionsDialog::Variant::Object);
         dialog.exec();
     });
 }
