@@ -1,11 +1,14 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "core/check/AreaCheck.h"
+#include "core/check/CheckFixes.h"
 #include "core/check/FindingText.h"
 #include "core/check/UnreadEntries.h"
+#include "core/format/AreaWriter.h"
 #include "core/model/TextCodec.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +20,9 @@ struct CheckOptions {
     std::string input;
     bool json = false;
     std::string severity = "note";
+    bool fix = false;
+    std::string output;
+    bool unixLineEnds = false;
 };
 
 nlohmann::ordered_json toJson(const Finding& f, const std::string& file) {
@@ -33,12 +39,39 @@ nlohmann::ordered_json toJson(const Finding& f, const std::string& file) {
     return out;
 }
 
+// Applies every fix the check offers, writes the fixed area to the output and prints one
+// line per fix: on standard output, or on standard error when the area goes there.
+void runFix(const CheckOptions& options, LoadedArea& loaded, const std::vector<Finding>& findings,
+            const std::string& file) {
+    EditRecorder recorder(loaded.model);
+    const FixOutcome outcome = applyFixes(recorder, fixableFindings(findings));
+    std::string report;
+    for (const Finding& f : outcome.applied) {
+        // "file:line: fixed: [rule] subject: what the fix did"
+        std::string where = file + ":" + (f.line ? std::to_string(f.line) + ":" : "");
+        report += where + " fixed: [" + std::string(f.rule) + "] " +
+                  cp1252ToUtf8(findingSubject(f)) + ": " + std::string(fixName(f)) + "\n";
+    }
+    report += std::to_string(outcome.applied.size()) +
+              (outcome.applied.size() == 1 ? " fix" : " fixes") + " applied\n";
+    writeOutput(options.output,
+                writeArea(loaded.model, options.unixLineEnds ? LineEnds::Unix : LineEnds::Dos));
+    if (options.output == kStdStream)
+        std::fputs(report.c_str(), stderr);
+    else
+        writeOutput(kStdStream, report);
+}
+
 void runCheck(const CheckOptions& options) {
     LoadedArea loaded = loadAreaAndText(options.input);
     const std::vector<UnreadEntry> unread = unreadEntries(loaded.report);
     const std::vector<Finding> findings = checkArea({loaded.model, loaded.text, unread});
     const Severity shownUpTo = severityFromName(options.severity).value_or(Severity::Note);
     const std::string file = options.input == kStdStream ? "<stdin>" : options.input;
+    if (options.fix) {
+        runFix(options, loaded, findings, file);
+        return;
+    }
 
     std::string out;
     if (options.json) {
@@ -70,6 +103,14 @@ void addCheckCommand(CLI::App& app) {
     cmd->add_option("--severity", options->severity,
                     "Show findings of this severity and worse: error, warning or note (default)")
         ->check(CLI::IsMember({"error", "warning", "note"}));
+    CLI::Option* output =
+        cmd->add_option("-o,--output", options->output,
+                        "With --fix: file to write the fixed area to, - for standard output")
+            ->option_text("OUT");
+    cmd->add_flag("--fix", options->fix,
+                  "Apply every fix the check offers and write the area to OUT (never in place)")
+        ->needs(output);
+    cmd->add_flag("--unix", options->unixLineEnds, "With --fix: write LF line ends, not CR LF");
     cmd->callback([options] { runCheck(*options); });
 }
 

@@ -205,13 +205,15 @@ TEST(AreaCheck, TheLoadReportBecomesFindings) {
     std::vector<Finding> findings = checkArea({c.model, c.text, unread});
     ASSERT_EQ(findings.size(), 2u) << describe(findings);
     EXPECT_EQ(findingLine(findings[0], "a.are"),
-              "a.are:61: warning: [kept-unread] area: line kept unread in #ROOMS: X 12 12");
+              "a.are:61: error: [unread-line] area: line the game cannot read in #ROOMS at line "
+              "61: X 12 12");
     EXPECT_EQ(findings[1].line, 90u);
-    EXPECT_EQ(findings[1].message, "section kept unread in #OBJPROGS");
+    EXPECT_EQ(findings[1].message, "section the game cannot read in #OBJPROGS at line 90");
 }
 
 // What the reader kept, from its load report: a section kept whole, lines a room does not take
-// and lines between records, each at its line.
+// and lines between records, each at its line. The fixture is in this game's format (its
+// #AREA line and an #AREADATA section), so each is an error.
 TEST(AreaCheck, KeptUnreadComesFromTheLoadReport) {
     std::string text = cleanArea();
     text.replace(text.find("1 3002 3001\nS\n"), 14, "1 3002 3001\nH 110 90\nS\n");
@@ -222,16 +224,17 @@ TEST(AreaCheck, KeptUnreadComesFromTheLoadReport) {
     const std::vector<UnreadEntry> unread = unreadEntries(readArea(normalized, model));
     std::vector<std::string> lines;
     for (const Finding& f : checkArea({model, normalized, unread}))
-        if (f.rule == std::string_view("kept-unread"))
+        if (f.rule == std::string_view("unread-line"))
             lines.push_back(findingLine(f, "a.are"));
     EXPECT_EQ(
         lines,
         (std::vector<std::string>{
-            "a.are:74: warning: [kept-unread] area: text kept unread in #ROOMS: 1 line in room "
-            "#3000",
-            "a.are:87: warning: [kept-unread] area: text kept unread: 1 line outside "
-            "any section",
-            "a.are:103: warning: [kept-unread] area: section kept unread in #SOCIALS",
+            "a.are:74: error: [unread-line] area: text the game cannot read in #ROOMS at line 74: "
+            "1 line in room #3000",
+            "a.are:87: error: [unread-line] area: text the game cannot read at line 87: 1 line "
+            "outside any section",
+            "a.are:103: error: [unread-line] area: section the game cannot read in #SOCIALS at "
+            "line 103",
         }));
 }
 

@@ -393,7 +393,7 @@ TEST_F(Areatool, CheckPrintsCompilerStyleLinesAndExitsOneOnErrors) {
                            "3050, which the area does not have\n" +
                            broken.string() +
                            ":80: warning: [door-no-reverse] room 3001: door south to room 3000 "
-                           "has no way back north\n");
+                           "has no way back north (that exit leads elsewhere)\n");
     EXPECT_EQ(all.err, "");
 
     ToolRun errors = run("check " + quoted(broken) + " --severity error");
@@ -440,9 +440,9 @@ TEST_F(Areatool, CheckFindsWhatWasKeptUnread) {
     fs::path foreign = path("foreign.are");
     writeFile(foreign, checkFixture("#RESETS\n", "#SOCIALS\nbow~\n#0\n#RESETS\n"));
     ToolRun r = run("check -q " + quoted(foreign));
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, foreign.string() +
-                         ":86: warning: [kept-unread] area: section kept unread in #SOCIALS\n");
+    EXPECT_EQ(r.exitCode, 1) << r.err; // in this game's own format, the loader would choke
+    EXPECT_EQ(r.out, foreign.string() + ":86: error: [unread-line] area: section the game "
+                                        "cannot read in #SOCIALS at line 86\n");
     EXPECT_EQ(r.err, "");
 
     ToolRun json = run("check --json - --severity warning",
@@ -450,8 +450,33 @@ TEST_F(Areatool, CheckFindsWhatWasKeptUnread) {
     EXPECT_NE(json.err.find("1 section could not be read"), std::string::npos) << json.err;
     auto findings = nlohmann::json::parse(json.out);
     ASSERT_EQ(findings.size(), 1u) << json.out;
-    EXPECT_EQ(findings[0]["rule"], "kept-unread");
+    EXPECT_EQ(findings[0]["rule"], "unread-line");
     EXPECT_EQ(findings[0]["line"], 86);
+}
+
+// --fix applies every fix the check offers, says what it did and writes the area to -o only.
+TEST_F(Areatool, CheckFixWritesTheFixedAreaToTheOutput) {
+    fs::path broken = path("broken.are");
+    const std::string text = checkFixture("1 0 0 S", "0 0 0 S"); // the guard is no NPC
+    writeFile(broken, text);
+    ToolRun noOutput = run("check --fix " + quoted(broken));
+    EXPECT_EQ(noOutput.exitCode, 2) << noOutput.err; // never in place
+    EXPECT_EQ(readFile(broken), text);
+
+    ToolRun fixed = run("check --fix " + quoted(broken) + " -o " + quoted(path("fixed.are")));
+    EXPECT_EQ(fixed.exitCode, 0) << fixed.err;
+    EXPECT_EQ(fixed.out, broken.string() + ":8: fixed: [mobile-not-npc] mobile 3000: Set "
+                                           "ACT_IS_NPC\n1 fix applied\n");
+    EXPECT_EQ(readFile(broken), text);
+    ToolRun again = run("check " + quoted(path("fixed.are")));
+    EXPECT_EQ(again.exitCode, 0) << again.out;
+    EXPECT_EQ(again.out, "");
+
+    // The area to standard output, the report to standard error.
+    ToolRun piped = run("check --fix - -o -", text);
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_NE(piped.out.find("#MOBILES\r\n#3000\r\n"), std::string::npos) << piped.out;
+    EXPECT_NE(piped.err.find("1 fix applied"), std::string::npos) << piped.err;
 }
 
 TEST_F(Areatool, PrintsTheLoadReportUnlessQuiet) {

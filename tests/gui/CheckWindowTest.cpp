@@ -2,9 +2,11 @@
 
 #include "GuiTestSupport.h"
 #include "ListViewTesting.h"
+#include "gui/base/Document.h"
 #include "gui/base/Panel.h"
 #include "gui/check/FindingsTableModel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QUndoStack>
 
 namespace area::test {
 
@@ -62,6 +65,27 @@ class CheckWindowTest : public ShellFixture {
             rules << table()->model()->index(row, FindingsTableModel::RuleColumn).data().toString();
         return rules;
     }
+
+    // Clicks the first row of `rule`, as a user picks a finding.
+    void clickRule(const QString& rule) const {
+        const int row = static_cast<int>(shownRules().indexOf(rule));
+        ASSERT_GE(row, 0) << rule.toStdString();
+        const QModelIndex index = table()->model()->index(row, FindingsTableModel::MessageColumn);
+        table()->scrollTo(index);
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
+                          table()->visualRect(index).center());
+        flushEvents();
+    }
+
+    void click(const char* button) const {
+        auto* b = child<QPushButton>(button);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isEnabled()) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+        flushEvents();
+    }
+
+    QString summary() const { return child<QLabel>("summaryLabel")->text(); }
 
     void doubleClickRule(const QString& rule) const {
         const int row = static_cast<int>(shownRules().indexOf(rule));
@@ -145,19 +169,111 @@ TEST_F(CheckWindowTest, ListsWhatTheOpenKeptUnread) {
     action("actionCheckArea")->trigger();
     flushEvents();
     const QStringList rules = shownRules();
-    const qsizetype row = rules.indexOf(QStringLiteral("kept-unread"));
+    const qsizetype row = rules.indexOf(QStringLiteral("unread-line"));
     ASSERT_GE(row, 0) << rules.join(' ').toStdString();
     EXPECT_EQ(table()
                   ->model()
                   ->index(static_cast<int>(row), FindingsTableModel::MessageColumn)
                   .data()
                   .toString(),
-              "section kept unread in #SOCIALS");
-    EXPECT_EQ(child<QLabel>("summaryLabel")->text(), "0 errors, 4 warnings, 0 notes");
+              "section the game cannot read in #SOCIALS at line 86");
+    EXPECT_EQ(row, 0); // errors first
+    EXPECT_EQ(child<QLabel>("summaryLabel")->text(), "1 error, 3 warnings, 0 notes");
 
     action("actionNew")->trigger();
     flushEvents();
-    EXPECT_FALSE(shownRules().contains(QStringLiteral("kept-unread")));
+    EXPECT_FALSE(shownRules().contains(QStringLiteral("unread-line")));
+}
+
+// The broken area with two mobiles that lack ACT_IS_NPC and a door reset in a state the game
+// has not (an error).
+std::string fixableArea() {
+    std::string text = brokenArea();
+    auto replace = [&](std::string_view from, std::string_view to) {
+        std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("1 0 0 S", "0 0 0 S");
+    replace("1 0 0 S", "0 0 0 S");
+    replace("D 0 3000 0 1", "D 0 3000 0 7");
+    return text;
+}
+
+TEST_F(CheckWindowTest, ErrorsComeFirstAndTheCountsFollowTheSearch) {
+    makeWindow(registeredPanels(), writeFile(QStringLiteral("fixable.are"), fixableArea()));
+    action("actionCheckArea")->trigger();
+    flushEvents();
+    const QStringList rules = shownRules();
+    ASSERT_FALSE(rules.isEmpty());
+    EXPECT_EQ(rules.front(), "value-out-of-bounds") << rules.join(' ').toStdString();
+    EXPECT_EQ(summary(), "1 error, 5 warnings, 0 notes");
+    child<QLineEdit>("searchEdit")->setText(QStringLiteral("npc"));
+    EXPECT_EQ(shownRules(), (QStringList{"mobile-not-npc", "mobile-not-npc"}));
+    EXPECT_EQ(summary(), "0 errors, 2 warnings, 0 notes");
+}
+
+TEST_F(CheckWindowTest, FixChangesTheModelAsOneStepThatUndoRestores) {
+    makeWindow(registeredPanels(), writeFile(QStringLiteral("fixable.are"), fixableArea()));
+    action("actionCheckArea")->trigger();
+    flushEvents();
+    const AreaModel before = session.model;
+    clickRule(QStringLiteral("value-out-of-bounds"));
+    EXPECT_EQ(child<QPushButton>("fixButton")->toolTip(), "Clamp the value into its bounds");
+    click("fixButton");
+    EXPECT_EQ(session.model.doorResets[0].state, "2");
+    EXPECT_FALSE(shownRules().contains(QStringLiteral("value-out-of-bounds")));
+    EXPECT_EQ(window->document().undoStack()->undoText(), "Clamp the value into its bounds");
+    EXPECT_EQ(window->document().undoStack()->count(), 1);
+    window->document().undo();
+    EXPECT_EQ(session.model, before);
+}
+
+TEST_F(CheckWindowTest, FixAllOfThisRuleIsOneStep) {
+    makeWindow(registeredPanels(), writeFile(QStringLiteral("fixable.are"), fixableArea()));
+    action("actionCheckArea")->trigger();
+    flushEvents();
+    clickRule(QStringLiteral("mobile-not-npc"));
+    click("fixAllButton");
+    EXPECT_EQ(session.model.mobiles[0].actFlags, "1");
+    EXPECT_EQ(session.model.mobiles[1].actFlags, "1");
+    EXPECT_FALSE(shownRules().contains(QStringLiteral("mobile-not-npc")));
+    EXPECT_TRUE(shownRules().contains(QStringLiteral("value-out-of-bounds")));
+    EXPECT_EQ(window->document().undoStack()->count(), 1);
+    EXPECT_EQ(window->document().undoStack()->undoText(), "Set ACT_IS_NPC");
+    window->document().undo();
+    EXPECT_EQ(session.model.mobiles[0].actFlags, "0");
+    EXPECT_EQ(session.model.mobiles[1].actFlags, "0");
+}
+
+// A finding without a fix offers none.
+TEST_F(CheckWindowTest, OnlyFindingsWithAFixOfferIt) {
+    openCheck();
+    clickRule(QStringLiteral("empty-name"));
+    EXPECT_FALSE(child<QPushButton>("fixButton")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("fixAllButton")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("hideButton")->isEnabled());
+}
+
+TEST_F(CheckWindowTest, HiddenFindingsStayHiddenForTheFileUntilShownAgain) {
+    openCheck();
+    clickRule(QStringLiteral("reset-limit-zero"));
+    click("hideButton");
+    EXPECT_EQ(shownRules(), (QStringList{"vnum-out-of-range", "empty-name"}));
+    EXPECT_EQ(summary(), "0 errors, 2 warnings, 0 notes (1 hidden)");
+
+    // Kept in the settings: a later check of the same file hides it as well.
+    QTest::mouseClick(child<QPushButton>("refreshButton"), Qt::LeftButton);
+    EXPECT_EQ(shownRules().size(), 2);
+
+    QTest::mouseClick(child<QCheckBox>("showHiddenBox"), Qt::LeftButton);
+    EXPECT_EQ(shownRules().size(), 3);
+    clickRule(QStringLiteral("reset-limit-zero"));
+    EXPECT_EQ(child<QPushButton>("hideButton")->text(), "Unhide");
+    click("hideButton");
+    QTest::mouseClick(child<QCheckBox>("showHiddenBox"), Qt::LeftButton);
+    EXPECT_EQ(shownRules().size(), 3);
+    EXPECT_EQ(summary(), "0 errors, 3 warnings, 0 notes");
 }
 
 } // namespace area::test

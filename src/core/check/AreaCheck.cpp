@@ -58,6 +58,20 @@ std::size_t VnumIndex::find(std::string_view vnum) const {
     return hit == first.end() ? kNoPosition : hit->second;
 }
 
+bool VnumIndex::has(std::string_view vnum) const {
+    auto number = vnumNumber(vnum);
+    return number && (first.count(*number) || kept.count(*number));
+}
+
+Reach VnumIndex::reach(std::string_view vnum) const {
+    auto number = vnumNumber(vnum);
+    if (!number || *number <= 0)
+        return Reach::NoVnum;
+    if (first.count(*number) || kept.count(*number))
+        return Reach::Held;
+    return range.contains(*number) ? Reach::Missing : Reach::OtherArea;
+}
+
 std::string shownVnum(std::string_view vnum) {
     if (vnumNumber(vnum))
         return std::string(vnum);
@@ -73,8 +87,55 @@ Finding& Context::add(const CheckRule& rule, RecordKind kind, std::string_view v
     f.vnum = vnum;
     f.position = position;
     f.line = line;
+    // One line, whatever the texts quoted in it hold.
+    std::replace_if(
+        message.begin(), message.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     f.message = std::move(message);
     return f;
+}
+
+Finding& Place::add(Context& context, const CheckRule& rule, std::string message) const {
+    Finding& f = context.add(rule, kind, vnum, position, line, std::move(message));
+    f.exit = exit;
+    f.equipment = equipment;
+    return f;
+}
+
+bool isNumber(std::string_view text) {
+    std::size_t start = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    return start < text.size() &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void checkNumber(Context& context, const Place& place, std::string_view what, std::string_view text,
+                 long long low, long long high, FixField field) {
+    // Other games write words and letters in places and have tables of their own (more
+    // sectors, lock states as flag sets): only this game's bounds are known here.
+    if (text.empty() || !context.ownFormat)
+        return;
+    if (!isNumber(text)) {
+        place.add(context, rules::kValueNotNumber,
+                  std::string(what) + " \"" + std::string(text) + "\" is no number");
+        return;
+    }
+    long long value = 0;
+    std::string_view digits = text[0] == '+' ? text.substr(1) : text;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    bool tooLarge = error != std::errc();
+    if (!tooLarge && value >= low && value <= high)
+        return;
+    bool below = tooLarge ? digits[0] == '-' : value < low;
+    std::string bounds = high == kNoUpperBound ? " is below " + std::to_string(low)
+                                               : " lies outside " + std::to_string(low) + " to " +
+                                                     std::to_string(high);
+    Finding& f = place.add(context, rules::kValueOutOfBounds,
+                           std::string(what) + " " + std::string(text) + bounds);
+    if (field != FixField::None) {
+        f.fix = FixKind::SetValue;
+        f.field = field;
+        f.value = std::to_string(below ? low : high);
+    }
 }
 
 std::size_t Context::roomLine(std::size_t position, int exit) const {
@@ -99,7 +160,30 @@ std::size_t Context::objectLine(std::size_t position) const {
 
 namespace {
 
-template <class Record> VnumIndex buildIndex(const std::vector<Record>& records) {
+// The "#vnum" lines of records kept unread: each kept record starts with one.
+void addKeptVnums(const std::vector<KeptRecord>& kept, VnumIndex& index,
+                  std::vector<long long>& numbers) {
+    for (const KeptRecord& record : kept) {
+        std::string_view text = record.text;
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos)
+                end = text.size();
+            std::string_view line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (line.size() > 1 && line[0] == '#')
+                if (auto number = vnumNumber(line.substr(1)); number && *number > 0) {
+                    index.kept.insert(*number);
+                    numbers.push_back(*number);
+                }
+            start = end + 1;
+        }
+    }
+}
+
+template <class Record>
+VnumIndex buildIndex(const std::vector<Record>& records, const std::vector<KeptRecord>& kept) {
     VnumIndex index;
     index.first.reserve(records.size());
     index.occurrence.resize(records.size());
@@ -115,6 +199,7 @@ template <class Record> VnumIndex buildIndex(const std::vector<Record>& records)
                 numbers.push_back(*number);
         }
     }
+    addKeptVnums(kept, index, numbers);
     index.range = inferRange(numbers);
     return index;
 }
@@ -124,17 +209,27 @@ template <class Record> VnumIndex buildIndex(const std::vector<Record>& records)
 } // namespace check
 
 std::vector<Finding> checkArea(const CheckInput& input) {
-    check::Context context{input.model, SourceLines(input.fileText), {}, {}, {}, {}};
-    context.rooms = check::buildIndex(input.model.rooms);
-    context.mobiles = check::buildIndex(input.model.mobiles);
-    context.objects = check::buildIndex(input.model.objects);
+    const AreaModel& model = input.model;
+    check::Context context{model, SourceLines(input.fileText), {}, {}, {}, {}};
+    context.rooms = check::buildIndex(model.rooms, model.keptRooms);
+    context.mobiles = check::buildIndex(model.mobiles, model.keptMobiles);
+    context.objects = check::buildIndex(model.objects, model.keptObjects);
+    context.ownFormat = isOwnFormat(model);
     check::checkRecords(context);
+    check::checkValues(context);
+    check::checkRecordText(context);
     check::checkExits(context);
     check::checkResets(context);
     check::checkShopsAndSpecials(context);
     check::checkTexts(context);
+    check::checkHeaderAndHelps(context);
     check::checkLoadReport(context, input.unread);
     return std::move(context.findings);
+}
+
+bool isOwnFormat(const AreaModel& model) {
+    const FileSections& held = model.fileSections;
+    return !held.fromFile || (held.areaHeader && held.areaData);
 }
 
 FindingCounts countFindings(std::span<const Finding> findings) {

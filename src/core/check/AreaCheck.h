@@ -36,6 +36,10 @@ struct CheckInput {
 // texts, the load report), each in the order of the model's records.
 std::vector<Finding> checkArea(const CheckInput& input);
 
+// True for an area in this game's own format: made here, or read from a file with this game's
+// one-line #AREA header and an #AREADATA section (which this game's files always hold).
+bool isOwnFormat(const AreaModel& model);
+
 // How many findings of each severity.
 struct FindingCounts {
     std::size_t errors = 0;

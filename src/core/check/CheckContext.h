@@ -7,10 +7,12 @@
 #include "core/check/SourceLines.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace area::check {
@@ -29,15 +31,27 @@ struct VnumRange {
 };
 VnumRange inferRange(const std::vector<long long>& vnums);
 
+// Where a reference to a room, mobile or object leads.
+enum class Reach {
+    Held,      // a record of the area holds the vnum (one the reader kept unread included)
+    Missing,   // no record holds it, though it lies inside the area's range: a gap
+    OtherArea, // it lies outside the area's range: another area's record
+    NoVnum,    // the text is no vnum at all
+};
+
 // One kind of record (rooms, mobiles or objects) by vnum number.
 struct VnumIndex {
     std::unordered_map<long long, std::size_t> first; // vnum -> first position
     std::vector<std::uint32_t> occurrence; // per position: how many earlier share its vnum text
+    // Vnums of records the reader kept unread (another game's layout): the game holds them.
+    std::unordered_set<long long> kept;
     VnumRange range;
 
     // Position of the first record with that vnum text's number, or kNoPosition.
     std::size_t find(std::string_view vnum) const;
-    bool has(std::string_view vnum) const { return find(vnum) != kNoPosition; }
+    // True when a record, read or kept unread, holds the vnum.
+    bool has(std::string_view vnum) const;
+    Reach reach(std::string_view vnum) const;
 };
 
 inline constexpr const char* kDirectionNames[6] = {"north", "east", "south", "west", "up", "down"};
@@ -48,6 +62,9 @@ struct Context {
     SourceLines lines;
     VnumIndex rooms, mobiles, objects;
     std::vector<Finding> findings;
+    // The file is in this game's own format (or the area was made here): what the game's
+    // loader cannot read is an error, not a note about another game's layout.
+    bool ownFormat = true;
 
     Finding& add(const CheckRule& rule, RecordKind kind, std::string_view vnum,
                  std::size_t position, std::size_t line, std::string message);
@@ -57,6 +74,26 @@ struct Context {
     std::size_t objectLine(std::size_t position) const;
 };
 
+// The record a finding is about, for passes that report several things of one record.
+struct Place {
+    RecordKind kind;
+    std::string_view vnum;
+    std::size_t position;
+    std::size_t line;
+    int exit = -1;
+    int equipment = -1;
+
+    Finding& add(Context& context, const CheckRule& rule, std::string message) const;
+};
+
+inline constexpr long long kNoUpperBound = std::numeric_limits<long long>::max();
+
+// A number field the game reads: reports `text` when it is no number (value-not-number) or
+// lies outside low..high (value-out-of-bounds, whose fix sets the nearest bound into `field`).
+// Empty text is left alone: the writer gives it its default.
+void checkNumber(Context& context, const Place& place, std::string_view what, std::string_view text,
+                 long long low, long long high, FixField field = FixField::None);
+
 // The passes, in the order they run.
 void checkRecords(Context& context);
 void checkExits(Context& context);
@@ -64,6 +101,19 @@ void checkResets(Context& context);
 void checkShopsAndSpecials(Context& context);
 void checkTexts(Context& context);
 void checkLoadReport(Context& context, std::span<const UnreadEntry> unread);
+// Fields the game reads as numbers, the bounds of its tables, ACT_IS_NPC, reset limits.
+void checkValues(Context& context);
+// The records' own text, where the reader kept it: text after a '~', exit lines, the
+// closing S of rooms.
+void checkRecordText(Context& context);
+// The #AREA line and the helps.
+void checkHeaderAndHelps(Context& context);
+
+// The item type the game reads: a number, or one of the words related games write
+// ("light", "container" ...); 0 when it is neither.
+int gameItemType(std::string_view text);
+// True when the text is a whole decimal number, optionally signed.
+bool isNumber(std::string_view text);
 
 // "3001", or "\"abc\"" for a text that is no number, for messages.
 std::string shownVnum(std::string_view vnum);

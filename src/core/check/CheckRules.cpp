@@ -11,6 +11,10 @@ std::span<const CheckRule> checkRules() {
         kDuplicateVnum,
         kVnumNotNumber,
         kVnumOutOfRange,
+        kRoomNoEnd,
+        kValueNotNumber,
+        kValueOutOfBounds,
+        kMobileNotNpc,
         kExitMissingRoom,
         kExitOtherArea,
         kExitToSelf,
@@ -18,27 +22,44 @@ std::span<const CheckRule> checkRules() {
         kDoorNoReverse,
         kDoorLockMismatch,
         kDoorKeyMissing,
+        kExitBadDirection,
+        kExitDuplicate,
         kResetMissingMobile,
         kResetMissingObject,
         kResetMissingRoom,
         kResetMissingContainer,
+        kReferenceOtherArea,
         kResetNotContainer,
         kResetWearPosition,
         kResetDoorWithoutDoor,
         kResetLimitZero,
+        kResetLimitReached,
         kShopMissingMobile,
         kShopDuplicate,
         kSpecialMissingMobile,
         kSpecialDuplicate,
         kSpecialUnknown,
+        kTextAfterTilde,
         kEmptyName,
         kEmptyShortDescription,
         kColourUnbalanced,
         kColourUnknown,
         kLineTooLong,
+        kAreaHeader,
+        kHelpNoLevel,
+        kHelpKeywordDollar,
+        kHelpKeywordQuote,
+        kUnreadLine,
         kKeptUnread,
     };
     return kAll;
+}
+
+const CheckRule* findCheckRule(std::string_view id) {
+    for (const CheckRule& rule : checkRules())
+        if (rule.id == id)
+            return &rule;
+    return nullptr;
 }
 
 } // namespace area

@@ -33,9 +33,15 @@ void checkExit(Context& context, std::size_t position, int direction) {
     };
 
     auto key = vnumNumber(exit.keyVnum);
-    if (key && *key > 0 && !context.objects.first.count(*key))
-        add(rules::kDoorKeyMissing, exitName(direction) + " needs key " + exit.keyVnum +
-                                        ", which is no object of the area");
+    if (key && *key > 0) {
+        Reach reach = context.objects.reach(exit.keyVnum);
+        if (reach == Reach::Missing)
+            add(rules::kDoorKeyMissing, exitName(direction) + " needs key " + exit.keyVnum +
+                                            ", which is no object of the area");
+        else if (reach == Reach::OtherArea)
+            add(rules::kReferenceOtherArea,
+                exitName(direction) + " needs key " + exit.keyVnum + " of another area");
+    }
 
     auto target = vnumNumber(exit.toRoom);
     if (!target || *target <= 0) {
@@ -45,6 +51,8 @@ void checkExit(Context& context, std::size_t position, int direction) {
     }
     std::size_t destination = context.rooms.find(exit.toRoom);
     if (destination == kNoPosition) {
+        if (context.rooms.has(exit.toRoom))
+            return; // a room kept unread: it stands, though its exits are not known
         if (context.rooms.range.contains(*target))
             add(rules::kExitMissingRoom, exitName(direction) + " leads to room " + exit.toRoom +
                                              ", which the area does not have");
@@ -63,13 +71,20 @@ void checkExit(Context& context, std::size_t position, int direction) {
     const Exit* back = wayBack(context.model.rooms[destination], direction, *from);
     const char* reverse = kDirectionNames[kReverseDirection[direction]];
     if (!back) {
+        const Room& far = context.model.rooms[destination];
+        // The way back can be made when the far room's opposite slot is free.
+        bool free = !far.exits[static_cast<std::size_t>(kReverseDirection[direction])].inUse();
+        std::string freeNote = free ? "" : " (that exit leads elsewhere)";
         if (isDoor(exit))
             add(rules::kDoorNoReverse, "door " + std::string(kDirectionNames[direction]) +
                                            " to room " + exit.toRoom + " has no way back " +
-                                           reverse);
+                                           reverse + freeNote);
         else
             add(rules::kOneWayExit, exitName(direction) + " to room " + exit.toRoom +
-                                        " is one-way: no exit " + reverse + " leads back");
+                                        " is one-way: no exit " + reverse + " leads back" +
+                                        freeNote);
+        if (free)
+            context.findings.back().fix = FixKind::AddWayBack;
         return;
     }
     // A pair is reported once, from its north, east or up side.

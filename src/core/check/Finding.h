@@ -38,6 +38,33 @@ std::string_view recordKindName(RecordKind kind);
 
 inline constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
 
+// The fields a value fix sets, for findings whose fix puts a value into its bounds.
+enum class FixField {
+    None,
+    MobileSex,
+    MobileAlignment,
+    MobileRace,
+    MobileClass,
+    RoomSector,
+    ExitLockState,
+    DoorResetState,
+    RandomExitCount,
+    ShopOpenHour,
+    ShopCloseHour,
+    ShopProfitBuy,
+    ShopProfitSell,
+};
+
+// What a finding's fix does, when it has one (see CheckFixes.h).
+enum class FixKind {
+    None,
+    SetValue,     // `field` of the record becomes `value`
+    SetNpcFlag,   // the mobile gets ACT_IS_NPC
+    AddWayBack,   // the exit's destination gets the exit back, in its free opposite slot
+    RemoveRecord, // the reset, equipment line, shop or special goes
+    SplitAtTilde, // text after a '~' goes to a line of its own, and the record is read again
+};
+
 struct Finding {
     Severity severity = Severity::Note;
     std::string_view rule; // the rule's id, "exit-missing-room" ...
@@ -48,6 +75,9 @@ struct Finding {
     int exit = -1;                      // direction 0 to 5 when the finding is about an exit
     std::size_t line = 0;               // line in the file, 1 for the first; 0 when unknown
     std::string message;                // one line, bytes as in the area (Windows-1252)
+    FixKind fix = FixKind::None;
+    FixField field = FixField::None; // for SetValue
+    std::string value;               // for SetValue: the value the fix sets
 };
 
 } // namespace area

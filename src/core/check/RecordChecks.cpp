@@ -36,6 +36,27 @@ void checkVnums(Context& context, const std::vector<Record>& records, const Vnum
     }
 }
 
+// A shop's or special's mobile: missing inside the area's range (the fix removes the shop or
+// special), another area's outside it.
+void needMobile(Context& context, const Place& place, std::string_view vnum, std::string_view what,
+                const CheckRule& missing) {
+    switch (context.mobiles.reach(vnum)) {
+    case Reach::Held:
+        return;
+    case Reach::OtherArea:
+        place.add(context, rules::kReferenceOtherArea,
+                  std::string(what) + " names mobile " + std::string(vnum) + " of another area");
+        return;
+    case Reach::Missing:
+    case Reach::NoVnum:
+        break;
+    }
+    place
+        .add(context, missing,
+             std::string(what) + " of mobile " + shownVnum(vnum) + ", which the area does not have")
+        .fix = FixKind::RemoveRecord;
+}
+
 } // namespace
 
 void checkRecords(Context& context) {
@@ -57,10 +78,8 @@ void checkShopsAndSpecials(Context& context) {
     for (std::size_t i = 0; i < model.shops.size(); ++i) {
         const std::string& keeper = model.shops[i].keeperVnum;
         std::size_t line = context.lines.shop(i);
-        if (!context.mobiles.has(keeper)) {
-            context.add(rules::kShopMissingMobile, RecordKind::Shop, keeper, i, line,
-                        "shop of mobile " + shownVnum(keeper) + ", which the area does not have");
-        }
+        needMobile(context, {RecordKind::Shop, keeper, i, line}, keeper, "shop",
+                   rules::kShopMissingMobile);
         if (auto number = vnumNumber(keeper); number && !shopOf.emplace(*number, i).second)
             context.add(rules::kShopDuplicate, RecordKind::Shop, keeper, i, line,
                         "a second shop for mobile " + keeper);
@@ -69,10 +88,8 @@ void checkShopsAndSpecials(Context& context) {
     for (std::size_t i = 0; i < model.specials.size(); ++i) {
         const Special& special = model.specials[i];
         std::size_t line = context.lines.special(i);
-        if (!context.mobiles.has(special.mobVnum))
-            context.add(rules::kSpecialMissingMobile, RecordKind::Special, special.mobVnum, i, line,
-                        "special of mobile " + shownVnum(special.mobVnum) +
-                            ", which the area does not have");
+        needMobile(context, {RecordKind::Special, special.mobVnum, i, line}, special.mobVnum,
+                   "special", rules::kSpecialMissingMobile);
         if (auto number = vnumNumber(special.mobVnum);
             number && !specialOf.emplace(*number, i).second)
             context.add(rules::kSpecialDuplicate, RecordKind::Special, special.mobVnum, i, line,

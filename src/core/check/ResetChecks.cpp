@@ -25,13 +25,15 @@ constexpr std::array<WearPosition, 20> kWearPositions = {{
 }};
 
 constexpr int kLightType = 1;
+// Open, closed, locked.
+constexpr long long kMaxDoorResetState = 2;
 constexpr int kContainerType = 15;
 // Corpses hold objects too; the editor lists no type for them.
 constexpr int kNpcCorpseType = 23;
 constexpr int kPcCorpseType = 24;
 
 bool holdsObjects(const Object& object) {
-    int type = leadingInt(object.itemType);
+    int type = gameItemType(object.itemType);
     return type == kContainerType || type == kNpcCorpseType || type == kPcCorpseType;
 }
 
@@ -43,26 +45,41 @@ struct ResetScope {
     std::size_t line;
     int equipment = -1;
 
-    void add(const CheckRule& rule, std::string message) const {
+    Finding& add(const CheckRule& rule, std::string message) const {
         Finding& f = context.add(rule, kind, vnum, position, line, std::move(message));
         f.equipment = equipment;
+        return f;
     }
-    // True when the room exists; reports it otherwise.
-    bool needRoom(std::string_view room, std::string_view what) const {
-        if (context.rooms.has(room))
+    // True when a record holds the vnum. A vnum inside the area's range that no record holds
+    // is an error whose fix removes the reset; one outside it is another area's, a note.
+    bool need(const VnumIndex& index, std::string_view vnum, std::string_view noun,
+              std::string_view what, const CheckRule& missing) const {
+        switch (index.reach(vnum)) {
+        case Reach::Held:
             return true;
-        add(rules::kResetMissingRoom, std::string(what) + " names room " + shownVnum(room) +
-                                          ", which the area does not have");
+        case Reach::OtherArea:
+            add(rules::kReferenceOtherArea, std::string(what) + " names " + std::string(noun) +
+                                                " " + std::string(vnum) + " of another area");
+            return false;
+        case Reach::Missing:
+        case Reach::NoVnum:
+            break;
+        }
+        add(missing, std::string(what) + " names " + std::string(noun) + " " + shownVnum(vnum) +
+                         ", which the area does not have")
+            .fix = FixKind::RemoveRecord;
         return false;
     }
+    bool needRoom(std::string_view room, std::string_view what) const {
+        return need(context.rooms, room, "room", what, rules::kResetMissingRoom);
+    }
+    // The object when the area has read it (not one kept unread); reports a missing one.
     const Object* needObject(std::string_view object, std::string_view what,
                              const CheckRule& rule = rules::kResetMissingObject) const {
+        if (!need(context.objects, object, "object", what, rule))
+            return nullptr;
         std::size_t at = context.objects.find(object);
-        if (at != kNoPosition)
-            return &context.model.objects[at];
-        add(rule, std::string(what) + " names object " + shownVnum(object) +
-                      ", which the area does not have");
-        return nullptr;
+        return at == kNoPosition ? nullptr : &context.model.objects[at];
     }
 };
 
@@ -80,7 +97,7 @@ void checkWearPosition(const ResetScope& scope, const EquipReset& equip, const O
         return;
     }
     const WearPosition& position = kWearPositions[static_cast<std::size_t>(*where)];
-    bool fits = *where == 0 ? leadingInt(object.itemType) == kLightType
+    bool fits = *where == 0 ? gameItemType(object.itemType) == kLightType
                             : position.wearBit < 0 ||
                                   hasBit(flagTextToNumber(object.wearFlags), position.wearBit);
     if (!fits)
@@ -92,18 +109,27 @@ void checkWearPosition(const ResetScope& scope, const EquipReset& equip, const O
 
 void checkMobResets(Context& context) {
     const auto& resets = context.model.mobResets;
+    // M resets of each mobile so far: each loads one, and a reset whose limit they reach
+    // finds the mobile's count at its limit.
+    std::unordered_map<long long, int> loadedBefore;
     for (std::size_t i = 0; i < resets.size(); ++i) {
         const MobReset& reset = resets[i];
         ResetScope scope{context, RecordKind::MobReset, reset.mobVnum, i,
                          context.lines.mobReset(i)};
-        if (!context.mobiles.has(reset.mobVnum))
-            scope.add(rules::kResetMissingMobile, "M reset names mobile " +
-                                                      shownVnum(reset.mobVnum) +
-                                                      ", which the area does not have");
+        scope.need(context.mobiles, reset.mobVnum, "mobile", "M reset", rules::kResetMissingMobile);
         scope.needRoom(reset.roomVnum, "M reset of mobile " + shownVnum(reset.mobVnum));
-        if (leadingInt(reset.limit) == 0)
+        int limit = leadingInt(reset.limit);
+        int& before = loadedBefore[vnumNumber(reset.mobVnum).value_or(0)];
+        if (limit == 0)
             scope.add(rules::kResetLimitZero, "M reset of mobile " + shownVnum(reset.mobVnum) +
                                                   " has a limit of 0: it never loads");
+        else if (limit > 0 && before >= limit)
+            scope.add(rules::kResetLimitReached, "M reset of mobile " + shownVnum(reset.mobVnum) +
+                                                     " has a limit of " + std::to_string(limit) +
+                                                     ", which its " + std::to_string(before) +
+                                                     " earlier M reset" + (before == 1 ? "" : "s") +
+                                                     " already reach: it never loads");
+        ++before;
         for (std::size_t e = 0; e < reset.equipment.size(); ++e) {
             const EquipReset& equip = reset.equipment[e];
             ResetScope item{context, RecordKind::EquipReset,         equip.objVnum,
@@ -145,8 +171,12 @@ void checkDoorResets(Context& context) {
         const DoorReset& reset = model.doorResets[i];
         ResetScope scope{context, RecordKind::DoorReset, reset.roomVnum, i,
                          context.lines.doorReset(i)};
+        checkNumber(context, {RecordKind::DoorReset, reset.roomVnum, i, scope.line}, "door state",
+                    reset.state, 0, kMaxDoorResetState, FixField::DoorResetState);
         if (!scope.needRoom(reset.roomVnum, "D reset"))
             continue;
+        if (context.rooms.find(reset.roomVnum) == kNoPosition)
+            continue; // a room kept unread: its exits are not known
         auto door = vnumNumber(reset.door);
         if (!door || *door < 0 || *door >= kDirectionCount) {
             scope.add(rules::kResetDoorWithoutDoor,
@@ -165,6 +195,9 @@ void checkDoorResets(Context& context) {
         ResetScope scope{context, RecordKind::RandomExitReset, reset.roomVnum, i,
                          context.lines.randomExitReset(i)};
         scope.needRoom(reset.roomVnum, "R reset");
+        checkNumber(context, {RecordKind::RandomExitReset, reset.roomVnum, i, scope.line},
+                    "randomized exit count", reset.exitCount, 0, kDirectionCount,
+                    FixField::RandomExitCount);
     }
 }
 

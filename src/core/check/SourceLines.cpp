@@ -29,6 +29,13 @@ std::size_t skipMultiLine(const std::vector<std::string_view>& lines, std::size_
     return std::min(i + 1, lines.size());
 }
 
+// The text from the first line's start to the last line's end.
+std::string_view spanOf(const std::vector<std::string_view>& lines) {
+    const char* start = lines.front().data();
+    const char* end = lines.back().data() + lines.back().size();
+    return {start, static_cast<std::size_t>(end - start)};
+}
+
 } // namespace
 
 SourceLines::SourceLines(std::string_view text) : text_(text) {
@@ -87,7 +94,8 @@ void SourceLines::indexRooms() {
                 i = skipMultiLine(lines, i + 1);
             }
         }
-        rooms_.push_back({lines[0].substr(1), lineOf(lines[0].data()), exitLines_.size()});
+        rooms_.push_back(
+            {lines[0].substr(1), lineOf(lines[0].data()), exitLines_.size(), spanOf(lines)});
         exitLines_.push_back(exits);
     });
     sortByVnum(rooms_);
@@ -98,7 +106,7 @@ void SourceLines::indexRecords(std::string_view header, std::vector<Record>& out
     if (!section.found)
         return;
     forEachRecord(section.body, [&](const std::vector<std::string_view>& lines) {
-        out.push_back({lines[0].substr(1), lineOf(lines[0].data()), 0});
+        out.push_back({lines[0].substr(1), lineOf(lines[0].data()), 0, spanOf(lines)});
     });
     sortByVnum(out);
 }
@@ -208,6 +216,21 @@ std::size_t SourceLines::mobile(std::string_view vnum, std::size_t occurrence) c
 std::size_t SourceLines::object(std::string_view vnum, std::size_t occurrence) const {
     const Record* r = find(objects_, vnum, occurrence);
     return r ? r->line : 0;
+}
+
+std::string_view SourceLines::roomText(std::string_view vnum, std::size_t occurrence) const {
+    const Record* r = find(rooms_, vnum, occurrence);
+    return r ? r->text : std::string_view();
+}
+
+std::string_view SourceLines::mobileText(std::string_view vnum, std::size_t occurrence) const {
+    const Record* r = find(mobiles_, vnum, occurrence);
+    return r ? r->text : std::string_view();
+}
+
+std::string_view SourceLines::objectText(std::string_view vnum, std::size_t occurrence) const {
+    const Record* r = find(objects_, vnum, occurrence);
+    return r ? r->text : std::string_view();
 }
 
 std::size_t SourceLines::mobReset(std::size_t position) const {

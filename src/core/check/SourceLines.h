@@ -20,6 +20,7 @@ class SourceLines {
     explicit SourceLines(std::string_view text);
 
     bool known() const { return !lineStarts_.empty(); }
+    std::string_view text() const { return text_; }
 
     // Lines of the `occurrence`-th record with that vnum (0 for the first), 0 when unknown.
     std::size_t room(std::string_view vnum, std::size_t occurrence) const;
@@ -27,6 +28,11 @@ class SourceLines {
     std::size_t roomExit(std::string_view vnum, std::size_t occurrence, int direction) const;
     std::size_t mobile(std::string_view vnum, std::size_t occurrence) const;
     std::size_t object(std::string_view vnum, std::size_t occurrence) const;
+    // The text of the record as the file holds it, from its "#vnum" line to the next record;
+    // empty when unknown.
+    std::string_view roomText(std::string_view vnum, std::size_t occurrence) const;
+    std::string_view mobileText(std::string_view vnum, std::size_t occurrence) const;
+    std::string_view objectText(std::string_view vnum, std::size_t occurrence) const;
 
     // Lines by position in the model's sequence of that kind.
     std::size_t mobReset(std::size_t position) const;
@@ -44,6 +50,7 @@ class SourceLines {
         std::string_view vnum;
         std::size_t line = 0;
         std::size_t exitsAt = 0; // index of its six exit lines in exitLines_ (rooms only)
+        std::string_view text{};
     };
 
     static std::size_t at(const std::vector<std::size_t>& lines, std::size_t position) {

@@ -168,17 +168,22 @@ void checkTexts(Context& context) {
 }
 
 void checkLoadReport(Context& context, std::span<const UnreadEntry> unread) {
+    // In this game's own file, what its loader cannot read is an error; in another game's
+    // file it is that game's layout, kept as it stands.
+    const CheckRule& rule = context.ownFormat ? rules::kUnreadLine : rules::kKeptUnread;
     for (const UnreadEntry& entry : unread) {
-        std::string message = entry.kind + " kept unread";
+        std::string message =
+            entry.kind + (context.ownFormat ? " the game cannot read" : " kept unread");
         if (!entry.section.empty())
             message += " in " + entry.section;
+        if (entry.line)
+            message += " at line " + std::to_string(entry.line);
         // One line, and short: the excerpt may run over several.
         std::string_view excerpt = entry.excerpt;
         excerpt = excerpt.substr(0, std::min(excerpt.find_first_of("\r\n"), kExcerptWidth));
         if (!excerpt.empty())
             message += ": " + std::string(excerpt);
-        context.add(rules::kKeptUnread, RecordKind::Area, {}, kNoPosition, entry.line,
-                    std::move(message));
+        context.add(rule, RecordKind::Area, {}, kNoPosition, entry.line, std::move(message));
     }
 }
 

@@ -9,17 +9,27 @@ FindingsFilterModel::FindingsFilterModel(QObject* parent) : QSortFilterProxyMode
 void FindingsFilterModel::setLeastSevere(Severity severity) {
     leastSevere_ = severity;
     invalidateFilter();
+    emit filterChanged();
 }
 
 void FindingsFilterModel::setSearchText(const QString& text) {
     search_ = text.trimmed();
     invalidateFilter();
+    emit filterChanged();
+}
+
+void FindingsFilterModel::setShowHidden(bool show) {
+    showHidden_ = show;
+    invalidateFilter();
+    emit filterChanged();
 }
 
 bool FindingsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
     const QAbstractItemModel* source = sourceModel();
-    const int severity =
-        source->index(sourceRow, 0, sourceParent).data(FindingsTableModel::kSeverityRole).toInt();
+    const QModelIndex first = source->index(sourceRow, 0, sourceParent);
+    if (!showHidden_ && first.data(FindingsTableModel::kHiddenRole).toBool())
+        return false;
+    const int severity = first.data(FindingsTableModel::kSeverityRole).toInt();
     if (severity > static_cast<int>(leastSevere_))
         return false;
     if (search_.isEmpty())

@@ -6,8 +6,9 @@
 
 namespace area {
 
-// The rows of a FindingsTableModel that are at least as severe as the chosen severity and
-// hold the search text (in the rule, the record or the message, in any letter case).
+// The rows of a FindingsTableModel that are at least as severe as the chosen severity, hold
+// the search text (in the rule, the record or the message, in any letter case) and are not
+// hidden, unless hidden ones are to be shown.
 class FindingsFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -16,6 +17,11 @@ class FindingsFilterModel : public QSortFilterProxyModel {
 
     void setLeastSevere(Severity severity);
     void setSearchText(const QString& text);
+    void setShowHidden(bool show);
+
+  signals:
+    // The rows shown changed: another severity, search text or hidden choice.
+    void filterChanged();
 
   protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -25,6 +31,7 @@ class FindingsFilterModel : public QSortFilterProxyModel {
   private:
     Severity leastSevere_ = Severity::Note;
     QString search_;
+    bool showHidden_ = false;
 };
 
 } // namespace area

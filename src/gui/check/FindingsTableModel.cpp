@@ -10,10 +10,24 @@ namespace area {
 
 FindingsTableModel::FindingsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void FindingsTableModel::setFindings(std::vector<Finding> findings) {
+void FindingsTableModel::setFindings(std::vector<Finding> findings, std::vector<bool> hidden) {
     beginResetModel();
     findings_ = std::move(findings);
+    hidden_ = std::move(hidden);
+    hidden_.resize(findings_.size(), false);
     endResetModel();
+}
+
+bool FindingsTableModel::isHidden(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < hidden_.size() &&
+           hidden_[static_cast<std::size_t>(row)];
+}
+
+void FindingsTableModel::setHidden(int row, bool hidden) {
+    if (row < 0 || static_cast<std::size_t>(row) >= hidden_.size())
+        return;
+    hidden_[static_cast<std::size_t>(row)] = hidden;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
 int FindingsTableModel::rowCount(const QModelIndex& parent) const {
@@ -30,6 +44,10 @@ QVariant FindingsTableModel::data(const QModelIndex& index, int role) const {
     const Finding& f = finding(index.row());
     if (role == kSeverityRole)
         return static_cast<int>(f.severity);
+    if (role == kHiddenRole)
+        return isHidden(index.row());
+    if (role == Qt::ForegroundRole && isHidden(index.row()))
+        return QBrush(QColor(0x80, 0x80, 0x80));
     if (role == Qt::ForegroundRole && index.column() == SeverityColumn) {
         switch (f.severity) {
         case Severity::Error:

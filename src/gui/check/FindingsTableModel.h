@@ -15,10 +15,15 @@ class FindingsTableModel : public QAbstractTableModel {
     enum Column { SeverityColumn, RuleColumn, RecordColumn, MessageColumn, ColumnCount };
     // The finding's severity as a number (Severity), for the filter.
     static constexpr int kSeverityRole = Qt::UserRole + 1;
+    // True for a finding the builder hid.
+    static constexpr int kHiddenRole = Qt::UserRole + 2;
 
     explicit FindingsTableModel(QObject* parent = nullptr);
 
-    void setFindings(std::vector<Finding> findings);
+    // The findings and, per finding, whether the builder hid it.
+    void setFindings(std::vector<Finding> findings, std::vector<bool> hidden = {});
+    bool isHidden(int row) const;
+    void setHidden(int row, bool hidden);
     const std::vector<Finding>& findings() const { return findings_; }
     const Finding& finding(int row) const { return findings_.at(static_cast<std::size_t>(row)); }
 
@@ -30,6 +35,7 @@ class FindingsTableModel : public QAbstractTableModel {
 
   private:
     std::vector<Finding> findings_;
+    std::vector<bool> hidden_;
 };
 
 } // namespace area
