@@ -5,6 +5,7 @@
 
 #include "core/check/AreaCheck.h"
 #include "core/check/SourceLines.h"
+#include "core/model/Directions.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,9 +40,6 @@ struct VnumIndex {
     std::size_t find(std::string_view vnum) const;
     bool has(std::string_view vnum) const { return find(vnum) != kNoPosition; }
 };
-
-inline constexpr const char* kDirectionNames[6] = {"north", "east", "south", "west", "up", "down"};
-inline constexpr int kReverseDirection[6] = {2, 3, 0, 1, 5, 4};
 
 struct Context {
     const AreaModel& model;

@@ -1,7 +1,7 @@
 #include "core/map/MapLayout.h"
 
-#include "core/editing/DoorEditing.h"
 #include "core/model/AreaModel.h"
+#include "core/model/Directions.h"
 
 #include <algorithm>
 #include <cmath>
