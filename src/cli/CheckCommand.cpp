@@ -5,6 +5,7 @@
 #include "core/check/FindingText.h"
 #include "core/check/UnreadEntries.h"
 #include "core/format/AreaWriter.h"
+#include "core/model/Directions.h"
 #include "core/model/TextCodec.h"
 
 #include <CLI/CLI.hpp>
@@ -33,7 +34,7 @@ nlohmann::ordered_json toJson(const Finding& f, const std::string& file) {
     out["rule"] = f.rule;
     out["kind"] = recordKindName(f.kind);
     out["vnum"] = cp1252ToUtf8(f.vnum);
-    out["exit"] = f.exit >= 0 ? nlohmann::ordered_json(directionName(f.exit))
+    out["exit"] = f.exit >= 0 ? nlohmann::ordered_json(directionWord(f.exit))
                               : nlohmann::ordered_json(nullptr);
     out["message"] = cp1252ToUtf8(f.message);
     return out;

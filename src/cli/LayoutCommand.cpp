@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "core/map/MapLayout.h"
 #include "core/map/MapLayoutStats.h"
+#include "core/model/Directions.h"
 #include "core/model/TextCodec.h"
 
 #include <CLI/CLI.hpp>
@@ -12,12 +13,6 @@
 namespace area::cli {
 
 namespace {
-
-const char* directionName(int direction) {
-    static constexpr const char* kNames[kDirectionCount] = {"north", "east", "south",
-                                                            "west",  "up",   "down"};
-    return kNames[direction];
-}
 
 const char* routeName(ExitRoute route) {
     switch (route) {
@@ -76,7 +71,7 @@ nlohmann::ordered_json layoutJson(const AreaModel& model, const MapLayout& layou
         const Room& from = model.rooms[static_cast<std::size_t>(exit.fromRoom)];
         exits.push_back(
             {{"from", cp1252ToUtf8(from.vnum)},
-             {"direction", directionName(exit.direction)},
+             {"direction", kDirectionWords[static_cast<std::size_t>(exit.direction)]},
              {"to", cp1252ToUtf8(from.exits[static_cast<std::size_t>(exit.direction)].toRoom)},
              {"route", routeName(exit.route)},
              {"oneWay", exit.oneWay}});

@@ -33,9 +33,9 @@ struct DoorEditing : ::testing::Test {
         return f;
     }
     // What the panel does: run the dialog's store, then act on its result.
-    DoorStoreResult door(int direction, const DoorForm& f, DoorButton button) {
+    DoorStoreOutcome door(int direction, const DoorForm& f, DoorButton button) {
         state.currentDirection = direction;
-        const DoorStoreResult stored = storeDoor(model, state, f, button);
+        const DoorStoreOutcome stored = storeDoor(model, state, f, button);
         if (stored.status == DoorStoreStatus::Stored)
             applyDoorResult(model, state, stored.result);
         return stored;
@@ -51,7 +51,7 @@ void expectSameDoor(const Exit& a, const Exit& b) {
 } // namespace
 
 TEST_F(DoorEditing, TwoWayDoorToAnExistingRoomMirrorsTheDoor) {
-    const DoorStoreResult r = door(kNorth, form("3002"), DoorButton::TwoWay);
+    const DoorStoreOutcome r = door(kNorth, form("3002"), DoorButton::TwoWay);
     EXPECT_EQ(r.result, DoorDialogResult::Reverse);
     const Exit& there = room("3001").exits[kNorth];
     const Exit& back = room("3002").exits[kSouth];
@@ -64,7 +64,7 @@ TEST_F(DoorEditing, TwoWayDoorToAnExistingRoomMirrorsTheDoor) {
 }
 
 TEST_F(DoorEditing, OneWayDoorCreatesTheMissingRoomAndStaysOnTheFirst) {
-    const DoorStoreResult r = door(kNorth, form("3099"), DoorButton::OneWay);
+    const DoorStoreOutcome r = door(kNorth, form("3099"), DoorButton::OneWay);
     EXPECT_EQ(r.result, DoorDialogResult::CreateRoom);
     EXPECT_EQ(state.pendingRoomVnum, "3099");
     ASSERT_GE(findRoom(model, "3099"), 0);

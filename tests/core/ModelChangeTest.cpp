@@ -46,7 +46,7 @@ const std::vector<std::pair<const char*, std::function<void(EditRecorder&)>>>& e
          }},
         {"add a room",
          [](EditRecorder& r) {
-             const AddRoomResult added = addRoom(r.model(), "5");
+             const RoomAddOutcome added = addRoom(r.model(), "5");
              r.insertedRecord(ModelPart::Rooms, added.index);
          }},
         {"remove a room",
@@ -63,7 +63,7 @@ const std::vector<std::pair<const char*, std::function<void(EditRecorder&)>>>& e
              r.touchRecord(ModelPart::Rooms, 2);
              DoorForm form;
              form.destination = "99999";
-             const DoorStoreResult stored = storeDoor(m, state, form, DoorButton::TwoWay);
+             const DoorStoreOutcome stored = storeDoor(m, state, form, DoorButton::TwoWay);
              const int created = applyDoorResult(m, state, stored.result);
              r.insertedRecord(ModelPart::Rooms, created);
          }},
@@ -140,7 +140,7 @@ TEST(ModelChange, AnEditThatChangesNothingRecordsNothing) {
                 }).empty());
     EXPECT_TRUE(record(model, [&](EditRecorder& r) {
                     r.touchRecord(ModelPart::Rooms, 0);
-                    EXPECT_EQ(addRoom(model, "100001").status, AddRoomStatus::Exists);
+                    EXPECT_EQ(addRoom(model, "100001").status, RoomAddStatus::Exists);
                 }).empty());
 }
 

@@ -30,11 +30,11 @@ struct RoomEditing : ::testing::Test {
 TEST_F(RoomEditing, AddAfterNewRenamesThePlaceholder) {
     model.resetToNew();
     model.rooms[0].roomFlagBits = 8;
-    const AddRoomResult result = addRoom(model, "3001");
-    EXPECT_EQ(result.status, AddRoomStatus::RenamedPlaceholder);
+    const RoomAddOutcome result = addRoom(model, "3001");
+    EXPECT_EQ(result.status, RoomAddStatus::RenamedPlaceholder);
     EXPECT_EQ(vnums(), std::vector<std::string>{"3001"});
     EXPECT_EQ(model.rooms[0].roomFlagBits, 0);
-    EXPECT_EQ(addRoom(model, "3002").status, AddRoomStatus::Added);
+    EXPECT_EQ(addRoom(model, "3002").status, RoomAddStatus::Added);
     EXPECT_EQ(vnums(), (std::vector<std::string>{"3001", "3002"}));
 }
 
@@ -42,11 +42,11 @@ TEST_F(RoomEditing, RefusesEmptyDuplicateAndNonNumericVnums) {
     addRooms({"3001"});
     struct Case {
         const char* typed;
-        AddRoomStatus status;
+        RoomAddStatus status;
     } cases[] = {
-        {"", AddRoomStatus::EmptyVnum},      {"   ", AddRoomStatus::EmptyVnum},
-        {"30 01", AddRoomStatus::EmptyVnum}, {"abc", AddRoomStatus::EmptyVnum},
-        {"3001", AddRoomStatus::Exists},     {" 3001 ", AddRoomStatus::Exists},
+        {"", RoomAddStatus::EmptyVnum},      {"   ", RoomAddStatus::EmptyVnum},
+        {"30 01", RoomAddStatus::EmptyVnum}, {"abc", RoomAddStatus::EmptyVnum},
+        {"3001", RoomAddStatus::Exists},     {" 3001 ", RoomAddStatus::Exists},
     };
     for (const auto& c : cases)
         EXPECT_EQ(addRoom(model, c.typed).status, c.status) << c.typed;
@@ -56,7 +56,7 @@ TEST_F(RoomEditing, RefusesEmptyDuplicateAndNonNumericVnums) {
 TEST_F(RoomEditing, InsertsInVnumTextOrderAndKeepsTheCurrentRoom) {
     addRooms({"3001", "3005"});
     model.currentRoom = 1; // 3005
-    const AddRoomResult result = addRoom(model, "3003");
+    const RoomAddOutcome result = addRoom(model, "3003");
     EXPECT_EQ(result.index, 1);
     EXPECT_EQ(model.currentRoom, 2);
     EXPECT_EQ(model.rooms[model.currentRoom].vnum, "3005");

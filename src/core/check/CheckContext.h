@@ -5,6 +5,7 @@
 
 #include "core/check/AreaCheck.h"
 #include "core/check/SourceLines.h"
+#include "core/model/Directions.h"
 
 #include <cstdint>
 #include <limits>
@@ -53,9 +54,6 @@ struct VnumIndex {
     bool has(std::string_view vnum) const;
     Reach reach(std::string_view vnum) const;
 };
-
-inline constexpr const char* kDirectionNames[6] = {"north", "east", "south", "west", "up", "down"};
-inline constexpr int kReverseDirection[6] = {2, 3, 0, 1, 5, 4};
 
 struct Context {
     const AreaModel& model;

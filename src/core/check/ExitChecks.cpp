@@ -8,7 +8,7 @@ namespace area::check {
 namespace {
 
 std::string exitName(int direction) {
-    return std::string("exit ") + kDirectionNames[direction];
+    return std::string("exit ") + kDirectionWords[direction];
 }
 
 bool isDoor(const Exit& exit) {
@@ -17,7 +17,7 @@ bool isDoor(const Exit& exit) {
 
 // The destination's exit the opposite way, when it leads back to `from`.
 const Exit* wayBack(const Room& destination, int direction, long long from) {
-    const Exit& back = destination.exits[static_cast<std::size_t>(kReverseDirection[direction])];
+    const Exit& back = destination.exits[static_cast<std::size_t>(oppositeDirection(direction))];
     if (!back.inUse() || vnumNumber(back.toRoom) != from)
         return nullptr;
     return &back;
@@ -69,14 +69,14 @@ void checkExit(Context& context, std::size_t position, int direction) {
     if (!from)
         return; // a room without a number cannot be led back to
     const Exit* back = wayBack(context.model.rooms[destination], direction, *from);
-    const char* reverse = kDirectionNames[kReverseDirection[direction]];
+    const std::string reverse(directionWord(oppositeDirection(direction)));
     if (!back) {
         const Room& far = context.model.rooms[destination];
         // The way back can be made when the far room's opposite slot is free.
         bool free = !far.exits[static_cast<std::size_t>(kReverseDirection[direction])].inUse();
         std::string freeNote = free ? "" : " (that exit leads elsewhere)";
         if (isDoor(exit))
-            add(rules::kDoorNoReverse, "door " + std::string(kDirectionNames[direction]) +
+            add(rules::kDoorNoReverse, "door " + std::string(kDirectionWords[direction]) +
                                            " to room " + exit.toRoom + " has no way back " +
                                            reverse + freeNote);
         else

@@ -4,12 +4,6 @@
 
 namespace area {
 
-std::string_view directionName(int direction) {
-    static constexpr std::array<std::string_view, 6> kNames = {"north", "east", "south",
-                                                               "west",  "up",   "down"};
-    return direction >= 0 && direction < 6 ? kNames[static_cast<std::size_t>(direction)] : "";
-}
-
 std::string findingSubject(const Finding& finding) {
     std::string subject(recordKindName(finding.kind));
     switch (finding.kind) {

@@ -9,9 +9,6 @@
 
 namespace area {
 
-// "north" ... "down"; empty outside 0 to 5.
-std::string_view directionName(int direction);
-
 // The record a finding concerns: "room 3001", "mob reset 3" (its place in the list, from 1;
 // "equipment reset 3.2" for the second E or G line under it), "area".
 std::string findingSubject(const Finding& finding);

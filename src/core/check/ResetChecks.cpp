@@ -3,26 +3,13 @@
 #include "core/check/CheckContext.h"
 #include "core/model/FlagCodec.h"
 #include "core/model/TextNumber.h"
+#include "core/model/WearPositions.h"
 
 #include <array>
 
 namespace area::check {
 
 namespace {
-
-struct WearPosition {
-    std::string_view name;
-    int wearBit; // the object's wear flag that allows it; -1: the position needs no flag
-};
-
-// Wear positions 0 to 19 as the reset dialog names them. A light is worn by its item type,
-// and "Wear" (18) has no wear flag of its own.
-constexpr std::array<WearPosition, 20> kWearPositions = {{
-    {"Light", -1},       {"Left finger", 1}, {"Right finger", 1}, {"Neck 1", 2}, {"Neck 2", 2},
-    {"Body", 3},         {"Head", 4},        {"Legs", 5},         {"Feet", 6},   {"Hands", 7},
-    {"Arms", 8},         {"Shield", 9},      {"About", 10},       {"Waist", 11}, {"Left wrist", 12},
-    {"Right wrist", 12}, {"Wield", 13},      {"Hold", 14},        {"Wear", -1},  {"Float", 15},
-}};
 
 constexpr int kLightType = 1;
 // Open, closed, locked.
@@ -187,7 +174,7 @@ void checkDoorResets(Context& context) {
         const Exit& exit = room.exits[static_cast<std::size_t>(*door)];
         if (!exit.inUse() || leadingInt(exit.lockState) == 0)
             scope.add(rules::kResetDoorWithoutDoor,
-                      "D reset of room " + reset.roomVnum + " " + kDirectionNames[*door] +
+                      "D reset of room " + reset.roomVnum + " " + kDirectionWords[*door] +
                           (exit.inUse() ? ": that exit has no door" : ": there is no such exit"));
     }
     for (std::size_t i = 0; i < model.randomExitResets.size(); ++i) {

@@ -1,7 +1,7 @@
 // Texts: empty names, colour codes that pair up wrongly, lines wider than the game shows.
 
 #include "core/check/CheckContext.h"
-#include "core/explorer/ColourCodes.h"
+#include "core/model/ColourCodes.h"
 
 #include <algorithm>
 
@@ -118,7 +118,7 @@ void checkRooms(Context& context) {
                 continue;
             TextScope exitScope{context, RecordKind::Room, room.vnum, i, context.roomLine(i, d), d};
             exitScope.checkText(exit.description,
-                                std::string("exit ") + kDirectionNames[d] + " description");
+                                std::string("exit ") + kDirectionWords[d] + " description");
         }
     }
 }

@@ -17,7 +17,7 @@ Room* currentRoom(AreaModel& model) {
 }
 
 bool validDirection(int direction) {
-    return direction >= 0 && direction < kDirectionCount;
+    return isDirection(direction);
 }
 
 // A key field that holds nothing but a line end or one blank means "no key".
@@ -34,11 +34,6 @@ bool isKeyText(std::string_view key) {
 }
 
 } // namespace
-
-int oppositeDirection(int direction) {
-    static constexpr std::array<int, kDirectionCount> opposite = {2, 3, 0, 1, 5, 4};
-    return validDirection(direction) ? opposite[direction] : -1;
-}
 
 std::string doorDestination(const DoorForm& form) {
     std::string destination = cleanVnum(form.destination);
@@ -59,8 +54,8 @@ DoorStoreStatus checkDoorForm(const DoorForm& form) {
     return DoorStoreStatus::Stored;
 }
 
-DoorStoreResult storeDoor(AreaModel& model, RoomEditorState& state, const DoorForm& form,
-                          DoorButton button) {
+DoorStoreOutcome storeDoor(AreaModel& model, RoomEditorState& state, const DoorForm& form,
+                           DoorButton button) {
     Room* room = currentRoom(model);
     if (room == nullptr || !validDirection(state.currentDirection))
         return {DoorStoreStatus::NoRoom};
@@ -116,7 +111,7 @@ int applyDoorResult(AreaModel& model, RoomEditorState& state, DoorDialogResult r
     int created = -1;
     if (result == DoorDialogResult::CreateRoom ||
         result == DoorDialogResult::CreateRoomAndReverse) {
-        const AddRoomResult added = addRoom(model, state.pendingRoomVnum, false);
+        const RoomAddOutcome added = addRoom(model, state.pendingRoomVnum, false);
         if (added.ok())
             created = added.index;
     }

@@ -2,19 +2,13 @@
 
 #include "core/editing/RoomEditorState.h"
 #include "core/model/AreaModel.h"
+#include "core/model/Directions.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
 namespace area {
-
-// Direction names as the door commands show them; index = exit slot.
-inline constexpr std::array<const char*, kDirectionCount> kDirectionNames = {
-    "North", "East", "South", "West", "Up", "Down"};
-
-// North and south, east and west, up and down.
-int oppositeDirection(int direction);
 
 // The door dialog's fields as typed.
 struct DoorForm {
@@ -46,7 +40,7 @@ enum class DoorStoreStatus {
     NoRoom,         // no current room or no direction: nothing to store into
 };
 
-struct DoorStoreResult {
+struct DoorStoreOutcome {
     DoorStoreStatus status = DoorStoreStatus::NoRoom;
     DoorDialogResult result = DoorDialogResult::Refresh;
 };
@@ -58,8 +52,8 @@ DoorStoreStatus checkDoorForm(const DoorForm& form);
 
 // One of the dialog's three store buttons: fills the door template from the form, copies it
 // into the current room's slot for the current direction and says what the panel must do next.
-DoorStoreResult storeDoor(AreaModel& model, RoomEditorState& state, const DoorForm& form,
-                          DoorButton button);
+DoorStoreOutcome storeDoor(AreaModel& model, RoomEditorState& state, const DoorForm& form,
+                           DoorButton button);
 
 // What the panel does with the dialog's result: creates the pending room (keeping the
 // current room current) and makes the reverse exit. Returns the index of the room created,

@@ -1,14 +1,13 @@
 #include "core/editing/DoorResetEditing.h"
 
 #include "core/editing/EditText.h"
+#include "core/model/Directions.h"
 #include "core/model/TextNumber.h"
 
 namespace area {
 
 namespace {
 
-constexpr std::array<std::string_view, kDirectionCount> kDirectionWords = {"north", "east", "south",
-                                                                           "west",  "up",   "down"};
 constexpr int kAllExits = 6;
 
 bool isDoor(const Exit& exit) {

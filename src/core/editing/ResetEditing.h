@@ -4,6 +4,7 @@
 // marks on list lines of resets that name a vnum the area lacks.
 
 #include "core/model/AreaModel.h"
+#include "core/model/WearPositions.h"
 
 #include <array>
 #include <optional>
@@ -87,11 +88,14 @@ std::vector<std::string> mobileVnumChoices(const AreaModel& model);
 std::vector<std::string> objectVnumChoices(const AreaModel& model);
 std::vector<std::string> roomVnumChoices(const AreaModel& model);
 
-// "Wear position:" entries; the stored wear location is the position minus one.
-inline constexpr std::array<std::string_view, 21> kWearPositionNames = {
-    "None",  "Light",      "Left finger", "Right finger", "Neck 1", "Neck 2", "Body",
-    "Head",  "Legs",       "Feet",        "Hands",        "Arms",   "Shield", "About",
-    "Waist", "Left wrist", "Right wrist", "Wield",        "Hold",   "Wear",   "Float"};
+// "Wear position:" entries: "None", then the game's wear positions; the stored wear
+// location is the position minus one.
+inline constexpr std::array<std::string_view, kWearPositions.size() + 1> kWearPositionNames = [] {
+    std::array<std::string_view, kWearPositions.size() + 1> names{"None"};
+    for (std::size_t i = 0; i < kWearPositions.size(); ++i)
+        names[i + 1] = kWearPositions[i].name;
+    return names;
+}();
 // The drop-down position of a stored wear location ("" and "-1" are "None"), or -1 when the
 // text names no entry.
 int wearPositionOf(std::string_view wearLocation);

@@ -39,13 +39,13 @@ bool isVnumText(std::string_view vnum) {
            std::all_of(vnum.begin(), vnum.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-AddRoomResult addRoom(AreaModel& model, std::string_view typedVnum,
-                      bool mayRenameCurrentPlaceholder) {
+RoomAddOutcome addRoom(AreaModel& model, std::string_view typedVnum,
+                       bool mayRenameCurrentPlaceholder) {
     const std::string vnum = cleanVnum(typedVnum);
     if (!isRecordVnum(vnum))
-        return {AddRoomStatus::EmptyVnum, -1};
+        return {RoomAddStatus::EmptyVnum, -1};
     if (findRoom(model, vnum) >= 0)
-        return {AddRoomStatus::Exists, findRoom(model, vnum)};
+        return {RoomAddStatus::Exists, findRoom(model, vnum)};
 
     const bool placeholderFirst =
         !model.rooms.empty() && model.rooms.front().vnum == kPlaceholderRoomVnum;
@@ -53,7 +53,7 @@ AddRoomResult addRoom(AreaModel& model, std::string_view typedVnum,
         Room& room = model.rooms.front();
         room.vnum = vnum;
         room.roomFlagBits = 0;
-        return {AddRoomStatus::RenamedPlaceholder, 0};
+        return {RoomAddStatus::RenamedPlaceholder, 0};
     }
 
     Room room;
@@ -65,7 +65,7 @@ AddRoomResult addRoom(AreaModel& model, std::string_view typedVnum,
     model.rooms.insert(at, std::move(room));
     if (model.currentRoom >= index)
         ++model.currentRoom;
-    return {AddRoomStatus::Added, index};
+    return {RoomAddStatus::Added, index};
 }
 
 bool removeRoom(AreaModel& model, int index) {

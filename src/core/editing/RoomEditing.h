@@ -17,18 +17,18 @@ int findLastRoom(const AreaModel& model, std::string_view vnum);
 std::string cleanVnum(std::string_view typed);
 bool isVnumText(std::string_view vnum);
 
-enum class AddRoomStatus {
+enum class RoomAddStatus {
     Added,              // inserted in vnum-text order
     RenamedPlaceholder, // the "xx" room of a new area took the vnum
     EmptyVnum,          // "Please enter a room vnum"
     Exists,             // "Room exists"
 };
 
-struct AddRoomResult {
-    AddRoomStatus status = AddRoomStatus::EmptyVnum;
+struct RoomAddOutcome {
+    RoomAddStatus status = RoomAddStatus::EmptyVnum;
     int index = -1; // the room that now holds the vnum
     bool ok() const {
-        return status == AddRoomStatus::Added || status == AddRoomStatus::RenamedPlaceholder;
+        return status == RoomAddStatus::Added || status == RoomAddStatus::RenamedPlaceholder;
     }
 };
 
@@ -36,8 +36,8 @@ struct AddRoomResult {
 // same room. A placeholder room that is the current room is never renamed when
 // `mayRenameCurrentPlaceholder` is false: the doors and quick exits made from it must not
 // turn into exits of the room they lead to.
-AddRoomResult addRoom(AreaModel& model, std::string_view typedVnum,
-                      bool mayRenameCurrentPlaceholder = true);
+RoomAddOutcome addRoom(AreaModel& model, std::string_view typedVnum,
+                       bool mayRenameCurrentPlaceholder = true);
 
 // "Remove": drops the room at `index`; no room is current afterwards.
 bool removeRoom(AreaModel& model, int index);

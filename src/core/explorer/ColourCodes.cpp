@@ -1,5 +1,7 @@
 #include "core/explorer/ColourCodes.h"
 
+#include "core/model/ColourCodes.h"
+
 #include <array>
 #include <utility>
 
@@ -8,32 +10,6 @@ namespace area {
 namespace {
 
 constexpr std::string_view kRunStart = "<font face=\"Courier New\"color=\"";
-
-struct ColourCode {
-    std::string_view code;
-    std::string_view colour;
-};
-
-// Replaced one code at a time, in this order, every occurrence before the next code. When
-// neighbouring codes share a bar ("|B|W|") the order decides which one is taken.
-constexpr std::array<ColourCode, 16> kColourCodes = {{
-    {"|BW|", "white"},
-    {"|W|", "#CCCCCC"},
-    {"|BK|", "#333333"},
-    {"|K|", "#000000"},
-    {"|BB|", "#0033FF"},
-    {"|B|", "#003399"},
-    {"|BC|", "#33FFFF"},
-    {"|C|", "#009999"},
-    {"|BG|", "#00FF66"},
-    {"|G|", "green"},
-    {"|BR|", "#FF0000"},
-    {"|R|", "#990000"},
-    {"|BY|", "#FFFF00"},
-    {"|Y|", "#CCCC66"},
-    {"|BP|", "#CC00CC"},
-    {"|P|", "#663366"},
-}};
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty())
@@ -130,25 +106,6 @@ std::string convertColourCodes(std::string_view fragment) {
         replaceAll(text, code.code, replacement);
     }
     return text;
-}
-
-} // namespace area
-
-namespace area {
-
-bool isColourCodeWord(std::string_view word) {
-    if (word.empty() || word.size() > 4)
-        return false;
-    std::string code = "|";
-    for (char c : word)
-        code += upper(c);
-    code += '|';
-    if (code == "|N|" || code == "|BASE|")
-        return true;
-    for (const ColourCode& known : kColourCodes)
-        if (known.code == code)
-            return true;
-    return false;
 }
 
 } // namespace area

@@ -18,8 +18,6 @@ std::string makeColourRun(std::string_view text, std::string_view colour);
 // Codes that are not in the table stay in the text, upper-cased.
 std::string convertColourCodes(std::string_view fragment);
 
-// True for the word between two bars of a code the game knows, in any letter case: the
-// colours of the table, "N" and "BASE".
-bool isColourCodeWord(std::string_view word);
+// The table of codes, and isColourCodeWord, are in core/model/ColourCodes.h.
 
 } // namespace area

@@ -4,6 +4,7 @@
 #include "core/explorer/ColourCodes.h"
 #include "core/explorer/MobileView.h"
 #include "core/explorer/RoomView.h"
+#include "core/model/Directions.h"
 
 #include <array>
 #include <vector>
@@ -45,8 +46,6 @@ constexpr std::array<std::string_view, 14> kHelpFragments = {
     "<font face=\"Courier New\"color=\"#CCCCCC\"><br></font>",
 };
 
-constexpr std::string_view kDirectionLetters = "neswud";
-
 struct Words {
     std::string first, second, third;
 };
@@ -70,11 +69,9 @@ Words splitWords(std::string_view input) {
 
 // The direction letter of a movement word, or 0.
 char directionOf(const std::string& word) {
-    static const std::array<std::pair<std::string_view, std::string_view>, 6> names = {
-        {{"n", "north"}, {"e", "east"}, {"s", "south"}, {"w", "west"}, {"u", "up"}, {"d", "down"}}};
-    for (const auto& [brief, full] : names)
-        if (word == brief || word == full)
-            return brief[0];
+    for (std::size_t d = 0; d < kDirectionLetters.size(); ++d)
+        if (word == kDirectionLetters.substr(d, 1) || word == kDirectionWords[d])
+            return kDirectionLetters[d];
     return 0;
 }
 

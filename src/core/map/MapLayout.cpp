@@ -1,6 +1,7 @@
 #include "core/map/MapLayout.h"
 
 #include "core/model/AreaModel.h"
+#include "core/model/Directions.h"
 
 #include <algorithm>
 #include <cmath>

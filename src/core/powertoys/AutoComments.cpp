@@ -1,9 +1,9 @@
 #include "core/powertoys/AutoComments.h"
 
-#include "core/check/FindingText.h"
 #include "core/editing/EditText.h"
 #include "core/editing/ResetEditing.h"
-#include "core/explorer/ColourCodes.h"
+#include "core/model/ColourCodes.h"
+#include "core/model/Directions.h"
 
 #include <optional>
 
@@ -120,7 +120,7 @@ std::optional<std::string> doorComment(const ResetNames& names, const DoorReset&
     const int direction = reset.door[0] - '0';
     if (!room->exits[static_cast<std::size_t>(direction)].inUse())
         return std::nullopt; // the line names a door the room does not have
-    return std::string(directionName(direction)) + " door in " + *names.roomName(room->vnum) + " " +
+    return std::string(directionWord(direction)) + " door in " + *names.roomName(room->vnum) + " " +
            std::string(doorStateWords(trimmedBlanks(reset.state)));
 }
 

@@ -1,6 +1,6 @@
 #include "core/powertoys/ExclamationMarks.h"
 
-#include "core/explorer/ColourCodes.h"
+#include "core/model/ColourCodes.h"
 #include "core/model/FlagCodec.h"
 
 #include <cctype>

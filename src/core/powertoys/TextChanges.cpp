@@ -1,7 +1,7 @@
 #include "core/powertoys/TextChanges.h"
 
-#include "core/check/FindingText.h"
 #include "core/format/ResetLines.h"
+#include "core/model/Directions.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -219,7 +219,7 @@ std::string placeLabel(const AreaModel& model, const TextChange& change) {
         return "Room " + vnumOf(model, change) + " extra " +
                keywordsOf(model.rooms, change.record, change.item);
     case TextSlot::ExitDescription:
-        return "Room " + vnumOf(model, change) + " exit " + std::string(directionName(change.item));
+        return "Room " + vnumOf(model, change) + " exit " + std::string(directionWord(change.item));
     case TextSlot::MobileLongDescription:
         return "Mobile " + vnumOf(model, change) + " long description";
     case TextSlot::MobileDescription:

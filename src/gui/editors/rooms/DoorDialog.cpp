@@ -42,7 +42,7 @@ DoorDialog::DoorDialog(const AreaModel& model, const RoomEditorState& state,
     auto* leadsLabel = new QLabel(tr("Door &leads to:"), this);
     leadsLabel->setBuddy(destination_);
     auto* fromLabel = new QLabel(
-        tr("%1 from %2").arg(tr(kDirectionNames[direction]), fieldText(room.vnum)), this);
+        tr("%1 from %2").arg(tr(kDirectionTitles[direction]), fieldText(room.vnum)), this);
     fromLabel->setObjectName("doorFrom");
     auto* leadsRow = new QHBoxLayout;
     leadsRow->addWidget(leadsLabel);

@@ -47,7 +47,7 @@ constexpr const char* kDirectionKeys[kDirectionCount] = {"North", "East", "South
 DoorsGroup::DoorsGroup(QWidget* parent) : QGroupBox(tr("Doors"), parent) {
     setObjectName("doorsGroup");
     for (int d = 0; d < kDirectionCount; ++d) {
-        auto* radio = new QRadioButton(tr(kDirectionNames[d]), this);
+        auto* radio = new QRadioButton(tr(kDirectionTitles[d]), this);
         radio->setObjectName(QString("direction%1").arg(kDirectionKeys[d]));
         directions_[d] = radio;
         auto* label = new QLabel(this);
@@ -56,7 +56,7 @@ DoorsGroup::DoorsGroup(QWidget* parent) : QGroupBox(tr("Doors"), parent) {
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(64);
-        label->setToolTip(tr("Destination to the %1").arg(tr(kDirectionNames[d]).toLower()));
+        label->setToolTip(tr("Destination to the %1").arg(tr(kDirectionTitles[d]).toLower()));
         destinations_[d] = label;
     }
     enum { N, E, S, W, U, D };

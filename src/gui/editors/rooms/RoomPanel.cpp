@@ -144,24 +144,24 @@ void RoomPanel::setRoomControlsEnabled(bool enabled) {
 
 bool RoomPanel::addTypedRoom() {
     const std::string typed = modelText(vnumField_->text());
-    const AddRoomResult result = document().edit(tr("Add room"), [&](EditRecorder& recorder) {
+    const RoomAddOutcome result = document().edit(tr("Add room"), [&](EditRecorder& recorder) {
         AreaModel& model = recorder.model();
         if (!model.rooms.empty() && model.rooms.front().vnum == kPlaceholderRoomVnum)
             recorder.touchRecord(ModelPart::Rooms, 0);
-        const AddRoomResult added = addRoom(model, typed);
-        if (added.status == AddRoomStatus::Added)
+        const RoomAddOutcome added = addRoom(model, typed);
+        if (added.status == RoomAddStatus::Added)
             recorder.insertedRecord(ModelPart::Rooms, added.index);
         return added;
     });
     switch (result.status) {
-    case AddRoomStatus::EmptyVnum:
+    case RoomAddStatus::EmptyVnum:
         inform(kNoVnum, kNoVnumCaption);
         return false;
-    case AddRoomStatus::Exists:
+    case RoomAddStatus::Exists:
         inform(tr("Room exists"), tr("Room exists"));
         return false;
-    case AddRoomStatus::Added:
-    case AddRoomStatus::RenamedPlaceholder:
+    case RoomAddStatus::Added:
+    case RoomAddStatus::RenamedPlaceholder:
         break;
     }
     return true;
@@ -218,11 +218,11 @@ void RoomPanel::editDoor() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const DoorForm form = dialog.form();
-    const DoorStoreResult stored = document().edit(tr("Door"), [&](EditRecorder& recorder) {
+    const DoorStoreOutcome stored = document().edit(tr("Door"), [&](EditRecorder& recorder) {
         AreaModel& model = recorder.model();
         touchDoorRooms(recorder, doorDestination(form));
         const std::size_t roomsBefore = model.rooms.size();
-        const DoorStoreResult result = storeDoor(model, state, form, dialog.button());
+        const DoorStoreOutcome result = storeDoor(model, state, form, dialog.button());
         if (result.status != DoorStoreStatus::Stored)
             return result;
         const int created = applyDoorResult(model, state, result.result);
