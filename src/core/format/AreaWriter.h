@@ -3,6 +3,7 @@
 #include "core/model/AreaModel.h"
 
 #include <string>
+#include <string_view>
 
 namespace area {
 
@@ -19,7 +20,7 @@ struct SaveResult {
 
 // Writes the bytes to a temporary file beside the target and renames it over the target,
 // so a failed save leaves the old file whole.
-SaveResult saveTextAtomically(const std::string& path, const std::string& text);
+SaveResult saveTextAtomically(const std::string& path, std::string_view text);
 
 // writeArea followed by saveTextAtomically.
 SaveResult saveAreaFile(AreaModel& model, const std::string& path, LineEnds lineEnds);
