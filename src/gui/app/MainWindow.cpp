@@ -86,7 +86,7 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactorie
     connect(document_, &Document::modifiedChanged, this, &MainWindow::updateTitle);
     connect(document_, &Document::historyChanged, this, &MainWindow::refreshHistoryActions);
     connect(document_, &Document::changed, this, [this](const ChangeSummary&, bool byHistory) {
-        if (byHistory)
+        if (byHistory && !(panel_ && panel_->followsHistory()))
             reloadPanel();
     });
     connect(textEditor_.get(), &TextEditorWindow::importRequested, this,
