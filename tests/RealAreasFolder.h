@@ -1,7 +1,7 @@
 #pragma once
 
 // Where the real area files of related games are: AREABUILDER_REAL_AREAS when set, else a
-// shared/real-areas folder beside the checkout or above it. Empty when there is none; tests
+// shared/real-areas folder beside the checkout or above one of its parents. Empty when there is none; tests
 // that need them skip then.
 
 #include <cstdlib>
@@ -18,8 +18,6 @@ inline std::filesystem::path realAreasFolder() {
         if (std::filesystem::is_directory(dir / "shared" / "real-areas", error))
             return dir / "shared" / "real-areas";
     }
-    if (std::filesystem::is_directory("/work/shared/real-areas", error))
-        return "/work/shared/real-areas";
     return {};
 }
 
