@@ -1,10 +1,13 @@
 // Load and save speed of large generated areas, against the floor of merely splitting the
-// same text into lines and joining them back. printTargets() then checks the targets:
-// load + save within 3x the floor, doubling the area at most 2.3x the time, and peak memory
-// of a load + save at most 5x the file size (measured in a fresh process).
+// same text into lines and joining them back. printTargets() then checks the goals: load +
+// save within 1.5x the floor, doubling the area at most 2.3x the time, peak memory of a fresh
+// process opening and saving at most 3x the file size, the command line's normalize (file
+// read, load, save, file written) no slower than reading, splitting, joining and writing the
+// same file, and the area check with line numbers no slower than the load.
 
 #include "AreaGenerator.h"
 #include "AreaTargets.h"
+#include "core/check/AreaCheck.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
 
@@ -16,6 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -167,6 +171,29 @@ double childPeakBytes(const std::string& path) {
     return kib * 1024.0;
 }
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// What `areatool normalize IN -o OUT` does, without the atomic rename and the disk sync.
+void normalizeFile(const std::string& in, const std::string& out) {
+    AreaModel model;
+    if (!openAreaFile(in, model).ok)
+        return;
+    writeFile(out, writeArea(model, LineEnds::Dos));
+}
+
+// The floor for it: the file read, split into lines, joined and written.
+void splitJoinFile(const std::string& in, const std::string& out) {
+    writeFile(out, splitAndJoin(readFile(in)));
+}
+
 void report(const char* what, double value, double limit) {
     std::printf("  %-44s %6.2fx  (target <= %.1fx)  %s\n", what, value, limit,
                 value <= limit ? "met" : "MISSED");
@@ -201,27 +228,44 @@ void bench::printTargets() {
     double reference = bestSeconds([&] { benchmark::DoNotOptimize(splitAndJoin(large).data()); });
     double largeLoadSave = loadSaveSeconds(large);
     double smallLoadSave = loadSaveSeconds(small);
+    double loadOnly = bestSeconds([&] { benchmark::DoNotOptimize(load(large).rooms.data()); });
+    double check = 0;
+    {
+        const std::string text = normalizeAreaText(large);
+        AreaModel model;
+        readArea(text, model);
+        model.sortByVnumText();
+        check = bestSeconds([&] { benchmark::DoNotOptimize(checkArea({model, text}).data()); }, 3);
+    }
 
     namespace fs = std::filesystem;
     std::string name = "area_bench_";
     name += std::to_string(getpid());
-    name += ".are";
-    fs::path file = fs::temp_directory_path() / name;
+    fs::path file = fs::temp_directory_path() / (name + ".are");
+    fs::path out = fs::temp_directory_path() / (name + ".out");
     std::ofstream(file, std::ios::binary) << large;
     double peak = childPeakBytes(file.string());
+    double normalize = bestSeconds([&] { normalizeFile(file.string(), out.string()); });
+    double splitJoin = bestSeconds([&] { splitJoinFile(file.string(), out.string()); });
     fs::remove(file);
+    fs::remove(out);
 
     std::printf("\nArea load/save targets, %zu rooms (%.1f MB):\n", kLarge,
                 static_cast<double>(large.size()) / 1e6);
     std::printf("  processor time: load + save %.0f ms, split + join %.0f ms; %zu rooms: load + "
                 "save %.0f ms\n",
                 largeLoadSave * 1e3, reference * 1e3, kSmall, smallLoadSave * 1e3);
-    report("load + save / split + join", largeLoadSave / reference, 3.0);
+    std::printf("  file to file: normalize %.0f ms, read + split + join + write %.0f ms; load "
+                "%.0f ms, check with line numbers %.0f ms\n",
+                normalize * 1e3, splitJoin * 1e3, loadOnly * 1e3, check * 1e3);
+    report("load + save / split + join", largeLoadSave / reference, 1.5);
     report("time for 100,000 rooms / time for 50,000", largeLoadSave / smallLoadSave, 2.3);
     if (peak > 0) {
-        report("peak memory / file size", peak / static_cast<double>(large.size()), 5.0);
+        report("peak memory / file size", peak / static_cast<double>(large.size()), 3.0);
         std::printf("  peak memory of a fresh process opening and saving the file: %.0f MB\n",
                     peak / 1e6);
     } else
         std::printf("  peak memory: could not be measured\n");
+    report("normalize file to file / split + join file to file", normalize / splitJoin, 1.0);
+    report("area check with line numbers / load", check / loadOnly, 1.0);
 }

@@ -1,8 +1,9 @@
-// Editing a large area must feel like editing a small one: on the generated 100,000-room area,
-// opening to a usable room panel, storing a room by picking another, undoing and filtering
-// the room list, each timed (processor time) and given as a ratio to loading the same file
-// without the GUI (openAreaFile). Targets: open at most 1.5x the load, a single edit and an
-// undo at most 1% of it.
+// Editing a large area must feel like editing a small one: on generated areas of 50,000 and
+// 100,000 rooms, opening to a usable room panel, storing a room by picking another, undoing
+// and filtering the room list, each timed (processor time) and given as a ratio to loading
+// the same file without the GUI (openAreaFile). The goals, printed with met/missed at the
+// end: open at most 1.5x the load; a single edit and an undo at most 1% of it, worst case,
+// and no dearer at 100,000 rooms than at 50,000; a key in the filter within one frame.
 
 #include "../AreaGenerator.h"
 #include "../ExplorerWalk.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr std::size_t kRooms = 100000;
 constexpr int kOpens = 3;
 constexpr int kEdits = 20;
 
@@ -66,8 +66,8 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-QString writeArea(const QTemporaryDir& dir) {
-    const std::string text = area::bench::generateArea(kRooms);
+QString writeArea(const QTemporaryDir& dir, std::size_t rooms) {
+    const std::string text = area::bench::generateArea(rooms);
     const QString path = dir.filePath(QStringLiteral("bench.are"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -94,20 +94,30 @@ template <class W> W* find(area::MainWindow& window, const char* name) {
 }
 
 // True when the room panel shows the first room: listed, current, and its name in the form.
-bool showsFirstRoom(area::MainWindow& window, const area::Session& session) {
+bool showsFirstRoom(area::MainWindow& window, const area::Session& session, std::size_t rooms) {
     area::Panel* panel = window.currentPanel();
     if (!panel || !panel->isVisible() || session.model.rooms.empty())
         return false;
     auto* list = panel->findChild<QListView*>(QStringLiteral("roomList"));
     auto* name = panel->findChild<QLineEdit*>(QStringLiteral("roomName"));
-    return list && name && list->model()->rowCount() == static_cast<int>(kRooms) &&
+    return list && name && list->model()->rowCount() == static_cast<int>(rooms) &&
            list->currentIndex().row() == 0 &&
            name->text() == QString::fromLatin1(session.model.rooms[0].name.c_str());
 }
 
+// What one size gave, for the goals printed at the end.
+struct Figures {
+    std::size_t rooms = 0;
+    double loadMs = 0, openMs = 0;
+    double editMedian = 0, editWorst = 0, undoMedian = 0, undoWorst = 0;
+    double filterKeyWorst = 0, filterClear = 0;
+};
+std::vector<Figures> measured;
+
 void BM_EditingLargeArea(benchmark::State& state) {
+    const auto rooms = static_cast<std::size_t>(state.range(0));
     QTemporaryDir dir;
-    const QString path = writeArea(dir);
+    const QString path = writeArea(dir, rooms);
 
     area::MemorySettings settings;
     area::Session session(settings);
@@ -129,7 +139,7 @@ void BM_EditingLargeArea(benchmark::State& state) {
             opens.push_back(cpuMs([&] {
                 if (!window.openArea(path))
                     qFatal("cannot open %s", qPrintable(path));
-                for (int spins = 0; !showsFirstRoom(window, session); ++spins) {
+                for (int spins = 0; !showsFirstRoom(window, session, rooms); ++spins) {
                     if (spins > 1000)
                         qFatal("the room panel never showed the first room");
                     QCoreApplication::processEvents();
@@ -141,7 +151,7 @@ void BM_EditingLargeArea(benchmark::State& state) {
         auto* list = find<QListView>(window, "roomList");
         auto* name = find<QLineEdit>(window, "roomName");
         for (int i = 0; i < kEdits; ++i) {
-            const int next = (i % 2 == 0) ? static_cast<int>(kRooms) / 2 + i : i;
+            const int next = (i % 2 == 0) ? static_cast<int>(rooms) / 2 + i : i;
             edits.push_back(cpuMs([&] {
                 name->setText(QStringLiteral("Edited room %1").arg(i));
                 list->setCurrentIndex(list->model()->index(next, 0));
@@ -168,26 +178,67 @@ void BM_EditingLargeArea(benchmark::State& state) {
         }));
     }
 
-    const double loadMs = best(loads);
-    state.counters["load_ms"] = loadMs;
-    state.counters["open_over_load"] = best(opens) / loadMs;
-    state.counters["edit_pct_worst"] = 100 * worst(edits) / loadMs;
-    state.counters["undo_pct_worst"] = 100 * worst(undos) / loadMs;
-    state.counters["filter_key_pct_worst"] = 100 * worst(filterKeys) / loadMs;
-    state.counters["filter_clear_pct"] = 100 * worst(filterClears) / loadMs;
-    std::fprintf(stderr,
-                 "load (openAreaFile, best of %d): %.1f ms\n"
-                 "open to the room panel: best %.1f ms = %.2fx the load (target 1.5x)\n"
-                 "edit (type a name, pick a room): median %.2f ms, worst %.2f ms = %.2f%% of the "
-                 "load (target 1%%)\n"
-                 "undo: median %.2f ms, worst %.2f ms = %.2f%% of the load (target 1%%)\n"
-                 "filter, a key: worst %.2f ms = %.2f%% of the load; clear: %.2f ms = %.2f%%\n",
-                 kOpens, loadMs, best(opens), best(opens) / loadMs, median(edits), worst(edits),
-                 100 * worst(edits) / loadMs, median(undos), worst(undos),
-                 100 * worst(undos) / loadMs, worst(filterKeys), 100 * worst(filterKeys) / loadMs,
-                 worst(filterClears), 100 * worst(filterClears) / loadMs);
+    if (qEnvironmentVariableIsSet("BENCH_VERBOSE")) {
+        for (double e : edits)
+            std::fprintf(stderr, "edit %.2f\n", e);
+        for (double u : undos)
+            std::fprintf(stderr, "undo %.2f\n", u);
+        for (double k : filterKeys)
+            std::fprintf(stderr, "key %.2f\n", k);
+    }
+    Figures f;
+    f.rooms = rooms;
+    f.loadMs = best(loads);
+    f.openMs = best(opens);
+    f.editMedian = median(edits);
+    f.editWorst = worst(edits);
+    f.undoMedian = median(undos);
+    f.undoWorst = worst(undos);
+    f.filterKeyWorst = worst(filterKeys);
+    f.filterClear = worst(filterClears);
+    measured.push_back(f);
+    state.counters["load_ms"] = f.loadMs;
+    state.counters["open_over_load"] = f.openMs / f.loadMs;
+    state.counters["edit_pct_worst"] = 100 * f.editWorst / f.loadMs;
+    state.counters["undo_pct_worst"] = 100 * f.undoWorst / f.loadMs;
+    state.counters["filter_key_ms_worst"] = f.filterKeyWorst;
+    state.counters["filter_clear_ms"] = f.filterClear;
 }
-BENCHMARK(BM_EditingLargeArea)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EditingLargeArea)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void report(const char* what, double value, double limit, const char* unit) {
+    std::printf("  %-52s %7.2f%s  (target <= %.1f%s)  %s\n", what, value, unit, limit, unit,
+                value <= limit ? "met" : "MISSED");
+}
+
+void printGoals() {
+    for (const Figures& f : measured) {
+        std::printf("\nEditing goals, %zu rooms (processor time; load without the GUI, best of "
+                    "%d: %.1f ms):\n",
+                    f.rooms, kOpens, f.loadMs);
+        std::printf("  open %.1f ms; edit median %.2f ms, worst %.2f ms; undo median %.2f ms, "
+                    "worst %.2f ms; filter key worst %.2f ms, clear %.2f ms\n",
+                    f.openMs, f.editMedian, f.editWorst, f.undoMedian, f.undoWorst,
+                    f.filterKeyWorst, f.filterClear);
+        report("open to the room panel / load", f.openMs / f.loadMs, 1.5, "x");
+        report("one edit (type a name, pick a room), worst / load", 100 * f.editWorst / f.loadMs,
+               1.0, "%");
+        report("undo of that edit, worst / load", 100 * f.undoWorst / f.loadMs, 1.0, "%");
+        report("a key in the room filter, worst", f.filterKeyWorst, 16.0, " ms");
+    }
+    if (measured.size() == 2) {
+        const Figures& small = measured[0];
+        const Figures& large = measured[1];
+        std::printf("\nEditing %zu rooms against %zu (an edit costs what it touched):\n",
+                    large.rooms, small.rooms);
+        report("edit median, large / small", large.editMedian / small.editMedian, 1.2, "x");
+        report("undo median, large / small", large.undoMedian / small.undoMedian, 1.2, "x");
+    }
+}
 
 } // namespace
 
@@ -198,5 +249,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printGoals();
     return 0;
 }

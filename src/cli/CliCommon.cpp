@@ -106,7 +106,7 @@ void writeOutput(const std::string& path, std::string_view bytes) {
             failCommand(std::string("standard output: ") + std::strerror(errno));
         return;
     }
-    SaveResult result = saveTextAtomically(path, std::string(bytes));
+    SaveResult result = saveTextAtomically(path, bytes);
     if (!result.ok)
         failCommand(aboutFile(path, result.error));
 }

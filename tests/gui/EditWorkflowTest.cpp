@@ -79,6 +79,9 @@ TEST_F(EditWorkflowTest, RoomEditUndoesAndRedoesInThePanel) {
     EXPECT_EQ(session.model.rooms[0].name, "Room 3001");
     EXPECT_EQ(session.model.currentRoom, 0); // back on the room that was edited
     EXPECT_EQ(find<QLineEdit>("roomName")->text(), QStringLiteral("Room 3001"));
+    auto* list = find<QListView>("roomList");
+    EXPECT_EQ(currentRow(list), 0);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("3001  Room 3001"));
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(action("actionRedo")->text(), QStringLiteral("Redo Edit room"));
 
@@ -86,6 +89,26 @@ TEST_F(EditWorkflowTest, RoomEditUndoesAndRedoesInThePanel) {
     EXPECT_EQ(session.model.rooms[0].name, "The Gate");
     EXPECT_EQ(find<QLineEdit>("roomName")->text(), QStringLiteral("The Gate"));
     EXPECT_TRUE(window->isWindowModified());
+}
+
+TEST_F(EditWorkflowTest, RoomAddUndoesAndRedoesInThePanel) {
+    openOn(areaFile("rooms.are"));
+    selectRow("roomList", 1);
+    find<QLineEdit>("roomVnum")->setText("3005");
+    click("addEditRoom");
+    auto* list = find<QListView>("roomList");
+    ASSERT_EQ(rowCount(list), 4);
+    EXPECT_EQ(currentKey(list), QStringLiteral("3005"));
+
+    trigger("actionUndo");
+    EXPECT_EQ(rowCount(list), 3);
+    EXPECT_EQ(session.model.currentRoom, 1);
+    EXPECT_EQ(currentKey(list), QStringLiteral("3002"));
+    EXPECT_EQ(find<QLabel>("roomLabel")->text(), QStringLiteral("3002"));
+
+    trigger("actionRedo");
+    EXPECT_EQ(rowCount(list), 4);
+    EXPECT_EQ(find<QLineEdit>("roomName")->isEnabled(), true);
 }
 
 TEST_F(EditWorkflowTest, BrowsingRecordsNothing) {

@@ -81,6 +81,20 @@ TEST_F(VnumListColumnTest, FilterNarrowsToVnumOrNameAndKeepsTheCurrentRecord) {
     EXPECT_EQ(picked.count(), 0); // filtering is looking, not picking
 }
 
+TEST_F(VnumListColumnTest, TypingNarrowsTheFilterAndDeletingWidensItAgain) {
+    struct Case {
+        const char* filter;
+        std::vector<QString> keys;
+    };
+    for (const Case& c : {Case{"t", {"3001", "3002", "3010"}}, Case{"te", {"3001", "3010"}},
+                          Case{"tem", {"3001", "3010"}}, Case{"temple s", {"3001"}},
+                          Case{"te", {"3001", "3010"}}, Case{"e", {"3001", "3002", "3010", "4000"}},
+                          Case{"ea", {}}, Case{"a", {"3001", "3002", "4000"}}}) {
+        column.filterField()->setText(QString::fromLatin1(c.filter));
+        EXPECT_EQ(shownKeys(), c.keys) << c.filter;
+    }
+}
+
 TEST_F(VnumListColumnTest, PickingARowReportsItsRecordThroughTheFilter) {
     column.filterField()->setText("temple");
     pickRow(list, 1);

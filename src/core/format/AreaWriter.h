@@ -3,6 +3,7 @@
 #include "core/model/AreaModel.h"
 
 #include <string>
+#include <string_view>
 
 namespace area {
 
@@ -21,7 +22,7 @@ struct SaveResult {
 // so a failed save leaves the old file whole. A target with several hard links is instead
 // overwritten in place once the temporary file is written, so that every name sees the new
 // text; should that fail, the message names the temporary file, which holds the whole text.
-SaveResult saveTextAtomically(const std::string& path, const std::string& text);
+SaveResult saveTextAtomically(const std::string& path, std::string_view text);
 
 // writeArea followed by saveTextAtomically.
 SaveResult saveAreaFile(AreaModel& model, const std::string& path, LineEnds lineEnds);

@@ -93,7 +93,7 @@ void keepOwnerAndGroup(int fd, const struct stat& existing) {
     }
 }
 
-bool writeAll(int fd, const std::string& text) {
+bool writeAll(int fd, std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -145,7 +145,7 @@ SaveResult overwriteInPlace(const std::string& path, const std::string& target,
 
 } // namespace
 
-SaveResult saveTextAtomically(const std::string& path, const std::string& text) {
+SaveResult saveTextAtomically(const std::string& path, std::string_view text) {
     if (path.empty())
         return failure(path, ENOENT);
     // Renaming over a pipe, device or socket would silently swap it for a plain file. Checked

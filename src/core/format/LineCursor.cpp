@@ -7,16 +7,16 @@ namespace area::detail {
 std::string_view LineCursor::peek() const {
     if (atEnd())
         return {};
-    std::string_view line;
-    nextLine(text_, pos_, line);
-    return line;
+    if (peekedAt_ != pos_) {
+        peekedNext_ = nextLine(text_, pos_, peeked_);
+        peekedAt_ = pos_;
+    }
+    return peeked_;
 }
 
 std::string_view LineCursor::take() {
-    if (atEnd())
-        return {};
-    std::string_view line;
-    pos_ = nextLine(text_, pos_, line);
+    std::string_view line = peek();
+    pos_ = atEnd() ? pos_ : peekedNext_;
     return line;
 }
 

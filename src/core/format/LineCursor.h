@@ -49,6 +49,11 @@ class LineCursor {
     // searched to its end for every string.
     std::size_t nextTilde();
 
+    // The line last peeked at, so that taking it does not search for its end again.
+    mutable std::size_t peekedAt_ = std::string_view::npos;
+    mutable std::size_t peekedNext_ = 0;
+    mutable std::string_view peeked_;
+
     std::string_view text_;
     std::size_t pos_;
     std::size_t tildeSearchedFrom_ = std::string_view::npos;

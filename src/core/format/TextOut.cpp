@@ -4,12 +4,13 @@ namespace area::detail {
 
 TextOut& TextOut::putWithoutHashes(std::string_view part) {
     for (std::size_t pos = 0; pos < part.size();) {
-        std::size_t stop = part.find_first_of("#\n", pos);
-        if (stop == std::string_view::npos) {
-            text.append(part.substr(pos));
-            break;
-        }
+        // A plain scan: find_first_of looks each byte up in its set, several times slower.
+        std::size_t stop = pos;
+        while (stop < part.size() && part[stop] != '#' && part[stop] != '\n')
+            ++stop;
         text.append(part.substr(pos, stop - pos));
+        if (stop == part.size())
+            break;
         if (part[stop] == '\n') {
             // A line of a text read to its '~' may have ended in "blank #": without the '#'
             // it would end in a blank, which the loader drops, so the next save would differ.

@@ -49,7 +49,7 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactorie
 
     connect(document_, &Document::modifiedChanged, this, &MainWindow::updateTitle);
     connect(document_, &Document::changed, this, [this](const ChangeSummary&, bool byHistory) {
-        if (byHistory)
+        if (byHistory && !(host_->current() && host_->current()->followsHistory()))
             host_->reopenPanel();
     });
     connect(document_, &Document::areaReplaced, this, &MainWindow::showReplacedArea);

@@ -28,6 +28,11 @@ class Panel : public QWidget {
     // the list. Panels without a list of records keep the default, which does nothing.
     virtual void selectRecord(int index) { (void)index; }
 
+    // True when the panel follows an undo or redo by itself (its list follows the change and
+    // its form shows the current record again); the window builds any other panel afresh.
+    // Following costs what the step touched, a new panel what the area holds.
+    virtual bool followsHistory() const { return false; }
+
   protected:
     Shell& shell() const { return shell_; }
     Session& session() const { return shell_.session(); }

@@ -87,10 +87,17 @@ void RecordListModel::rebuildShown() {
 void RecordListModel::setFilter(const QString& text) {
     if (text == filter_)
         return;
+    std::string needle = toBytes(text);
+    // A text holding the old one matches only records that match the old one: a key typed
+    // onto the filter looks again at the rows shown, not at the whole collection.
+    const bool narrows = isFiltered() && containsIgnoringCase(needle, needle_);
     beginResetModel();
     filter_ = text;
-    needle_ = toBytes(text);
-    rebuildShown();
+    needle_ = std::move(needle);
+    if (narrows)
+        std::erase_if(shown_, [this](int record) { return !matches(record); });
+    else
+        rebuildShown();
     endResetModel();
 }
 

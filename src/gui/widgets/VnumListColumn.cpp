@@ -17,6 +17,23 @@ namespace {
 QPushButton* makeButton(const QString& text, QWidget* parent) {
     return new QPushButton(text, parent);
 }
+
+// QListView lays out every row again when any row's data changes, in case its size did; with
+// rows of one uniform size taken from the first, only a change to that row can. A store or an
+// undo then repaints its row instead of walking a 100,000-row list.
+class RecordListView : public QListView {
+  public:
+    using QListView::QListView;
+
+  protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        if (topLeft.row() == 0)
+            QListView::dataChanged(topLeft, bottomRight, roles);
+        else
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
 } // namespace
 
 VnumListColumn::VnumListColumn(RecordListSource source, VnumColumnTexts texts,
@@ -25,7 +42,7 @@ VnumListColumn::VnumListColumn(RecordListSource source, VnumColumnTexts texts,
       texts_(std::move(texts)), interaction_(interaction), vnumField_(new QLineEdit(this)),
       addEdit_(makeButton(tr("Add/edit"), this)), add_(makeButton(tr("Add"), this)),
       goTo_(makeButton(tr("G&o to vnum"), this)), filter_(new QLineEdit(this)),
-      list_(new QListView(this)) {
+      list_(new RecordListView(this)) {
     goTo_->setObjectName("goToVnum");
     goTo_->setToolTip(tr("Show the record whose vnum is typed, without adding one"));
     filter_->setObjectName("recordFilter");

@@ -110,6 +110,20 @@ void RoomPanel::showCurrentRoom() {
     refreshExtrasButton();
 }
 
+// After an undo or redo, as a panel made afresh would show it: the current room in the form,
+// or an empty form when the step left no room current.
+void RoomPanel::showAfterHistory() {
+    column_->markRecord(session_.model.currentRoom);
+    if (hasCurrentRoom()) {
+        showCurrentRoom();
+        return;
+    }
+    clearForm();
+    setRoomControlsEnabled(false);
+    description_->wrapOnButton()->setEnabled(false);
+    doors_->setDirectionsEnabled(false);
+}
+
 void RoomPanel::refreshExtrasButton() {
     const AreaModel& model = session_.model;
     if (model.currentRoom < 0 || model.currentRoom >= static_cast<int>(model.rooms.size())) {

@@ -28,12 +28,14 @@ class RoomPanel : public Panel {
     void storeCurrentRoom();
     void storePendingEdits() override { storeCurrentRoom(); }
     void selectRecord(int index) override;
+    bool followsHistory() const override { return true; }
 
   private:
     void buildLayout();
     void connectControls();
     void selectRoomRow(int row);
     void showCurrentRoom();
+    void showAfterHistory();
     void clearForm();
     void setRoomControlsEnabled(bool enabled);
     void refreshExtrasButton();

@@ -142,9 +142,12 @@ void RoomPanel::connectControls() {
     connect(extrasButton_, &QPushButton::clicked, this, &RoomPanel::editExtraDescriptions);
     connect(alignmentButton_, &QPushButton::clicked, this, &RoomPanel::editAlignmentRestrictions);
     connect(classButton_, &QPushButton::clicked, this, &RoomPanel::editClassRestrictions);
-    connect(&document(), &Document::changed, this, [this](const ChangeSummary& summary, bool) {
-        column_->records().followChange(summary, ModelPart::Rooms);
-    });
+    connect(&document(), &Document::changed, this,
+            [this](const ChangeSummary& summary, bool byHistory) {
+                column_->records().followChange(summary, ModelPart::Rooms);
+                if (byHistory)
+                    showAfterHistory();
+            });
 }
 
 } // namespace area
