@@ -73,7 +73,7 @@ void checkExit(Context& context, std::size_t position, int direction) {
     if (!back) {
         const Room& far = context.model.rooms[destination];
         // The way back can be made when the far room's opposite slot is free.
-        bool free = !far.exits[static_cast<std::size_t>(kReverseDirection[direction])].inUse();
+        bool free = !far.exits[static_cast<std::size_t>(oppositeDirection(direction))].inUse();
         std::string freeNote = free ? "" : " (that exit leads elsewhere)";
         if (isDoor(exit))
             add(rules::kDoorNoReverse, "door " + std::string(kDirectionWords[direction]) +

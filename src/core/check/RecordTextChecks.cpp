@@ -112,7 +112,7 @@ struct RecordText {
                             "exit line " + std::string(line) + " names no direction (0 to 5)");
                 } else if (seen[*direction])
                     add(rules::kExitDuplicate, i,
-                        std::string("exit ") + kDirectionNames[*direction] +
+                        std::string("exit ") + kDirectionWords[*direction] +
                             " stands twice: the game keeps only the last");
                 else
                     seen[*direction] = true;

@@ -77,7 +77,7 @@ void checkRooms(Context& context) {
             if (!exit.inUse())
                 continue;
             const Place at{RecordKind::Room, room.vnum, i, context.roomLine(i, d), d};
-            std::string name = std::string("exit ") + kDirectionNames[d];
+            std::string name = std::string("exit ") + kDirectionWords[d];
             checkNumber(context, at, name + " lock state", exit.lockState, 0, lastLockState,
                         FixField::ExitLockState);
             checkNumber(context, at, name + " key", exit.keyVnum, -1, kNoUpperBound);
