@@ -118,6 +118,8 @@ LoadReport readArea(std::string_view text, AreaModel& model) {
         if (known != Known::None && !seen[static_cast<int>(known)]) {
             seen[static_cast<int>(known)] = true;
             anySection = true;
+            model.fileSections.areaHeader = model.fileSections.areaHeader || known == Known::Area;
+            model.fileSections.areaData = model.fileSections.areaData || known == Known::AreaData;
             std::string name = sectionName(line, known);
             report.sections.push_back({name, lines.at(start)});
             ReadContext context{&report, &lines, &report.sections.back()};
@@ -154,6 +156,7 @@ LoadReport readArea(std::string_view text, AreaModel& model) {
         model.keptSections.push_back({std::string(placeName(place)), std::move(kept)});
     }
     report.noSectionHeader = !anySection;
+    model.fileSections.fromFile = model.fileSections.fromFile || anySection;
     return report;
 }
 

@@ -57,7 +57,18 @@ struct FileSections {
     int blankLinesEndingMobiles = 0;
     int blankLinesEndingObjects = 0;
     int blankLinesEndingRooms = 0;
-    bool operator==(const FileSections&) const = default;
+    // Whether the text read held any section, and this game's own header sections: the
+    // check judges a file without them as another game's. The writer writes every section
+    // whatever was read, so these say nothing about the area itself and take no part in
+    // comparing two areas.
+    bool fromFile = false;
+    bool areaHeader = false;
+    bool areaData = false;
+    bool operator==(const FileSections& other) const {
+        return blankLinesEndingMobiles == other.blankLinesEndingMobiles &&
+               blankLinesEndingObjects == other.blankLinesEndingObjects &&
+               blankLinesEndingRooms == other.blankLinesEndingRooms;
+    }
 };
 
 struct AreaHeader {
