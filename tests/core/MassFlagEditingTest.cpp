@@ -220,8 +220,7 @@ TEST(MassFlagEditing, TheAffectTableReachesBit30AndWearBit15) {
 TEST(MassFlagEditing, AddedBitIsSetEvenOnValuesArithmeticCannotHold) {
     AreaModel model = modelWith(MassFlagField::RoomFlags, {"0"});
     model.rooms[0].roomFlagBits = 36893488147419103232.0; // 2^65
-    ASSERT_EQ(addMassFlag(model, MassFlagField::RoomFlags, 0, {0}).status,
-              MassFlagStatus::Changed);
+    ASSERT_EQ(addMassFlag(model, MassFlagField::RoomFlags, 0, {0}).status, MassFlagStatus::Changed);
     EXPECT_TRUE(hasBit(model.rooms[0].roomFlagBits, 0));
     EXPECT_EQ(model.rooms[0].roomFlags, "1");
 
