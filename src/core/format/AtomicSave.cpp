@@ -125,7 +125,7 @@ int syncFolder(const std::string& folder) {
 // temporary copy, written and synced before, stays whole if this fails, and the message says
 // where it is; on success it goes.
 SaveResult overwriteInPlace(const std::string& path, const std::string& target,
-                            const std::string& temp, const std::string& text) {
+                            const std::string& temp, std::string_view text) {
     int error = 0;
     int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
