@@ -77,6 +77,22 @@ Finding& Context::add(const CheckRule& rule, RecordKind kind, std::string_view v
     return f;
 }
 
+bool Context::heldElsewhere(std::string_view vnum, RecordKind kind) const {
+    auto number = vnumNumber(vnum);
+    if (!otherAreas || !number)
+        return false;
+    switch (kind) {
+    case RecordKind::Room:
+        return otherAreas->room(*number).found;
+    case RecordKind::Mobile:
+        return otherAreas->mobile(*number).found;
+    case RecordKind::Object:
+        return otherAreas->object(*number).found;
+    default:
+        return false;
+    }
+}
+
 std::size_t Context::roomLine(std::size_t position, int exit) const {
     if (!lines.known())
         return 0;
@@ -128,6 +144,7 @@ std::vector<Finding> checkArea(const CheckInput& input) {
     context.rooms = check::buildIndex(input.model.rooms);
     context.mobiles = check::buildIndex(input.model.mobiles);
     context.objects = check::buildIndex(input.model.objects);
+    context.otherAreas = input.otherAreas;
     check::checkRecords(context);
     check::checkExits(context);
     check::checkResets(context);

@@ -57,9 +57,9 @@ void checkShopsAndSpecials(Context& context) {
     for (std::size_t i = 0; i < model.shops.size(); ++i) {
         const std::string& keeper = model.shops[i].keeperVnum;
         std::size_t line = context.lines.shop(i);
-        if (!context.mobiles.has(keeper)) {
+        if (!context.mobiles.has(keeper) && !context.heldElsewhere(keeper, RecordKind::Mobile)) {
             context.add(rules::kShopMissingMobile, RecordKind::Shop, keeper, i, line,
-                        "shop of mobile " + shownVnum(keeper) + ", which the area does not have");
+                        "shop of mobile " + shownVnum(keeper) + context.lacking());
         }
         if (auto number = vnumNumber(keeper); number && !shopOf.emplace(*number, i).second)
             context.add(rules::kShopDuplicate, RecordKind::Shop, keeper, i, line,
@@ -69,10 +69,10 @@ void checkShopsAndSpecials(Context& context) {
     for (std::size_t i = 0; i < model.specials.size(); ++i) {
         const Special& special = model.specials[i];
         std::size_t line = context.lines.special(i);
-        if (!context.mobiles.has(special.mobVnum))
+        if (!context.mobiles.has(special.mobVnum) &&
+            !context.heldElsewhere(special.mobVnum, RecordKind::Mobile))
             context.add(rules::kSpecialMissingMobile, RecordKind::Special, special.mobVnum, i, line,
-                        "special of mobile " + shownVnum(special.mobVnum) +
-                            ", which the area does not have");
+                        "special of mobile " + shownVnum(special.mobVnum) + context.lacking());
         if (auto number = vnumNumber(special.mobVnum);
             number && !specialOf.emplace(*number, i).second)
             context.add(rules::kSpecialDuplicate, RecordKind::Special, special.mobVnum, i, line,

@@ -49,10 +49,10 @@ struct ResetScope {
     }
     // True when the room exists; reports it otherwise.
     bool needRoom(std::string_view room, std::string_view what) const {
-        if (context.rooms.has(room))
+        if (context.rooms.has(room) || context.heldElsewhere(room, RecordKind::Room))
             return true;
-        add(rules::kResetMissingRoom, std::string(what) + " names room " + shownVnum(room) +
-                                          ", which the area does not have");
+        add(rules::kResetMissingRoom,
+            std::string(what) + " names room " + shownVnum(room) + context.lacking());
         return false;
     }
     const Object* needObject(std::string_view object, std::string_view what,
@@ -60,8 +60,12 @@ struct ResetScope {
         std::size_t at = context.objects.find(object);
         if (at != kNoPosition)
             return &context.model.objects[at];
-        add(rule, std::string(what) + " names object " + shownVnum(object) +
-                      ", which the area does not have");
+        if (auto number = vnumNumber(object); number && context.otherAreas) {
+            HeldElsewhere<Object> elsewhere = context.otherAreas->object(*number);
+            if (elsewhere.found)
+                return elsewhere.record; // null for a record kept unread: nothing to compare
+        }
+        add(rule, std::string(what) + " names object " + shownVnum(object) + context.lacking());
         return nullptr;
     }
 };
@@ -96,10 +100,10 @@ void checkMobResets(Context& context) {
         const MobReset& reset = resets[i];
         ResetScope scope{context, RecordKind::MobReset, reset.mobVnum, i,
                          context.lines.mobReset(i)};
-        if (!context.mobiles.has(reset.mobVnum))
-            scope.add(rules::kResetMissingMobile, "M reset names mobile " +
-                                                      shownVnum(reset.mobVnum) +
-                                                      ", which the area does not have");
+        if (!context.mobiles.has(reset.mobVnum) &&
+            !context.heldElsewhere(reset.mobVnum, RecordKind::Mobile))
+            scope.add(rules::kResetMissingMobile,
+                      "M reset names mobile " + shownVnum(reset.mobVnum) + context.lacking());
         scope.needRoom(reset.roomVnum, "M reset of mobile " + shownVnum(reset.mobVnum));
         if (leadingInt(reset.limit) == 0)
             scope.add(rules::kResetLimitZero, "M reset of mobile " + shownVnum(reset.mobVnum) +
