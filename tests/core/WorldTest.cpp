@@ -49,7 +49,8 @@ std::string areaText(const std::string& name, const std::string& mobiles,
 
 // alpha: rooms 100 and 101. Room 100's door north leads into beta's room 200 and needs beta's
 // key 250; room 101 leads east into beta's 201, whose way back leads to 200 instead, and
-// north to room 999 that no area has. Its resets load beta's mobile and object.
+// north to room 999 that no area has. Its resets load beta's mobile and object and close
+// beta's door.
 // beta: rooms 200 and 201, mobile 250 with a shop, object 250.
 // gamma (not in the area list): room 100 again.
 class WorldFiles : public ::testing::Test {
@@ -62,7 +63,8 @@ class WorldFiles : public ::testing::Test {
         write("alpha.are",
               areaText("Alpha", mobile(150), "",
                        room(100, {{0, "1 250 200"}}) + room(101, {{1, "0 0 201"}, {0, "0 0 999"}}),
-                       "M 0 250 1 100 *beta's guard\nG 0 250 0\nO 0 250 0 101 *beta's key\n"));
+                       "M 0 250 1 100 *beta's guard\nG 0 250 0\nO 0 250 0 101 *beta's key\n"
+                       "D 0 200 2 1 *beta's door\n"));
         write("beta.are", areaText("Beta", mobile(250), object(250),
                                    room(200, {{2, "1 250 100"}}) + room(201, {{3, "0 0 200"}}),
                                    "M 0 150 1 200 *alpha's guard\n",
@@ -161,6 +163,7 @@ TEST_F(WorldFiles, ReferencesListEveryPlaceInEveryArea) {
     World world = open("area.lst");
     EXPECT_EQ(texts(world, references(world, VnumKind::Room, 200)),
               (std::vector<std::string>{"alpha.are: room 100: exit north",
+                                        "alpha.are: door reset #1: sets a door of the room",
                                         "beta.are: room 201: exit west",
                                         "beta.are: mob reset #1: loads mobile 150 into the room"}));
     EXPECT_EQ(texts(world, references(world, VnumKind::Object, 250)),
@@ -185,9 +188,9 @@ TEST_F(WorldFiles, ReferencesListEveryPlaceInEveryArea) {
 TEST_F(WorldFiles, TheCheckSeesTheOtherAreas) {
     World world = open("area.lst");
     const std::vector<WorldFinding> findings = checkWorld(world);
-    for (const char* rule :
-         {"exit-other-area", "reset-missing-mobile", "reset-missing-object", "door-key-missing",
-          "shop-missing-mobile", "special-missing-mobile", "one-way-exit", "door-no-reverse"})
+    for (const char* rule : {"exit-other-area", "reset-missing-mobile", "reset-missing-object",
+                             "door-key-missing", "shop-missing-mobile", "special-missing-mobile",
+                             "door-no-reverse", "reset-missing-room", "reset-door-without-door"})
         EXPECT_TRUE(findingTexts(world, findings, rule).empty()) << rule;
     EXPECT_EQ(
         findingTexts(world, findings, "exit-missing-room"),

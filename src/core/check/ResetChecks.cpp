@@ -157,8 +157,14 @@ void checkDoorResets(Context& context) {
                       "D reset names direction " + shownVnum(reset.door) + ", which is none");
             continue;
         }
-        const Room& room = model.rooms[context.rooms.find(reset.roomVnum)];
-        const Exit& exit = room.exits[static_cast<std::size_t>(*door)];
+        // The room may be another area's (then its record, unless it was kept unread).
+        const std::size_t at = context.rooms.find(reset.roomVnum);
+        const Room* room = at != kNoPosition ? &model.rooms[at] : nullptr;
+        if (!room && context.otherAreas)
+            room = context.otherAreas->room(*vnumNumber(reset.roomVnum)).record;
+        if (!room)
+            continue;
+        const Exit& exit = room->exits[static_cast<std::size_t>(*door)];
         if (!exit.inUse() || leadingInt(exit.lockState) == 0)
             scope.add(rules::kResetDoorWithoutDoor,
                       "D reset of room " + reset.roomVnum + " " + kDirectionNames[*door] +
