@@ -9,9 +9,9 @@
 #include "core/MemorySettings.h"
 #include "core/Session.h"
 #include "core/format/AreaReader.h"
-#include "gui/app/Interaction.h"
 #include "gui/app/MainWindow.h"
-#include "gui/app/Panel.h"
+#include "gui/base/Interaction.h"
+#include "gui/base/Panel.h"
 #include "gui/widgets/RecordListModel.h"
 
 #include <QApplication>

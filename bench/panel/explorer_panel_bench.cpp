@@ -5,9 +5,9 @@
 #include "../ExplorerWalk.h"
 #include "core/MemorySettings.h"
 #include "core/Session.h"
-#include "gui/app/Document.h"
-#include "gui/app/Interaction.h"
-#include "gui/app/Shell.h"
+#include "gui/base/Document.h"
+#include "gui/base/Interaction.h"
+#include "gui/base/Shell.h"
 #include "gui/explorer/ExplorerPanel.h"
 
 #include <QApplication>

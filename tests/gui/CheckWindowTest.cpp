@@ -2,7 +2,7 @@
 
 #include "GuiTestSupport.h"
 #include "ListViewTesting.h"
-#include "gui/app/Panel.h"
+#include "gui/base/Panel.h"
 #include "gui/check/FindingsTableModel.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The shared control helpers and the byte/character conversion at the widget boundary.
 
-#include "gui/app/ControlHelpers.h"
+#include "gui/widgets/ControlHelpers.h"
 
 #include "GuiTestSupport.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
 
 #include <QFontInfo>
 #include <QSignalSpy>

@@ -6,9 +6,9 @@
 #include "core/editing/MobileEditing.h"
 #include "core/editing/RoomEditing.h"
 #include "core/format/AreaWriter.h"
-#include "gui/app/Document.h"
-#include "gui/app/Panel.h"
 #include "gui/app/TextEditorWindow.h"
+#include "gui/base/Document.h"
+#include "gui/base/Panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

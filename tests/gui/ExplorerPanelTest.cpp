@@ -2,7 +2,7 @@
 
 #include "../core/ExplorerFixtures.h"
 #include "GuiTestSupport.h"
-#include "gui/app/Panel.h"
+#include "gui/base/Panel.h"
 
 #include <QLabel>
 #include <QLineEdit>

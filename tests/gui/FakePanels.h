@@ -4,9 +4,9 @@
 // without the real editors.
 
 #include "core/Session.h"
-#include "gui/app/Document.h"
-#include "gui/app/Panel.h"
 #include "gui/app/PanelRegistry.h"
+#include "gui/base/Document.h"
+#include "gui/base/Panel.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 #include "gui/powertoys/FileAssociationsDialog.h"
 
 #include "GuiTestSupport.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 
 #include <QCoreApplication>
 #include <QDir>

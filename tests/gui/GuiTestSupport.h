@@ -4,9 +4,9 @@
 // settings in a temporary folder, and a fixture that makes a main window.
 
 #include "core/Session.h"
-#include "gui/app/Interaction.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/QtSettingsStore.h"
+#include "gui/base/Interaction.h"
 
 #include <QAction>
 #include <QApplication>

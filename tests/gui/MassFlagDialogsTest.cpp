@@ -2,7 +2,7 @@
 
 #include "GuiTestSupport.h"
 #include "core/model/FlagCodec.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 #include "gui/powertoys/MassMobileFlagDialog.h"
 #include "gui/powertoys/MassObjectFlagDialog.h"
 #include "gui/powertoys/MassRoomFlagDialog.h"

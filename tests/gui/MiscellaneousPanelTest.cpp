@@ -5,7 +5,7 @@
 #include "GuiTestSupport.h"
 #include "ListViewTesting.h"
 #include "core/editing/MobileEditing.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 #include "gui/editors/mobiles/MobilePanel.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "gui/powertoys/PowerToysPanel.h"
 
 #include "GuiTestSupport.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 #include "gui/map/MapWindow.h"
 
 #include <QDialog>

@@ -5,7 +5,7 @@
 #include "ListViewTesting.h"
 #include "core/editing/MobileEditing.h"
 #include "core/editing/RoomEditing.h"
-#include "gui/app/Panel.h"
+#include "gui/base/Panel.h"
 
 #include <QLabel>
 #include <QLineEdit>

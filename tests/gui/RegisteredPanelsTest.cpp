@@ -2,7 +2,7 @@
 // away from on the sample area, after New, and with its pending edits stored on save.
 
 #include "GuiTestSupport.h"
-#include "gui/app/Panel.h"
+#include "gui/base/Panel.h"
 
 namespace area::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "../RealAreasFolder.h"
 #include "GuiTestSupport.h"
 #include "core/Settings.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "core/MemorySettings.h"
 #include "core/Session.h"
 #include "core/editing/RoomEditing.h"
-#include "gui/app/Document.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/Document.h"
+#include "gui/base/TextConvert.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +23,7 @@
 #include "GuiTestSupport.h"
 #include "ListViewTesting.h"
 #include "core/editing/RoomEditing.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
 #include "gui/editors/rooms/RoomPanel.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "FakePanels.h"
 #include "GuiTestSupport.h"
 #include "core/format/AreaWriter.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 
 #include <QDir>
 #include <QMenu>

@@ -4,7 +4,7 @@
 #include "GuiTestSupport.h"
 #include "core/powertoys/MassAutoFormat.h"
 #include "core/powertoys/RoomTextReplace.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 #include "gui/powertoys/AutoCommentsDialog.h"
 #include "gui/powertoys/AutoExclamationMarkDialog.h"
 #include "gui/powertoys/MassAutoFormatDialog.h"

@@ -4,10 +4,17 @@
 
 namespace area {
 
+class Interaction;
+class SettingsStore;
+
 inline const QString kProgramName = QStringLiteral("Valmyr Area Builder");
 inline const QString kProgramVersion = QStringLiteral("0.84");
 
 // The text of About > Credits.
 QString creditsText();
+
+// About > Online builder guide: opens the configured address in the browser, for immortal
+// builders only; says what is missing otherwise.
+void openBuilderGuide(const SettingsStore& settings, Interaction& interaction);
 
 } // namespace area

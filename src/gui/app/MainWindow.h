@@ -2,24 +2,25 @@
 
 #include "core/format/AreaWriter.h"
 #include "gui/app/PanelRegistry.h"
-#include "gui/app/Shell.h"
+#include "gui/base/Shell.h"
 
 #include <QMainWindow>
 #include <memory>
 
 class QLabel;
-class QMenu;
-class QStackedLayout;
 
 namespace area {
 
-struct AreaModel;
+class AreaFile;
 class Document;
 class CheckWindow;
+class HistoryActions;
+class PanelHost;
+class RecentFilesMenu;
 class TextEditorWindow;
 
-// The program's frame: the menu, the one panel on show, the file commands and the text
-// editor window. The only place that opens and saves area files.
+// The program's frame: the menus and their wiring, the one panel on show, the text editor
+// and check windows. The area and its file live in the Document and its AreaFile.
 class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
 
@@ -38,7 +39,7 @@ class MainWindow : public QMainWindow, public Shell {
     Interaction& interaction() override { return interaction_; }
     QWidget* dialogParent() override { return this; }
     void showPanel(PanelKind kind) override;
-    Panel* currentPanel() const override { return panel_; }
+    Panel* currentPanel() const override;
     void storePendingEdits() override;
 
     // The menu commands. New and the opening commands first ask about unsaved changes.
@@ -65,13 +66,14 @@ class MainWindow : public QMainWindow, public Shell {
     void showCredits();
     void openBuilderGuide();
 
-    bool hasPanel(PanelKind kind) const { return panels_.count(kind) != 0; }
+    bool hasPanel(PanelKind kind) const;
     TextEditorWindow* textEditor() const { return textEditor_.get(); }
     CheckWindow* checkWindow() const { return checkWindow_; }
+    AreaFile& file() const { return *file_; }
     // The file last opened or saved, empty for a new area.
-    const QString& currentFile() const override { return currentFile_; }
+    const QString& currentFile() const override;
     // The line ends File > Save writes.
-    LineEnds currentLineEnds() const { return lineEnds_; }
+    LineEnds currentLineEnds() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,38 +85,20 @@ class MainWindow : public QMainWindow, public Shell {
 
   private:
     void buildMenus();
-    void buildEditMenu();
-    void fillRecentMenu();
-    void refreshHistoryActions();
     void updateTitle();
-    // Undo and redo change the model behind the panel's back: show it afresh.
-    void reloadPanel();
-    // Closes the panel on show without storing anything; it is deleted by the event loop.
-    void closePanel();
-    // Creates and shows a new panel of `kind`, when one is registered.
-    void createPanel(PanelKind kind);
-    // Takes a freshly read area as the session's area and shows the room panel on it.
-    void installArea(AreaModel&& area);
-    bool writeTo(const QString& path, LineEnds lineEnds);
-    bool nothingToSave();
-    void setCurrentFile(const QString& path);
-    void importIntoEditor();
-    void exportFromEditor();
+    // Another area took the model's place: the room panel on it, the findings afresh.
+    void showReplacedArea();
+    void refreshCheckWindow();
+    void showFileName();
 
     Session& session_;
     Interaction& interaction_;
-    PanelFactories panels_;
-    Panel* panel_ = nullptr;
-    QWidget* panelHost_ = nullptr;
-    QStackedLayout* hostLayout_ = nullptr;
-    QLabel* emptyHint_ = nullptr;
+    PanelHost* host_ = nullptr;
     QLabel* fileLabel_ = nullptr;
-    QString currentFile_;
-    LineEnds lineEnds_ = LineEnds::Dos;
     Document* document_ = nullptr;
-    QAction* undoAction_ = nullptr;
-    QAction* redoAction_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
+    AreaFile* file_ = nullptr;
+    HistoryActions* history_ = nullptr;
+    RecentFilesMenu* recentMenu_ = nullptr;
     std::map<std::type_index, std::shared_ptr<void>> editorStates_;
     std::unique_ptr<TextEditorWindow> textEditor_;
     // Made on first use; a child window, so closing the main window ends the program.

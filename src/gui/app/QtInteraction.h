@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/Interaction.h"
+#include "gui/base/Interaction.h"
 
 class QWidget;
 

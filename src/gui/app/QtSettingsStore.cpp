@@ -1,6 +1,6 @@
 #include "gui/app/QtSettingsStore.h"
 
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "gui/app/TextEditorWindow.h"
 
-#include "gui/app/ControlHelpers.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
+#include "gui/widgets/ControlHelpers.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>

@@ -4,8 +4,8 @@
 #include "core/check/AreaCheck.h"
 #include "core/check/FindingPlaces.h"
 #include "core/check/UnreadEntries.h"
-#include "gui/app/Panel.h"
-#include "gui/app/Shell.h"
+#include "gui/base/Panel.h"
+#include "gui/base/Shell.h"
 #include "gui/check/FindingsFilterModel.h"
 #include "gui/check/FindingsTableModel.h"
 

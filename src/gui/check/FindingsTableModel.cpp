@@ -1,7 +1,7 @@
 #include "gui/check/FindingsTableModel.h"
 
 #include "core/check/FindingText.h"
-#include "gui/app/FieldText.h"
+#include "gui/base/FieldText.h"
 
 #include <QBrush>
 #include <QColor>

@@ -3,8 +3,8 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/explorer/ExplorerCommands.h"
-#include "gui/app/ControlHelpers.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
+#include "gui/widgets/ControlHelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>

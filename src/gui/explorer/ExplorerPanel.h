@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/explorer/ExplorerSink.h"
-#include "gui/app/Panel.h"
+#include "gui/base/Panel.h"
 
 #include <string>
 

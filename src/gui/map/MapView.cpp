@@ -3,7 +3,7 @@
 #include "core/map/MapColours.h"
 #include "core/map/MapPicking.h"
 #include "core/model/AreaModel.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>

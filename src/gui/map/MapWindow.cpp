@@ -1,9 +1,9 @@
 #include "gui/map/MapWindow.h"
 
 #include "core/Session.h"
-#include "gui/app/Interaction.h"
-#include "gui/app/Shell.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/Interaction.h"
+#include "gui/base/Shell.h"
+#include "gui/base/TextConvert.h"
 #include "gui/map/MapView.h"
 #include "gui/map/OpenGlSupport.h"
 

@@ -1,6 +1,6 @@
 #include "gui/powertoys/FileAssociationsDialog.h"
 
-#include "gui/app/Interaction.h"
+#include "gui/base/Interaction.h"
 #include "gui/powertoys/DesktopDatabaseTools.h"
 #include "gui/widgets/DialogButton.h"
 

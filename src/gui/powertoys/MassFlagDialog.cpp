@@ -1,6 +1,6 @@
 #include "gui/powertoys/MassFlagDialog.h"
 
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 #include "gui/powertoys/MassRecordListModel.h"
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DialogButton.h"

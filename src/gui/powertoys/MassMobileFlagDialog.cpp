@@ -1,7 +1,7 @@
 #include "gui/powertoys/MassMobileFlagDialog.h"
 
 #include "core/Session.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 
 namespace area {
 

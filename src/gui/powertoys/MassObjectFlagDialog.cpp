@@ -1,7 +1,7 @@
 #include "gui/powertoys/MassObjectFlagDialog.h"
 
 #include "core/Session.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 
 namespace area {
 

@@ -1,6 +1,6 @@
 #include "gui/powertoys/MassRecordListModel.h"
 
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
 
 namespace area {
 

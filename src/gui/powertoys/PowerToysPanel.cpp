@@ -2,8 +2,8 @@
 
 #include "core/Session.h"
 #include "core/powertoys/Exports.h"
-#include "gui/app/Document.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/Document.h"
+#include "gui/base/Interaction.h"
 #include "gui/map/MapWindow.h"
 #include "gui/powertoys/AutoCommentsDialog.h"
 #include "gui/powertoys/AutoExclamationMarkDialog.h"

@@ -1,7 +1,7 @@
 #include "gui/powertoys/RoomDescriptionFormatterDialog.h"
 
-#include "gui/app/FieldText.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/TextConvert.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

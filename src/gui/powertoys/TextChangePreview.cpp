@@ -1,7 +1,7 @@
 #include "gui/powertoys/TextChangePreview.h"
 
-#include "gui/app/FieldText.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/TextConvert.h"
 #include "gui/powertoys/TextChangeTableModel.h"
 #include "gui/widgets/Fonts.h"
 

@@ -1,8 +1,8 @@
 #include "gui/powertoys/TextToolDialog.h"
 
 #include "core/Session.h"
-#include "gui/app/Document.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/Document.h"
+#include "gui/base/Interaction.h"
 #include "gui/powertoys/TextChangePreview.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "gui/powertoys/VnumShifterDialog.h"
 
 #include "core/powertoys/VnumShift.h"
-#include "gui/app/Interaction.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/Interaction.h"
+#include "gui/base/TextConvert.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "gui/widgets/DescriptionEditor.h"
 
 #include "core/tools/DescriptionFormatter.h"
-#include "gui/app/FieldText.h"
+#include "gui/base/FieldText.h"
 #include "gui/widgets/Fonts.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "gui/widgets/RecordListModel.h"
 
 #include "core/model/TextMatch.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
 
 #include <algorithm>
 

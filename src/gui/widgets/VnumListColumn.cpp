@@ -1,7 +1,7 @@
 #include "gui/widgets/VnumListColumn.h"
 
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>

@@ -1,8 +1,8 @@
 #include "gui/editors/area/AreaSectionDialog.h"
 
 #include "core/editing/AreaHeaderEditing.h"
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/TypingLimit.h"

@@ -1,7 +1,7 @@
 #include "gui/editors/area/HelpsDialog.h"
 
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"

@@ -2,7 +2,7 @@
 
 #include "core/Session.h"
 #include "core/Settings.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 #include "gui/editors/area/AreaDataDialog.h"
 #include "gui/editors/area/AreaSectionDialog.h"
 #include "gui/editors/area/HelpsDialog.h"

@@ -1,8 +1,8 @@
 #include "gui/editors/area/SpecialsDialog.h"
 
 #include "core/model/SpecialProcedures.h"
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"

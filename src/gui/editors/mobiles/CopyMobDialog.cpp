@@ -1,8 +1,8 @@
 #include "gui/editors/mobiles/CopyMobDialog.h"
 
 #include "core/editing/MobileEditing.h"
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
 #include "gui/widgets/OkCancelRow.h"
 
 #include <QLabel>

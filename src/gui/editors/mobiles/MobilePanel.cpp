@@ -2,9 +2,9 @@
 
 #include "core/Session.h"
 #include "core/editing/ModelChange.h"
-#include "gui/app/Document.h"
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/Document.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
 #include "gui/editors/mobiles/CopyMobDialog.h"
 #include "gui/editors/mobiles/SpawnSettingsDialog.h"
 #include "gui/widgets/ChoiceBox.h"

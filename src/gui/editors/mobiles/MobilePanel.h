@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/editing/MobileEditing.h"
-#include "gui/app/Panel.h"
+#include "gui/base/Panel.h"
 
 class QLineEdit;
 class QPushButton;

@@ -2,7 +2,7 @@
 #include "core/Settings.h"
 #include "core/model/SpecialProcedures.h"
 #include "core/model/Vocabulary.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 #include "gui/editors/mobiles/MobilePanel.h"
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DescriptionEditor.h"

@@ -1,7 +1,7 @@
 #include "gui/editors/mobiles/SpawnSettingsDialog.h"
 
 #include "core/editing/MobileSpawn.h"
-#include "gui/app/FieldText.h"
+#include "gui/base/FieldText.h"
 #include "gui/widgets/SingleLineValidator.h"
 
 #include <QComboBox>

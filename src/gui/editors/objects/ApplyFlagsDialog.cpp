@@ -1,6 +1,6 @@
 #include "gui/editors/objects/ApplyFlagsDialog.h"
 
-#include "gui/app/FieldText.h"
+#include "gui/base/FieldText.h"
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/OkCancelRow.h"
 

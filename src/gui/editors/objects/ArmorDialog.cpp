@@ -1,6 +1,6 @@
 #include "gui/editors/objects/ArmorDialog.h"
 
-#include "gui/app/FieldText.h"
+#include "gui/base/FieldText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "core/Session.h"
 #include "core/model/Vocabulary.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 #include "gui/editors/objects/ObjectPanel.h"
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DescriptionEditor.h"

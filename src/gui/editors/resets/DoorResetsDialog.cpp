@@ -1,6 +1,6 @@
 #include "gui/editors/resets/DoorResetsDialog.h"
 
-#include "gui/app/FieldText.h"
+#include "gui/base/FieldText.h"
 #include "gui/widgets/OkCancelRow.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "gui/editors/resets/EquipResetsDialog.h"
 
-#include "gui/app/Interaction.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/Interaction.h"
+#include "gui/base/TextConvert.h"
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"

@@ -1,8 +1,8 @@
 #include "gui/editors/resets/MobResetsDialog.h"
 
 #include "core/Settings.h"
-#include "gui/app/Interaction.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/Interaction.h"
+#include "gui/base/TextConvert.h"
 #include "gui/editors/resets/EquipResetsDialog.h"
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"

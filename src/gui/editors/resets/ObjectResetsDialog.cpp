@@ -1,7 +1,7 @@
 #include "gui/editors/resets/ObjectResetsDialog.h"
 
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"

@@ -1,8 +1,8 @@
 #include "gui/editors/resets/ResetDialogSupport.h"
 
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
+#include "gui/base/TextConvert.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
 #include <QKeyEvent>

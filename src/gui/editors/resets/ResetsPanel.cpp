@@ -3,7 +3,7 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/editing/ObjectResetEditing.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 #include "gui/editors/resets/ContainerObjectResetsDialog.h"
 #include "gui/editors/resets/DoorResetsDialog.h"
 #include "gui/editors/resets/GroundObjectResetsDialog.h"

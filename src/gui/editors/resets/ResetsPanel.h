@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/Panel.h"
+#include "gui/base/Panel.h"
 
 namespace area {
 

@@ -3,8 +3,8 @@
 #include "core/editing/DoorEditing.h"
 #include "core/model/TextNumber.h"
 #include "core/model/Vocabulary.h"
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "gui/editors/rooms/DoorsGroup.h"
 
 #include "core/editing/DoorEditing.h"
-#include "gui/app/FieldText.h"
+#include "gui/base/FieldText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

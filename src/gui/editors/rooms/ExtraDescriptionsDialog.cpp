@@ -1,8 +1,8 @@
 #include "gui/editors/rooms/ExtraDescriptionsDialog.h"
 
 #include "core/tools/DescriptionFormatter.h"
-#include "gui/app/FieldText.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/FieldText.h"
+#include "gui/base/Interaction.h"
 #include "gui/editors/rooms/KeywordsDialog.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"

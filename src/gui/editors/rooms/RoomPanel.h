@@ -2,7 +2,7 @@
 
 #include "core/Session.h"
 #include "core/editing/RoomEditorState.h"
-#include "gui/app/Panel.h"
+#include "gui/base/Panel.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,5 +1,5 @@
 #include "core/model/Vocabulary.h"
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 #include "gui/editors/rooms/DoorsGroup.h"
 #include "gui/editors/rooms/RoomPanel.h"
 #include "gui/widgets/ChoiceBox.h"

@@ -1,4 +1,4 @@
-#include "gui/app/Panel.h"
+#include "gui/base/Panel.h"
 
 namespace area {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/ModelChange.h"
+#include "core/format/LoadReport.h"
 
 #include <QObject>
 #include <QString>
@@ -14,10 +15,12 @@ namespace area {
 
 struct Session;
 
-// The one funnel for changes to the session's model from the GUI. An edit runs an operation
-// under an EditRecorder; when it changed something, it becomes one step of the undo stack and
-// `changed` is emitted once. Undo, redo, the modified marker and the save question all rest
-// on this stack.
+// One open area: the session's model, the one funnel for its changes from the GUI, and its
+// undo history. An edit runs an operation under an EditRecorder; when it changed something,
+// it becomes one step of the undo stack and `changed` is emitted once. Undo, redo, the
+// modified marker and the save question all rest on this stack. Where the area is stored
+// lives beside it, in AreaFile. A document holds no global state: several can exist side
+// by side, each on a session of its own.
 class Document : public QObject {
     Q_OBJECT
 
@@ -55,6 +58,15 @@ class Document : public QObject {
     // A fresh area (New, Open): no history, nothing modified.
     void startAfresh();
 
+    // Installing an area: a whole area takes the model's place, with a fresh history, and
+    // `areaReplaced` follows. `area` was just read from a file; `report` is what the reader
+    // kept unread. Its records are sorted and its first room (if any) is selected.
+    void installArea(AreaModel&& area, LoadReport report);
+    // The same for File > New: the placeholder area, nothing selected, nothing unread.
+    void installNewArea();
+    // The text editor's export: `area` replaces the model as one undoable step `name`.
+    void replaceArea(const QString& name, AreaModel&& area, LoadReport report);
+
     // Bytes the undo history holds; the oldest steps are forgotten beyond the limit.
     std::size_t historyBytes() const;
     void setHistoryLimit(std::size_t bytes);
@@ -67,6 +79,10 @@ class Document : public QObject {
     void modifiedChanged(bool modified);
     // Undo or redo became possible or impossible, or their names changed.
     void historyChanged();
+    // Another area took the model's place (New, Open, the text editor's export): every
+    // index into the old one is void. Whoever shows records shows the new area afresh and
+    // stores nothing from forms filled from the old one.
+    void areaReplaced();
 
   private:
     friend class EditCommand;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/format/LoadReport.h"
-#include "gui/app/Interaction.h"
+#include "gui/base/Interaction.h"
 
 namespace area {
 

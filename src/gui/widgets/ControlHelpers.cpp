@@ -1,4 +1,4 @@
-#include "gui/app/ControlHelpers.h"
+#include "gui/widgets/ControlHelpers.h"
 
 #include <QMouseEvent>
 

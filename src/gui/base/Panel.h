@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/app/PanelKind.h"
-#include "gui/app/Shell.h"
+#include "gui/base/PanelKind.h"
+#include "gui/base/Shell.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "gui/app/LoadReportWarning.h"
+#include "gui/base/LoadReportWarning.h"
 
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
 
 namespace area {
 

@@ -1,7 +1,7 @@
-#include "gui/app/FieldText.h"
+#include "gui/base/FieldText.h"
 
 #include "core/editing/TextInput.h"
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
 
 namespace area {
 

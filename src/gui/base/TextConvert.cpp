@@ -1,4 +1,4 @@
-#include "gui/app/TextConvert.h"
+#include "gui/base/TextConvert.h"
 
 #include "core/model/TextCodec.h"
 

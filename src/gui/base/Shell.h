@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/PanelKind.h"
+#include "gui/base/PanelKind.h"
 
 #include <QString>
 #include <map>

@@ -1,4 +1,4 @@
-#include "gui/app/Document.h"
+#include "gui/base/Document.h"
 
 #include "core/Session.h"
 
@@ -95,6 +95,37 @@ void Document::startAfresh() {
     stack_->clear();
     stack_->setClean();
     emit historyChanged();
+}
+
+void Document::installArea(AreaModel&& area, LoadReport report) {
+    AreaModel& model = session_.model;
+    model = std::move(area);
+    model.sortByVnumText();
+    model.currentRoom = model.rooms.empty() ? -1 : 0;
+    model.currentMobile = -1;
+    model.currentObject = -1;
+    // Before anyone looks at the new area: the check lists what the reader left unread.
+    session_.loadReport = std::move(report);
+    startAfresh();
+    emit areaReplaced();
+}
+
+void Document::installNewArea() {
+    session_.model.resetToNew();
+    session_.model.currentRoom = -1;
+    session_.loadReport = {};
+    startAfresh();
+    emit areaReplaced();
+}
+
+void Document::replaceArea(const QString& name, AreaModel&& area, LoadReport report) {
+    area.currentRoom = area.rooms.empty() ? -1 : 0;
+    edit(name, [&](EditRecorder& recorder) {
+        recorder.touchModel();
+        recorder.model() = std::move(area);
+    });
+    session_.loadReport = std::move(report);
+    emit areaReplaced();
 }
 
 std::size_t Document::historyBytes() const {

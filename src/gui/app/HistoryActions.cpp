@@ -1,0 +1,48 @@
+#include "gui/app/HistoryActions.h"
+
+#include "gui/base/Document.h"
+#include "gui/base/Shell.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QUndoStack>
+
+namespace area {
+
+HistoryActions::HistoryActions(Shell& shell, QMenu* editMenu)
+    : QObject(editMenu), shell_(shell), undo_(editMenu->addAction(QStringLiteral("Undo"))),
+      redo_(editMenu->addAction(QStringLiteral("Redo"))) {
+    undo_->setObjectName(QStringLiteral("actionUndo"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undo_, &QAction::triggered, this, &HistoryActions::undo);
+    redo_->setObjectName(QStringLiteral("actionRedo"));
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redo_, &QAction::triggered, this, &HistoryActions::redo);
+    connect(&shell.document(), &Document::historyChanged, this, &HistoryActions::refresh);
+    refresh();
+}
+
+void HistoryActions::undo() {
+    // What the builder typed since the last store is the newest edit: it goes first.
+    shell_.storePendingEdits();
+    shell_.document().undo();
+}
+
+void HistoryActions::redo() {
+    shell_.storePendingEdits();
+    shell_.document().redo();
+}
+
+void HistoryActions::refresh() {
+    const Document& document = shell_.document();
+    const QUndoStack* stack = document.undoStack();
+    undo_->setEnabled(document.canUndo());
+    undo_->setText(document.canUndo() ? QStringLiteral("Undo %1").arg(stack->undoText())
+                                      : QStringLiteral("Undo"));
+    redo_->setEnabled(document.canRedo());
+    redo_->setText(document.canRedo() ? QStringLiteral("Redo %1").arg(stack->redoText())
+                                      : QStringLiteral("Redo"));
+}
+
+} // namespace area

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+
+namespace area {
+
+class Document;
+class Shell;
+
+// Edit > Undo and Edit > Redo for the shell's document: named after the step they take,
+// disabled when there is none. The panel's pending edits are stored first, so what the
+// builder typed since is the newest step.
+class HistoryActions : public QObject {
+    Q_OBJECT
+
+  public:
+    HistoryActions(Shell& shell, QMenu* editMenu);
+
+    void undo();
+    void redo();
+
+  private:
+    void refresh();
+
+    Shell& shell_;
+    QAction* undo_;
+    QAction* redo_;
+};
+
+} // namespace area

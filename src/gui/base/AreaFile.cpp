@@ -1,0 +1,121 @@
+#include "gui/base/AreaFile.h"
+
+#include "core/RecentFiles.h"
+#include "core/Session.h"
+#include "core/format/AreaReader.h"
+#include "core/format/LineEndStyle.h"
+#include "gui/base/Document.h"
+#include "gui/base/Interaction.h"
+#include "gui/base/LoadReportWarning.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+namespace area {
+
+namespace {
+const QString kErrorCaption = QStringLiteral("Error!");
+} // namespace
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString droppedAreaFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && path.endsWith(QStringLiteral(".are"), Qt::CaseInsensitive))
+            return path;
+    }
+    return {};
+}
+
+AreaFile::AreaFile(Document& document, Interaction& interaction, QObject* parent)
+    : QObject(parent), document_(document), interaction_(interaction) {}
+
+bool AreaFile::open(const QString& path) {
+    // Read into a fresh area so that a file that cannot be read leaves the current one alone.
+    AreaModel area;
+    LoadResult result = openAreaFile(localPath(path), area);
+    if (!result.ok) {
+        interaction_.message(QStringLiteral("Could not open %1:\n%2")
+                                 .arg(shownPath(path), QString::fromStdString(result.error)),
+                             kErrorCaption);
+        return false;
+    }
+    setPath(path, lineEndsOfFile(localPath(path)));
+    document_.installArea(std::move(area), result.report);
+    warnAboutLoadReport(interaction_, result.report);
+    return true;
+}
+
+void AreaFile::startNew() {
+    setPath({}, LineEnds::Dos);
+    document_.installNewArea();
+}
+
+bool AreaFile::nothingToSave() {
+    if (!document_.session().model.rooms.empty())
+        return false;
+    interaction_.message(QStringLiteral("Nothing to save - please create a room first!"),
+                         kErrorCaption);
+    return true;
+}
+
+bool AreaFile::save() {
+    if (path_.isEmpty())
+        return saveAs(LineEnds::Dos);
+    if (nothingToSave())
+        return false;
+    emit storeRequested();
+    return writeTo(path_, lineEnds_);
+}
+
+bool AreaFile::saveAs(LineEnds lineEnds) {
+    if (nothingToSave())
+        return false;
+    emit storeRequested();
+    QString caption = lineEnds == LineEnds::Dos ? QStringLiteral("Save as (Dos style)")
+                                                : QStringLiteral("Save as (Unix style)");
+    QString path = interaction_.saveFileName(caption, path_);
+    if (path.isEmpty())
+        return false;
+    return writeTo(path, lineEnds);
+}
+
+bool AreaFile::writeTo(const QString& path, LineEnds lineEnds) {
+    SaveResult result = saveAreaFile(document_.session().model, localPath(path), lineEnds);
+    if (!result.ok) {
+        // The reason from the writer may name the file itself; the message names it once.
+        QString reason = QString::fromStdString(result.error);
+        const QString native = QString::fromStdString(localPath(path));
+        const QString named = QStringLiteral("Cannot save \"%1\": ").arg(native);
+        if (reason.startsWith(named))
+            reason = reason.mid(named.size());
+        interaction_.message(QStringLiteral("Could not save %1:\n%2").arg(shownPath(path), reason),
+                             kErrorCaption);
+        return false;
+    }
+    setPath(path, lineEnds);
+    document_.markSaved();
+    emit saved();
+    return true;
+}
+
+void AreaFile::setPath(const QString& path, LineEnds lineEnds) {
+    path_ = path;
+    lineEnds_ = lineEnds;
+    if (!path.isEmpty())
+        rememberRecentFile(document_.session().settings, localPath(path));
+    emit pathChanged(path_);
+}
+
+} // namespace area

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/format/AreaWriter.h"
+
+#include <QObject>
+#include <QString>
+
+class QMimeData;
+
+namespace area {
+
+class Document;
+class Interaction;
+
+// Where one open area is stored: the file's path (empty for a new area) and the line ends
+// File > Save writes. Opening, New, Save and Save as go through here; a file read or a new
+// area is installed in the document, which announces it with `areaReplaced`. One per
+// document, so several areas can be open side by side.
+class AreaFile : public QObject {
+    Q_OBJECT
+
+  public:
+    AreaFile(Document& document, Interaction& interaction, QObject* parent = nullptr);
+
+    Document& document() const { return document_; }
+    // The file last opened or saved, empty for a new area.
+    const QString& path() const { return path_; }
+    // The line ends File > Save writes: those the file was read in or last saved with.
+    LineEnds lineEnds() const { return lineEnds_; }
+
+    // Reads `path` into a fresh area and installs it. When the file cannot be read, says why
+    // and keeps the current area. Warns about anything the reader had to keep unread.
+    bool open(const QString& path);
+    // File > New: the placeholder area, without a file.
+    void startNew();
+    // File > Save: the current file in its own line ends; a new area goes through Save as
+    // (Dos style). True when the file was written.
+    bool save();
+    // Save as (Dos style) and Save as (Unix style): asks for the path. True when written.
+    bool saveAs(LineEnds lineEnds);
+
+  signals:
+    // Before the area is weighed for saving or written: the host stores its forms' pending
+    // edits in the model, so that they are part of what is written.
+    void storeRequested();
+    // The path or line ends changed (open, new, save as).
+    void pathChanged(const QString& path);
+    // The area was written; the model now matches the file.
+    void saved();
+
+  private:
+    bool nothingToSave();
+    bool writeTo(const QString& path, LineEnds lineEnds);
+    void setPath(const QString& path, LineEnds lineEnds);
+
+    Document& document_;
+    Interaction& interaction_;
+    QString path_;
+    LineEnds lineEnds_ = LineEnds::Dos;
+};
+
+// A path as the builder reads it (native separators).
+QString shownPath(const QString& path);
+// A path as the file system takes it.
+std::string localPath(const QString& path);
+// The first local .are file among dragged URLs, or an empty text.
+QString droppedAreaFile(const QMimeData* data);
+
+} // namespace area
