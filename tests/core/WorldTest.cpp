@@ -287,6 +287,11 @@ TEST(RealWorldCheck, MidgaardHasNoFindingAboutARecordThatExistsElsewhere) {
         if (world.areas[a].fileName == "midgaard.are")
             midgaard = a;
     ASSERT_LT(midgaard, world.areas.size());
+    // Its mobiles are of another layout, kept unread: the index still knows them by #vnum.
+    const std::span<const VnumPlace> guard = world.mobiles.find(3011);
+    ASSERT_EQ(guard.size(), 1u);
+    EXPECT_EQ(guard[0].area, midgaard);
+    EXPECT_TRUE(guard[0].kept);
     for (const WorldFinding& wf : findings) {
         if (wf.area != midgaard)
             continue;
