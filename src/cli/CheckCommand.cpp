@@ -64,13 +64,11 @@ void runWorldCheck(const CheckOptions& options) {
 
 void runCheck(const CheckOptions& options) {
     if (!options.world.empty()) {
-        if (!options.input.empty())
-            failCommand("check takes a FILE or --world, not both");
         runWorldCheck(options);
         return;
     }
-    if (options.input.empty())
-        failCommand("check needs a FILE, or --world with a folder or an area list");
+    if (options.input.empty()) // a usage error, as a missing argument is
+        throw CLI::RequiredError("check needs a FILE, or --world with a folder or an area list");
     LoadedArea loaded = loadAreaAndText(options.input);
     const std::vector<UnreadEntry> unread = unreadEntries(loaded.report);
     const std::vector<Finding> findings = checkArea({loaded.model, loaded.text, unread});
@@ -102,10 +100,12 @@ void addCheckCommand(CLI::App& app) {
     CLI::App* cmd = app.add_subcommand(
         "check", "Find what is broken in an area: one finding per line, or JSON. Exits with 1 "
                  "when there is an error.");
-    cmd->add_option("FILE", options->input, "Area file to check, - for standard input");
+    CLI::Option* file =
+        cmd->add_option("FILE", options->input, "Area file to check, - for standard input");
     cmd->add_option("--world", options->world,
                     "Check every area of a world (a folder of area files, or an area list) with "
-                    "the others in view");
+                    "the others in view")
+        ->excludes(file);
     cmd->add_flag("--json", options->json, "Print the findings as a JSON array");
     cmd->add_option("--severity", options->severity,
                     "Show findings of this severity and worse: error, warning or note (default)")

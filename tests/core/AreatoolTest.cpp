@@ -160,7 +160,7 @@ TEST_F(Areatool, HelpAndVersion) {
 TEST_F(Areatool, UsageErrorsExitTwo) {
     for (const char* args : {"", "frobnicate x.are", "normalize", "dump", "stats a.are b.are",
                              "normalize x.are --no-such-option", "normalize x.are -o", "check",
-                             "check x.are --severity fatal"}) {
+                             "check x.are --world .", "check x.are --severity fatal"}) {
         ToolRun r = run(args);
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.err;
         EXPECT_FALSE(r.err.empty()) << args;
@@ -525,5 +525,5 @@ TEST_F(Areatool, RefsAndWorldCheckSeeEveryArea) {
     EXPECT_NE(listed.err.find("lost.are"), std::string::npos) << listed.err;
     EXPECT_EQ(run("check " + quoted(path("world") / "a.are") + " --world " + quoted(path("world")))
                   .exitCode,
-              1);
+              2); // one or the other
 }
