@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SAMPLE ?= examples/sample.are
 
-.PHONY: all deps configure build run test bench fuzz format clean
+.PHONY: all deps configure build run test package package-check bench fuzz format clean
 
 all: build
 
@@ -28,6 +28,15 @@ run: deps build
 
 test: deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, from the same build folder as `make test`; package-check validates it
+# and installs it into a temporary root (packaging/check-package.sh).
+PACKAGE_GLOB = valmyr-areabuilder_*.deb
+package: deps build
+	cd $(BUILD) && rm -f $(PACKAGE_GLOB) && cpack -G DEB
+
+package-check: package
+	./packaging/check-package.sh $(BUILD)/$(PACKAGE_GLOB)
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DAREABUILDER_GUI=OFF

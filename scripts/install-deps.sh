@@ -10,6 +10,8 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   xvfb xauth fonts-liberation
   libgl1-mesa-dri # software OpenGL: the map tests draw on xvfb with it
+  # make package and its checks: dpkg-shlibdeps, the validators, lintian
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #pragma once
 
 // Where the real area files of related games are: AREABUILDER_REAL_AREAS when set, else a
-// shared/real-areas folder beside the checkout or above one of its parents. Empty when there is none; tests
-// that need them skip then.
+// shared/real-areas folder beside the checkout or above one of its parents. Empty when there is
+// none; tests that need them skip then.
 
 #include <cstdlib>
 #include <filesystem>

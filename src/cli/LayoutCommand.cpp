@@ -1,9 +1,11 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "core/map/MapLayout.h"
+#include "core/map/MapLayoutStats.h"
 #include "core/model/TextCodec.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +23,8 @@ const char* routeName(ExitRoute route) {
     switch (route) {
     case ExitRoute::Straight:
         return "straight";
+    case ExitRoute::Long:
+        return "long";
     case ExitRoute::Bent:
         return "bent";
     case ExitRoute::OutOfArea:
@@ -37,6 +41,23 @@ std::string layoutText(const AreaModel& model, const MapLayout& layout) {
                std::to_string(p.z) + '\n';
     }
     return out;
+}
+
+nlohmann::ordered_json statsJson(const MapLayoutStats& stats) {
+    return {{"rooms", stats.rooms},          {"inAreaExits", stats.inAreaExits},
+            {"unitSteps", stats.unitSteps},  {"longLines", stats.longLines},
+            {"bentLines", stats.bentLines},  {"sharedCells", stats.sharedCells},
+            {"unitShare", stats.unitShare()}};
+}
+
+std::string statsText(const MapLayoutStats& stats) {
+    char share[32];
+    std::snprintf(share, sizeof share, "%.1f%%", stats.unitShare() * 100);
+    return "rooms " + std::to_string(stats.rooms) + "\nin-area exits " +
+           std::to_string(stats.inAreaExits) + "\nunit steps " + std::to_string(stats.unitSteps) +
+           " (" + share + ")\nlong straight lines " + std::to_string(stats.longLines) +
+           "\nbent lines " + std::to_string(stats.bentLines) + "\nshared cells " +
+           std::to_string(stats.sharedCells) + "\n";
 }
 
 nlohmann::ordered_json layoutJson(const AreaModel& model, const MapLayout& layout) {
@@ -64,6 +85,7 @@ nlohmann::ordered_json layoutJson(const AreaModel& model, const MapLayout& layou
     json["parts"] = layout.partCount;
     json["rooms"] = std::move(rooms);
     json["exits"] = std::move(exits);
+    json["stats"] = statsJson(layoutStats(layout));
     return json;
 }
 
@@ -72,15 +94,25 @@ nlohmann::ordered_json layoutJson(const AreaModel& model, const MapLayout& layou
 void addLayoutCommand(CLI::App& app) {
     auto input = std::make_shared<std::string>();
     auto json = std::make_shared<bool>(false);
+    auto stats = std::make_shared<bool>(false);
     CLI::App* cmd = app.add_subcommand(
-        "layout", "Print the map's grid place of every room: vnum x y z, one room a line.");
+        "layout", "Print the map's grid place of every room: vnum x y z, one room a line; "
+                  "--stats: how many exits are drawn as unit steps.");
     cmd->add_option("FILE", *input, "Area file to read, - for standard input")->required();
-    cmd->add_flag("--json", *json, "Print rooms, parts and exit routes as JSON");
-    cmd->callback([input, json] {
+    cmd->add_flag("--json", *json, "Print rooms, parts, exit routes and figures as JSON");
+    cmd->add_flag("--stats", *stats,
+                  "Print only the figures: rooms, exits inside the area, unit steps, long "
+                  "straight and bent lines, shared cells");
+    cmd->callback([input, json, stats] {
         AreaModel model = loadArea(*input);
         MapLayout layout = layoutArea(model);
-        writeOutput(kStdStream,
-                    *json ? layoutJson(model, layout).dump(2) + "\n" : layoutText(model, layout));
+        std::string out;
+        if (*stats)
+            out = *json ? statsJson(layoutStats(layout)).dump(2) + "\n"
+                        : statsText(layoutStats(layout));
+        else
+            out = *json ? layoutJson(model, layout).dump(2) + "\n" : layoutText(model, layout);
+        writeOutput(kStdStream, out);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/powertoys/VnumShift.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 #include <memory>
 
 namespace area::cli {
@@ -24,9 +25,15 @@ void runShift(const ShiftOptions& options) {
     if (isEmptyArea(model))
         failCommand((options.input == kStdStream ? std::string("standard input") : options.input) +
                     ": nothing could be read from it, so nothing is shifted");
+    const std::string leftAlone = vnumShiftLeftAloneText(vnumShiftLeftAlone(model));
     const VnumShiftResult result = shiftVnums(model, options.amount);
     if (result.status != VnumShiftStatus::Shifted)
         failCommand(vnumShiftRefusal(result));
+    // Said even with -q: the shifted file differs from what was asked for.
+    if (options.amount != 0 && !leftAlone.empty())
+        std::cerr << "areatool: "
+                  << (options.input == kStdStream ? std::string("standard input") : options.input)
+                  << ": " << leftAlone << std::endl;
     writeOutput(options.output,
                 writeArea(model, options.unixLineEnds ? LineEnds::Unix : LineEnds::Dos));
 }

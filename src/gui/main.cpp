@@ -6,12 +6,16 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("areabuilder"));
     QApplication::setApplicationDisplayName(area::kProgramName);
     QApplication::setApplicationVersion(area::kProgramVersion);
+    // The desktop entry the package installs, so the desktop matches windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("valmyr-areabuilder"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/valmyr-areabuilder-256.png")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

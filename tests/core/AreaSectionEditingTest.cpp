@@ -110,12 +110,12 @@ TEST(HelpEditing, LevelCheckAddsAndSortsStablyOnlyAfterAnAddition) {
         EXPECT_EQ(helps[0].keywords, "b"); // no addition: the file's order stays
     }
     HelpsEditor editor(helps);
-    EXPECT_EQ(editor.add("05").result, HelpAddResult::Exists);
-    EXPECT_EQ(editor.add("").result, HelpAddResult::NoLevel);
-    EXPECT_EQ(editor.add("x1").result, HelpAddResult::NoLevel);
+    EXPECT_EQ(editor.add("05", {}).result, HelpAddResult::Exists);
+    EXPECT_EQ(editor.add("", {}).result, HelpAddResult::NoLevel);
+    EXPECT_EQ(editor.add("x1", {}).result, HelpAddResult::NoLevel);
     for (const char* level : {"10", "2", "-1"})
-        EXPECT_EQ(editor.add(level).result, HelpAddResult::Added) << level;
-    EXPECT_EQ(editor.add("2").result, HelpAddResult::Exists);
+        EXPECT_EQ(editor.add(level, {}).result, HelpAddResult::Added) << level;
+    EXPECT_EQ(editor.add("2", {}).result, HelpAddResult::Exists);
     editor.finish(nullptr);
     std::vector<std::string> order;
     for (const HelpEntry& h : helps)
@@ -141,6 +141,45 @@ TEST(HelpEditing, SelectionAndOkStoreTheFieldsCancelDoesNot) {
     EXPECT_TRUE(editor.remove());
     EXPECT_FALSE(editor.remove());
     EXPECT_EQ(helps.size(), 1u);
+}
+
+// "Add" stores the typing of the entry on show before it adds, as picking another does.
+TEST(HelpEditing, AddKeepsTheTypingOfTheEntryOnShow) {
+    std::vector<HelpEntry> helps = {{"1", 1, "one", "One."}};
+    HelpsEditor editor(helps);
+    ASSERT_TRUE(editor.select(0, {}));
+    const HelpAddOutcome added = editor.add("7", {"uno", "Uno."});
+    ASSERT_EQ(added.result, HelpAddResult::Added);
+    EXPECT_EQ(editor.selected(), 0);
+    EXPECT_EQ(helps[0].keywords, "uno");
+    EXPECT_EQ(helps[0].text, "Uno.");
+    EXPECT_EQ(helps[1].level, "7");
+}
+
+// Keywords starting with `$` would end the helps section in the game: typing them is
+// refused wherever the dialog stores, and nothing changes; keywords a file holds stay.
+TEST(HelpEditing, KeywordsStartingWithDollarAreRefused) {
+    for (const char* keywords : {"$LAMP", " $lamp", "\t$"})
+        EXPECT_TRUE(helpKeywordsRefused(keywords)) << keywords;
+    for (const char* keywords : {"LAMP $", "'$ sign'", "", "  "})
+        EXPECT_FALSE(helpKeywordsRefused(keywords)) << keywords;
+
+    std::vector<HelpEntry> helps = {{"1", 1, "one", "One."}, {"2", 2, "$kept", "Two."}};
+    HelpsEditor editor(helps);
+    ASSERT_TRUE(editor.select(0, {}));
+    const HelpDetails refused{"$LAMP", "Lamp."};
+    EXPECT_FALSE(editor.select(1, refused));
+    EXPECT_EQ(editor.selected(), 0);
+    EXPECT_EQ(editor.add("5", refused).result, HelpAddResult::BadKeywords);
+    EXPECT_EQ(helps.size(), 2u);
+    EXPECT_FALSE(editor.finish(&refused));
+    EXPECT_EQ(editor.selected(), 0);
+    EXPECT_EQ(helps[0].keywords, "one");
+    EXPECT_EQ(helps[0].text, "One.");
+    ASSERT_TRUE(editor.select(1, {"lamp", "One."}));
+    EXPECT_TRUE(editor.select(1, {"$kept", "Two, edited."})); // as the file holds it
+    EXPECT_EQ(helps[1].text, "Two, edited.");
+    EXPECT_TRUE(editor.finish(nullptr));
 }
 
 TEST(ShopEditing, TradedTypesFromTheListSelection) {

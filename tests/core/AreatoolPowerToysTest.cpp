@@ -145,6 +145,23 @@ TEST_F(AreatoolPowerToys, ShiftMovesTheAreaAndKeepsOutsideExits) {
     EXPECT_NE(readFile(path("down.are")).find("#2900\r\n"), std::string::npos);
 }
 
+// What the reader kept unread keeps its vnums: the shift says how much stays, even with -q.
+TEST_F(AreatoolPowerToys, ShiftSaysWhatStaysUnshifted) {
+    ToolRun r = run("shift keep.are 100");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("stay"), std::string::npos) << r.err;
+
+    // Another game's #AREA section: its lines, the vnum range among them, are kept unread.
+    std::string other = kArea;
+    other.replace(0, other.find('\n') + 1, "#AREA\nother.are~\nOther~\n3000 3099\n");
+    std::ofstream(path("other.are"), std::ios::binary) << other;
+    r = run("-q shift other.are 100");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("other.are: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" the reader kept unread stay where they are"), std::string::npos)
+        << r.err;
+}
+
 TEST_F(AreatoolPowerToys, RefusalsAndUnwritableOutputsFailNamingTheReason) {
     const struct {
         std::string args;

@@ -148,7 +148,7 @@ const char* const kArea = "#AREA {1 50} Tester  Test Area~\n"
 TEST_F(Areatool, HelpAndVersion) {
     ToolRun version = run("--version");
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_NE(version.out.find("0.84"), std::string::npos) << version.out;
+    EXPECT_NE(version.out.find(AREABUILDER_VERSION), std::string::npos) << version.out;
 
     ToolRun help = run("--help");
     EXPECT_EQ(help.exitCode, 0);

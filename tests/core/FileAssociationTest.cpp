@@ -70,6 +70,43 @@ TEST(FileAssociationText, XdgFoldersFollowTheVariablesWithDefaultsUnderHome) {
     }
 }
 
+TEST(FileAssociationText, SystemDataFoldersFollowXdgDataDirs) {
+    const std::vector<fs::path> defaults = {"/usr/local/share", "/usr/share"};
+    const struct {
+        std::optional<std::string> value;
+        std::vector<fs::path> folders;
+    } cases[] = {
+        {std::nullopt, defaults},
+        {"", defaults},
+        {"/opt/share:relative:/usr/share:", {"/opt/share", "/usr/share"}},
+        {"relative:only", defaults}, // nothing usable: as if unset
+    };
+    for (const auto& c : cases) {
+        const auto folders = systemDataFolders([&](const char* name) -> std::optional<std::string> {
+            return std::string_view(name) == "XDG_DATA_DIRS" ? c.value : std::nullopt;
+        });
+        EXPECT_EQ(folders, c.folders) << c.value.value_or("(unset)");
+    }
+}
+
+// The package installs the same MIME type under the same names as "Associate" writes, so
+// the program recognises it and the two never disagree about the type.
+TEST(FileAssociationText, PackagedFilesMatchTheProgramsOwn) {
+    const fs::path packaging = fs::path(AREABUILDER_SOURCE_DIR) / "packaging";
+    std::ifstream mime(packaging / kAreaMimePackageName, std::ios::binary);
+    ASSERT_TRUE(mime) << "packaging holds no " << kAreaMimePackageName;
+    std::ostringstream mimeText;
+    mimeText << mime.rdbuf();
+    EXPECT_EQ(mimeText.str(), areaMimePackage());
+
+    std::ifstream desktop(packaging / kAreaDesktopId, std::ios::binary);
+    ASSERT_TRUE(desktop) << "packaging holds no " << kAreaDesktopId;
+    std::ostringstream desktopText;
+    desktopText << desktop.rdbuf();
+    EXPECT_NE(desktopText.str().find("\nMimeType=" + std::string(kAreaMimeType) + ";\n"),
+              std::string::npos);
+}
+
 // ---- mimeapps.list ----------------------------------------------------------------------
 
 constexpr std::string_view kType = "application/x-valmyr-area";
@@ -265,6 +302,41 @@ TEST_F(FileAssociationTree, FailuresAreReportedByPath) {
         associateAreaFiles(folders_, program_, tools(ToolRun::Failed));
     EXPECT_EQ(toolFailed.status, AssociationStatus::Failed);
     EXPECT_NE(toolFailed.problems.front().find("update-mime-database"), std::string::npos);
+}
+
+TEST_F(FileAssociationTree, SystemRegistrationNeedsBothFiles) {
+    const fs::path local = root_ / "local", system = root_ / "system";
+    EXPECT_FALSE(findSystemRegistration({local, system}));
+    write(system / "applications/valmyr-areabuilder.desktop", "[Desktop Entry]\n");
+    EXPECT_FALSE(findSystemRegistration({local, system}));
+    write(local / "mime/packages/valmyr-areabuilder.xml", areaMimePackage());
+    write(system / "mime/packages/valmyr-areabuilder.xml", areaMimePackage());
+    const auto found = findSystemRegistration({local, system});
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->desktopEntry, system / "applications/valmyr-areabuilder.desktop");
+    EXPECT_EQ(found->mimePackage, local / "mime/packages/valmyr-areabuilder.xml"); // first wins
+}
+
+TEST_F(FileAssociationTree, WithTheSystemsRegistrationOnlyTheDefaultIsSet) {
+    const std::string defaultLine =
+        "[Default Applications]\napplication/x-valmyr-area=valmyr-areabuilder.desktop;\n";
+    const AssociationOutcome fresh = associateWithSystemRegistration(folders_, tools(ToolRun::Ran));
+    EXPECT_EQ(fresh.status, AssociationStatus::BySystem);
+    EXPECT_EQ(files(), (std::map<std::string, std::string>{{"config/mimeapps.list", defaultLine}}));
+    EXPECT_TRUE(runs_.empty());
+
+    // Copies of an association made before the package was installed would hide the
+    // system's entry: they go, and the databases are told.
+    associateAreaFiles(folders_, program_, tools());
+    runs_.clear();
+    const AssociationOutcome cleaned =
+        associateWithSystemRegistration(folders_, tools(ToolRun::Ran));
+    EXPECT_EQ(cleaned.status, AssociationStatus::BySystem);
+    EXPECT_EQ(cleaned.changedFiles.size(), 2u);
+    EXPECT_EQ(files(), (std::map<std::string, std::string>{{"config/mimeapps.list", defaultLine}}));
+    EXPECT_EQ(runs_.size(), 2u);
+
+    EXPECT_EQ(associateWithSystemRegistration({}, tools()).status, AssociationStatus::Failed);
 }
 
 TEST_F(FileAssociationTree, UnknownProgramOrHomeWritesNothing) {

@@ -46,6 +46,30 @@ TEST(FlagCodec, BitHelpers) {
     EXPECT_EQ(bitValue(27), 134217728.0);
 }
 
+// A bit test truncates toward zero and looks at the low 32 bits in two's complement, as the
+// game's integer conversion does: a negative number is not "no flags".
+TEST(FlagCodec, BitTestsOfNegativeAndLargeNumbers) {
+    struct Case {
+        double value;
+        int bit;
+        bool set;
+    };
+    const Case cases[] = {
+        {-1, 0, true},
+        {-1, 31, true},
+        {-1.9, 5, true},
+        {-2, 0, false},
+        {-2, 1, true},
+        {-0.5, 0, false},
+        {-2147483648.0, 31, true},
+        {-2147483648.0, 0, false},
+        {4294967296.0 + 4, 2, true},
+        {4294967296.0 + 4, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hasBit(c.value, c.bit), c.set) << c.value << " bit " << c.bit;
+}
+
 TEST(TextNumber, LeadingInteger) {
     EXPECT_EQ(leadingInt("+0350"), 350);
     EXPECT_EQ(leadingInt("-12abc"), -12);

@@ -3,6 +3,8 @@
 #include "core/map/MapCamera.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace area {
 namespace {
@@ -84,6 +86,72 @@ TEST(MapCamera, DraggingTurnsATenthOfADegreePerPixelEvenWhenSlow) {
     for (int i = 0; i < 10; ++i)
         applyDrag(slow, 1, 0); // a slow drag reports one pixel at a time
     EXPECT_NEAR(slow.rotY, 1, 1e-5);
+}
+
+TEST(MapCamera, FlyingAndZoomingGrowWithTheDistanceButStayGentleClose) {
+    const struct {
+        float distance;
+        float fly;  // times the close-range speed
+        float zoom; // times one unit a notch
+    } cases[] = {
+        {0, 1, 1},
+        {12, 1, 1}, // a small area, seen whole
+        {kGentleDistance, 1, 1},
+        {-15, 1, 1},        // flown past what it looked at
+        {80, 8, 4},         // four times as far: eight times as fast
+        {1700, 783.6f, 85}, // a 10,000-room strip, seen whole
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(flyScale(c.distance), c.fly, c.fly * 1e-3) << c.distance;
+        EXPECT_NEAR(zoomScale(c.distance), c.zoom, c.zoom * 1e-3) << c.distance;
+        HeldKeys keys;
+        keys.press(MapKey::W);
+        keys.press(MapKey::Right);
+        MapCamera camera;
+        advanceCamera(camera, keys, 0.5, c.distance);
+        EXPECT_NEAR(camera.z, kMoveSpeed * 0.5f * c.fly, c.fly * 1e-3) << c.distance;
+        EXPECT_FLOAT_EQ(camera.rotY, kTurnSpeed * 0.5f) << "turning does not scale";
+        MapCamera wheeled;
+        applyWheel(wheeled, -kWheelNotch, c.distance);
+        EXPECT_NEAR(wheeled.z, -c.zoom, c.zoom * 1e-3) << c.distance;
+    }
+    // Crossing a 10,000-room strip from its middle takes seconds, not minutes.
+    EXPECT_LT(850 / (kMoveSpeed * flyScale(1700)), 3.0f);
+}
+
+TEST(MapCamera, TheStartViewIsTiltedAndOtherwiseStraight) {
+    const MapCamera start = startCamera();
+    EXPECT_FLOAT_EQ(start.rotX, kStartTilt);
+    EXPECT_LT(start.rotX, -30); // looking north and well down, not flat along the ground
+    EXPECT_GT(start.rotX, -80); // nor straight down, where levels cover each other
+    EXPECT_FLOAT_EQ(start.rotY, 0);
+    EXPECT_FLOAT_EQ(start.x + start.y + start.z, 0);
+}
+
+TEST(MapCamera, PageUpAndDownStepThroughTheLevelsAndBackToAll) {
+    const struct {
+        std::vector<int> steps;
+        int start;
+        std::optional<int> level;
+    } cases[] = {
+        {{}, 0, std::nullopt},
+        {{1}, 0, 0}, // the first press shows the start level alone
+        {{-1}, 0, 0},
+        {{1, 1}, 0, 1},
+        {{1, 1, 1}, 0, 2},
+        {{1, 1, 1, 1}, 0, std::nullopt}, // past the top: every level again
+        {{-1, -1}, 0, -1},
+        {{-1, -1, -1}, 0, std::nullopt}, // past the bottom
+        {{1, -1}, 2, 1},
+        {{1}, 7, 2},                // a start outside the levels is held to them
+        {{1, 1, 1, 1, 1, 1}, 0, 1}, // round again
+    };
+    for (const auto& c : cases) {
+        MapDisplay display;
+        for (int step : c.steps)
+            stepLevel(display, step, -1, 2, c.start);
+        EXPECT_EQ(display.level, c.level) << c.steps.size() << " steps from " << c.start;
+    }
 }
 
 TEST(MapCamera, LabelAndStubSwitches) {

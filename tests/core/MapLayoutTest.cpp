@@ -5,10 +5,12 @@
 
 #include "../RealAreasFolder.h"
 #include "core/format/AreaReader.h"
+#include "core/map/MapLayoutStats.h"
 #include "core/map/MapPicking.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -75,8 +77,9 @@ TEST(MapLayout, ARingOfTwoWayExitsClosesOnTheGrid) {
         EXPECT_FALSE(room.displaced);
 }
 
-TEST(MapLayout, ALaterRoomWantingATakenCellMovesToTheNearestFreeOne) {
-    // 2 east to 4 and 3 north to 5 both point at (1, 1); 4 is reached first.
+TEST(MapLayout, ARoomWhoseCellIsTakenStandsWhereMostOfItsExitsAreUnitSteps) {
+    // 2 east to 4 and 3 north to 5 both point at (1, 1); 4 takes it (two-way exits first), and
+    // 5, whose own exit leads south to 4, stands north of 4: 3's exit to it is a long line.
     AreaBuilder a;
     a.room("1", {{N, "2"}, {E, "3"}})
         .room("2", {{S, "1"}, {E, "4"}})
@@ -85,28 +88,46 @@ TEST(MapLayout, ALaterRoomWantingATakenCellMovesToTheNearestFreeOne) {
         .room("5", {{S, "4"}});
     MapLayout layout = layoutArea(a.model);
     EXPECT_EQ(placeOf(a.model, layout, "4"), (GridPoint{1, 1, 0}));
-    const GridPoint five = placeOf(a.model, layout, "5");
-    EXPECT_EQ(five, (GridPoint{2, 1, 0})); // one cell off, on the same level
-    EXPECT_TRUE(layout.rooms[4].displaced);
-    EXPECT_FALSE(layout.rooms[3].displaced);
+    EXPECT_EQ(placeOf(a.model, layout, "5"), (GridPoint{1, 2, 0}));
     expectCellsDistinct(layout);
+    for (const MapRoom& room : layout.rooms)
+        EXPECT_FALSE(room.displaced);
 
-    // The exit to the moved room leaves north, crosses and enters it from the south side.
     const MapExit& toFive = exitOf(a.model, layout, "3", N);
-    EXPECT_EQ(toFive.route, ExitRoute::Bent);
+    EXPECT_EQ(toFive.route, ExitRoute::Long);
     EXPECT_TRUE(toFive.oneWay); // 5 leads south to 4, not back to 3
-    auto route = exitRoute(layout, toFive);
+    const MapExit& fiveBack = exitOf(a.model, layout, "5", S);
+    EXPECT_EQ(fiveBack.route, ExitRoute::Straight);
+    EXPECT_TRUE(fiveBack.oneWay);
+    EXPECT_FALSE(exitOf(a.model, layout, "2", E).oneWay);
+
+    // A bent exit leaves north, crosses and enters its target from the south side.
+    layout.rooms[4].place = {2, 1, 0};
+    MapExit bent = toFive;
+    bent.route = ExitRoute::Bent;
+    auto route = exitRoute(layout, bent);
     ASSERT_EQ(route.size(), 4u);
     EXPECT_FLOAT_EQ(route[1].y, 0.5f);
     EXPECT_FLOAT_EQ(route[2].x, 2.0f);
     EXPECT_FLOAT_EQ(route[2].y, 0.5f);
     EXPECT_FLOAT_EQ(route[3].x, 2.0f);
     EXPECT_FLOAT_EQ(route[3].y, 1.0f);
+}
 
-    const MapExit& fiveBack = exitOf(a.model, layout, "5", S);
-    EXPECT_EQ(fiveBack.route, ExitRoute::Bent);
-    EXPECT_TRUE(fiveBack.oneWay);
-    EXPECT_FALSE(exitOf(a.model, layout, "2", E).oneWay);
+TEST(MapLayout, ARoomStandingWhereAStreetRunsMakesWayForIt) {
+    // A shop north of 1 stands where the street 11-12 wants to run (11 leads south to 1 too):
+    // the street's three exits there win over the shop's two, and the shop is drawn bent.
+    AreaBuilder a;
+    a.room("1", {{N, "shop"}, {E, "2"}})
+        .room("2", {{W, "1"}, {N, "12"}})
+        .room("11", {{E, "12"}, {S, "1"}})
+        .room("12", {{W, "11"}, {S, "2"}})
+        .room("shop", {{S, "1"}});
+    MapLayout layout = layoutArea(a.model);
+    expectCellsDistinct(layout);
+    EXPECT_EQ(placeOf(a.model, layout, "11"), (GridPoint{0, 1, 0}));
+    EXPECT_EQ(placeOf(a.model, layout, "12"), (GridPoint{1, 1, 0}));
+    EXPECT_EQ(exitOf(a.model, layout, "shop", S).route, ExitRoute::Bent);
 }
 
 TEST(MapLayout, DisconnectedPartsStandSideBySide) {
@@ -168,7 +189,10 @@ TEST(MapLayout, EveryRoomOfTheSampleAreaHasACellOfItsOwn) {
     expectCellsDistinct(layout);
 }
 
-TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwn) {
+// Over the real areas: every room has a cell of its own, and most exits are unit steps in
+// their own direction, on average per file and on a town laid out as a grid. The floors are
+// what the layout reaches today; a change that lowers them makes the maps harder to read.
+TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwnAndMostExitsAreUnitSteps) {
     namespace fs = std::filesystem;
     const fs::path folder = testing::realAreasFolder();
     std::error_code error;
@@ -176,6 +200,9 @@ TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwn) {
         GTEST_SKIP() << folder << " is not present";
     std::size_t exits = 0;
     std::size_t straight = 0;
+    double shareSum = 0;
+    int files = 0;
+    std::optional<double> grid;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".are")
             continue;
@@ -186,13 +213,83 @@ TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwn) {
         MapLayout layout = layoutArea(model);
         ASSERT_EQ(layout.rooms.size(), model.rooms.size());
         expectCellsDistinct(layout);
-        for (const MapExit& exit : layout.exits) {
-            ++exits;
-            straight += exit.route == ExitRoute::Straight;
+        const MapLayoutStats stats = layoutStats(layout);
+        EXPECT_EQ(stats.sharedCells, 0u);
+        EXPECT_EQ(stats.unitSteps + stats.longLines + stats.bentLines, stats.inAreaExits);
+        exits += stats.inAreaExits;
+        straight += stats.unitSteps;
+        if (stats.inAreaExits > 0) {
+            shareSum += stats.unitShare();
+            ++files;
         }
+        if (entry.path().parent_path().filename() == "rom24" &&
+            entry.path().filename() == "midgaard.are")
+            grid = stats.unitShare();
     }
-    // Real areas are mostly drawn on a grid: most exits land on the next cell.
-    EXPECT_GT(straight * 10, exits * 7) << straight << " of " << exits;
+    ASSERT_GT(files, 0);
+    EXPECT_GT(straight * 10, exits * 9) << straight << " of " << exits;
+    EXPECT_GE(shareSum / files, 0.945) << "average over " << files << " files";
+    if (grid) {
+        EXPECT_GE(*grid, 0.875) << "rom24 midgaard";
+    }
+}
+
+TEST(MapLayout, FiguresCountUnitStepsLongAndBentLinesAndSharedCells) {
+    AreaBuilder a;
+    a.room("1", {{E, "2"}, {N, "1"}, {W, "9999"}}).room("2", {{W, "1"}, {N, "3"}}).room("3");
+    MapLayout layout = layoutArea(a.model);
+    // Placed by hand: 2 two cells east of 1, 3 in the cell of 2.
+    layout.rooms[0].place = {0, 0, 0};
+    layout.rooms[1].place = {2, 0, 0};
+    layout.rooms[2].place = {2, 0, 0};
+    const MapLayoutStats stats = layoutStats(layout);
+    EXPECT_EQ(stats.rooms, 3u);
+    EXPECT_EQ(stats.inAreaExits, 4u); // the exit leaving the area is not counted
+    EXPECT_EQ(stats.unitSteps, 0u);
+    EXPECT_EQ(stats.longLines, 2u); // 1 east to 2 and back west
+    EXPECT_EQ(stats.bentLines, 2u); // 2 north into its own cell, 1 to itself
+    EXPECT_EQ(stats.sharedCells, 1u);
+    EXPECT_DOUBLE_EQ(stats.unitShare(), 0.0);
+
+    MapLayout fresh = layoutArea(a.model);
+    const MapLayoutStats laid = layoutStats(fresh);
+    EXPECT_EQ(laid.unitSteps, 3u); // all but the exit to itself
+    EXPECT_EQ(laid.bentLines, 1u);
+    EXPECT_EQ(laid.sharedCells, 0u);
+    EXPECT_DOUBLE_EQ(MapLayoutStats{}.unitShare(), 1.0);
+}
+
+TEST(MapLayout, ALoopThatDoesNotCloseBendsOneExitNotTheStreet) {
+    // A street of four rooms east, a parallel one of three above it, joined at both ends: one
+    // end cannot be a unit step, everything else is.
+    AreaBuilder a;
+    a.room("1", {{E, "2"}, {N, "11"}})
+        .room("2", {{W, "1"}, {E, "3"}})
+        .room("3", {{W, "2"}, {E, "4"}})
+        .room("4", {{W, "3"}, {N, "13"}})
+        .room("11", {{S, "1"}, {E, "12"}})
+        .room("12", {{W, "11"}, {E, "13"}})
+        .room("13", {{W, "12"}, {S, "4"}});
+    MapLayout layout = layoutArea(a.model);
+    expectCellsDistinct(layout);
+    const MapLayoutStats stats = layoutStats(layout);
+    EXPECT_EQ(stats.inAreaExits, 14u);
+    EXPECT_EQ(stats.unitSteps, 12u);
+    for (const MapExit& exit : layout.exits)
+        EXPECT_EQ(exitRoute(layout, exit).size(), exit.route == ExitRoute::Bent ? 4u : 2u);
+}
+
+TEST(MapLayout, ALongStraightLineRunsFromRoomToRoom) {
+    AreaBuilder a;
+    a.room("1", {{E, "2"}}).room("2");
+    MapLayout layout = layoutArea(a.model);
+    layout.rooms[1].place = {3, 0, 0};
+    MapExit exit = layout.exits.front();
+    exit.route = ExitRoute::Long;
+    auto line = exitRoute(layout, exit);
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_FLOAT_EQ(line[0].x, 0);
+    EXPECT_FLOAT_EQ(line[1].x, 3);
 }
 
 TEST(MapLayout, AnEmptyAreaHasNoRooms) {
@@ -219,6 +316,12 @@ TEST(MapPicking, TheNearestBoxUnderTheRayIsPicked) {
     for (const auto& c : cases)
         EXPECT_EQ(pickRoom(layout, c.ray), c.room)
             << c.ray.origin.x << " " << c.ray.origin.y << " " << c.ray.origin.z;
+
+    // With one level shown, the rooms of the others are passed through.
+    const MapRay fromAbove{{0, 0, 10}, {0, 0, -1}};
+    EXPECT_EQ(pickRoom(layout, fromAbove, 0), 0);
+    EXPECT_EQ(pickRoom(layout, fromAbove, 1), 1);
+    EXPECT_EQ(pickRoom(layout, fromAbove, 5), -1);
 }
 
 } // namespace

@@ -214,17 +214,21 @@ TEST(MassFlagEditing, TheAffectTableReachesBit30AndWearBit15) {
               MassFlagStatus::NoFlagChosen);
 }
 
-// A value that shows no bits as it stands (negative, or so large that adding a bit value
-// leaves it unchanged) still gets the bit: the bit is what the builder sees afterwards.
+// A value that shows no bits as it stands (so large that adding a bit value leaves it
+// unchanged) still gets the bit: the bit is what the builder sees afterwards. A negative
+// value shows its bits in two's complement: -1 has bit 0 already.
 TEST(MassFlagEditing, AddedBitIsSetEvenOnValuesArithmeticCannotHold) {
-    for (double odd : {-1.0, 36893488147419103232.0 /* 2^65 */}) {
-        AreaModel model = modelWith(MassFlagField::RoomFlags, {"0"});
-        model.rooms[0].roomFlagBits = odd;
-        ASSERT_EQ(addMassFlag(model, MassFlagField::RoomFlags, 0, {0}).status,
-                  MassFlagStatus::Changed);
-        EXPECT_TRUE(hasBit(model.rooms[0].roomFlagBits, 0)) << odd;
-        EXPECT_EQ(model.rooms[0].roomFlags, "1") << odd;
-    }
+    AreaModel model = modelWith(MassFlagField::RoomFlags, {"0"});
+    model.rooms[0].roomFlagBits = 36893488147419103232.0; // 2^65
+    ASSERT_EQ(addMassFlag(model, MassFlagField::RoomFlags, 0, {0}).status,
+              MassFlagStatus::Changed);
+    EXPECT_TRUE(hasBit(model.rooms[0].roomFlagBits, 0));
+    EXPECT_EQ(model.rooms[0].roomFlags, "1");
+
+    model.rooms[0].roomFlagBits = -1;
+    EXPECT_EQ(addMassFlag(model, MassFlagField::RoomFlags, 0, {0}).status,
+              MassFlagStatus::NothingChanged);
+    EXPECT_TRUE(hasBit(model.rooms[0].roomFlagBits, 31));
 }
 
 TEST(MassFlagEditing, FractionalValueKeepsItsBits) {

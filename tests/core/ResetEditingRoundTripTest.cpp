@@ -97,6 +97,44 @@ TEST(ResetEditingRoundTrip, EditsChangeOnlyTheirLines) {
                                                           "S\n");
 }
 
+// A line the builder leaves without a level mob goes after every mobile's block: a container
+// line added there follows its container's O line, so the game has it to put things in.
+// Only a line read before the first M line keeps its place there.
+TEST(ResetEditingRoundTrip, LinesWithoutALevelMobGoAtTheEnd) {
+    constexpr const char* text = "#RESETS\n"
+                                 "O 0 3210 0 3001 *first\n"
+                                 "M 0 3001 1 3001 *guard\n"
+                                 "O 0 3205 0 3001 *box\n"
+                                 "O 0 3211 0 3001 *bench\n"
+                                 "M 0 3002 1 3002 *cook\n"
+                                 "S\n"
+                                 "#$\n";
+    AreaModel model;
+    readArea(normalizeAreaText(text), model);
+    const ResetAddOutcome added = addObjectReset(model, ObjectResetKind::Container, "3204");
+    ASSERT_EQ(added.status, ResetAddStatus::Added);
+    storeObjectReset(model, ObjectResetKind::Container, added.index, {"3205", "", "in the box"});
+    ObjectResetForm bench = showObjectReset(model, ObjectResetKind::Ground, 2).form;
+    bench.levelMob.clear(); // the level mob taken away
+    storeObjectReset(model, ObjectResetKind::Ground, 2, bench);
+    storeObjectReset(model, ObjectResetKind::Ground, 0,
+                     showObjectReset(model, ObjectResetKind::Ground, 0).form); // as read
+
+    const std::string written = writeArea(model, LineEnds::Unix);
+    EXPECT_EQ(resetsOf(written), "#RESETS\n"
+                                 "O 0 3210 0 3001 *first\n"
+                                 "M 0 3001 1 3001 *guard\n"
+                                 "O 0 3205 0 3001 *box\n"
+                                 "M 0 3002 1 3002 *cook\n"
+                                 "O 0 3211 0 3001 *bench\n"
+                                 "P 0 3204 0 3205 *in the box\n"
+                                 "S\n");
+    AreaModel back;
+    readArea(normalizeAreaText(written), back);
+    ASSERT_EQ(back.containerResets.size(), 1u);
+    EXPECT_EQ(back.containerResets[0].anchorMobVnum, "3002"); // the last mob loaded
+}
+
 // The dialogs store the shown entry on every selection change, so walking through the
 // resets of real areas must leave their saved text byte for byte as it was.
 TEST(ResetEditingRoundTrip, WalkingTheDialogsKeepsRealAreas) {

@@ -1,5 +1,7 @@
+#include "AreaTextTesting.h"
 #include "core/editing/ExtraDescriptionEditing.h"
 #include "core/editing/RestrictionEditing.h"
+#include "core/format/AreaWriter.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -62,8 +64,10 @@ TEST(ExtraDescriptions, RemoveAndRename) {
     std::vector<ExtraDescription> entries = {{"a", "1"}, {"b", "2"}, {"c", "3"}};
     ExtraDescriptionEditor editor(entries);
     EXPECT_FALSE(editor.remove());
+    EXPECT_FALSE(editor.setKeywords("bee")); // nothing selected
     editor.select(1, "");
-    EXPECT_FALSE(editor.setKeywords(""));
+    EXPECT_TRUE(editor.setKeywords(""));
+    EXPECT_EQ(entries[1].keywords, "");
     EXPECT_TRUE(editor.setKeywords("bee~"));
     EXPECT_EQ(entries[1].keywords, "bee");
     EXPECT_TRUE(editor.remove());
@@ -73,4 +77,20 @@ TEST(ExtraDescriptions, RemoveAndRename) {
     editor.finish("ignored"); // nothing selected: nothing stored
     EXPECT_EQ(entries[0].description, "1");
     EXPECT_EQ(entries[1].description, "3");
+}
+
+// "Edit keyword" stores empty keywords as typed; the written entry reads back as it was.
+TEST(ExtraDescriptions, EmptyKeywordsReadBack) {
+    AreaModel model;
+    Room room;
+    room.vnum = "3001";
+    room.name = "A room";
+    room.extraDescriptions = {{"sign", "Old text."}, {"tree", "A tree."}};
+    model.rooms.push_back(room);
+    ExtraDescriptionEditor editor(model.rooms[0].extraDescriptions);
+    editor.select(0, "");
+    ASSERT_TRUE(editor.setKeywords(""));
+    const AreaModel back = area::testing::readText(writeArea(model, LineEnds::Unix));
+    ASSERT_EQ(back.rooms.size(), 1u);
+    EXPECT_EQ(back.rooms[0].extraDescriptions, model.rooms[0].extraDescriptions);
 }

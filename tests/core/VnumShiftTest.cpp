@@ -283,6 +283,28 @@ std::vector<std::string> resolvedReferences(const AreaModel& model) {
 
 // A shift up and back down gives the file back byte for byte, and in between every
 // reference names the record it named before.
+// The builder hears what a shift leaves where it stands: records and lines kept unread.
+TEST(VnumShift, SaysWhatTheReaderKeptUnread) {
+    AreaModel model;
+    EXPECT_EQ(vnumShiftLeftAlone(model), VnumShiftLeftAlone{});
+    EXPECT_EQ(vnumShiftLeftAloneText(vnumShiftLeftAlone(model)), "");
+
+    model.keptMobiles = {{"3001", "#3005\r\nodd~\r\n1 2 3\r\n"}, {"3005", "\r\n* note\r\n"}};
+    model.keptSections = {{"", "#AREA\r\nother.are~\r\n3000 3099\r\n\r\n"}};
+    Room room;
+    room.unread = {{0, "X 3001\r\n"}};
+    model.rooms.push_back(room);
+    model.unreadResetLines = {{0, "Z 0 3001\r\n"}};
+    const VnumShiftLeftAlone left = vnumShiftLeftAlone(model);
+    EXPECT_EQ(left, (VnumShiftLeftAlone{0, 1, 0, 6}));
+    EXPECT_EQ(vnumShiftLeftAloneText(left),
+              "1 mobile and 6 lines the reader kept unread stay where they are: the shift does "
+              "not move the vnums in them");
+    EXPECT_EQ(vnumShiftLeftAloneText({0, 0, 0, 1}),
+              "1 line the reader kept unread stays where it is: the shift does not move the "
+              "vnums in it");
+}
+
 TEST(VnumShift, RealAreasShiftUpAndBackUnchanged) {
     const fs::path folder = area::testing::realAreasFolder();
     std::error_code error;

@@ -169,12 +169,14 @@ TEST(Vocabulary, ItemTypeListPositionsAndStoredTypes) {
     EXPECT_EQ(itemTypeName(37), "Spellbook");
 }
 
+// The list's rule: 16 and 21 show Container and Boat, 23, 24 and 27 Portal, Nexus and
+// Arrows; 34 and 36, whose rule points past the list, the type just below.
 TEST(Vocabulary, ItemTypesWithoutAnEntrySelectANeighbour) {
     struct Case {
         int type;
         int shownType; // 0: nothing selected
-    } cases[] = {{0, 0},   {-3, 0},  {16, 15}, {21, 22}, {23, 22}, {24, 22},
-                 {27, 26}, {34, 33}, {36, 35}, {38, 0},  {1000, 0}};
+    } cases[] = {{0, 0},   {-3, 0},  {16, 15}, {21, 22}, {23, 28}, {24, 29},
+                 {27, 32}, {34, 33}, {36, 35}, {38, 0},  {1000, 0}};
     for (const auto& c : cases) {
         int p = listPositionFromItemType(c.type);
         EXPECT_EQ(p < 0 ? 0 : itemTypes()[p].value, c.shownType) << c.type;

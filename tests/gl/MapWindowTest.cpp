@@ -5,13 +5,17 @@
 #include "gui/map/MapWindow.h"
 
 #include "../gui/GuiTestSupport.h"
+#include "core/map/MapCamera.h"
 #include "core/map/MapColours.h"
 #include "gui/map/MapView.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <optional>
+#include <utility>
 
 namespace area::test {
 namespace {
@@ -131,7 +135,7 @@ TEST_F(MapWindowGl, WheelAndRightDragMoveTheCameraAndEveryOpeningStartsAfresh) {
     mouse(QEvent::MouseMove, middle + QPointF(30, -10), Qt::NoButton, Qt::RightButton);
     mouse(QEvent::MouseButtonRelease, middle + QPointF(30, -10), Qt::RightButton, {});
     EXPECT_FLOAT_EQ(view->camera().rotY, 3);
-    EXPECT_FLOAT_EQ(view->camera().rotX, -1);
+    EXPECT_FLOAT_EQ(view->camera().rotX, kStartTilt - 1);
 
     // A held key moves the camera for as long as it is held, and stops when let go.
     const float before = view->camera().x;
@@ -170,6 +174,13 @@ TEST_F(MapWindowGl, SaveImageWritesTheViewAsAPng) {
     interaction.saveNames.push_back(file);
     map->findChild<QPushButton*>(QStringLiteral("mapSaveImage"))->click();
 
+    // The dialog is given the image's filter and suffix, and no area file to start on.
+    ASSERT_FALSE(interaction.saveDialogs.empty());
+    EXPECT_EQ(interaction.saveDialogs.back().filter,
+              QStringLiteral("PNG Images (*.png);;All Files (*)"));
+    EXPECT_EQ(interaction.saveDialogs.back().defaultSuffix, QStringLiteral("png"));
+    EXPECT_TRUE(interaction.saveDialogStarts.back().isEmpty());
+
     QImage saved(file, "PNG");
     ASSERT_FALSE(saved.isNull());
     const qreal ratio = view->devicePixelRatioF();
@@ -183,6 +194,169 @@ TEST_F(MapWindowGl, SaveImageWritesTheViewAsAPng) {
     map->saveImage();
     EXPECT_TRUE(interaction.lastMessage().text.contains(nowhere));
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+TEST_F(MapWindowGl, TheStartViewIsTiltedSoRoomsOnDifferentLevelsStandApart) {
+    makeWindow(registeredPanels(), sampleArea());
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr);
+    MapView* view = map->view();
+    EXPECT_FLOAT_EQ(view->camera().rotX, kStartTilt);
+    // The sample's column of rooms from 8106 up to 8107 stands in one cell of the plan.
+    const auto& rooms = view->layout().rooms;
+    int pairs = 0;
+    for (std::size_t a = 0; a < rooms.size(); ++a)
+        for (std::size_t b = a + 1; b < rooms.size(); ++b) {
+            const GridPoint& p = rooms[a].place;
+            const GridPoint& q = rooms[b].place;
+            if (p.x != q.x || p.y != q.y)
+                continue;
+            ++pairs;
+            EXPECT_FALSE(view->roomBoxOnScreen(int(a)).intersects(view->roomBoxOnScreen(int(b))))
+                << session.model.rooms[a].vnum << " and " << session.model.rooms[b].vnum;
+        }
+    EXPECT_GE(pairs, 10);
+}
+
+TEST_F(MapWindowGl, PageUpAndDownShowOneLevelWithTheOthersFaint) {
+    makeWindow(registeredPanels(), sampleArea());
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr);
+    MapView* view = map->view();
+    auto* level = map->findChild<QLabel*>(QStringLiteral("mapLevelLabel"));
+    const MapLayout& layout = view->layout();
+    ASSERT_EQ(layout.low.z, -1);
+    ASSERT_EQ(layout.high.z, 3);
+    EXPECT_EQ(level->text(), QStringLiteral("All levels (-1 to 3)"));
+    QTest::keyClick(view, Qt::Key_R);
+
+    // The highest room, off the first room's level: bright, then faint.
+    int upper = -1;
+    for (int room : roomsOnTop(*view))
+        if (upper < 0 || layout.rooms[room].place.z > layout.rooms[upper].place.z)
+            upper = room;
+    ASSERT_GE(upper, 0);
+    const qreal ratio = view->devicePixelRatioF();
+    const QPoint at = pixelOf(*view, upper);
+    const QColor bright = view->grabFramebuffer().pixelColor(at * ratio);
+
+    QTest::keyClick(view, Qt::Key_PageUp); // the first room's level
+    EXPECT_EQ(view->display().level, 0);
+    EXPECT_EQ(level->text(), QStringLiteral("Level 0 of -1 to 3"));
+    const QImage frame = view->grabFramebuffer();
+    EXPECT_LT(frame.pixelColor(at * ratio).valueF(), bright.valueF() * 0.5);
+    for (int room : roomsOnTop(*view))
+        if (layout.rooms[room].place.z == 0)
+            expectSectorColour(frame, pixelOf(*view, room), room, ratio);
+    // A faint room is not picked.
+    EXPECT_NE(view->roomAt(at), upper);
+
+    const std::vector<std::optional<int>> upwards = {1, 2, 3, std::nullopt, 0};
+    for (const std::optional<int>& expected : upwards) {
+        QTest::keyClick(view, Qt::Key_PageUp);
+        EXPECT_EQ(view->display().level, expected);
+    }
+    EXPECT_NE(view->roomAt(at), upper);
+    const std::vector<std::optional<int>> downwards = {-1, std::nullopt};
+    for (const std::optional<int>& expected : downwards) {
+        QTest::keyClick(view, Qt::Key_PageDown);
+        EXPECT_EQ(view->display().level, expected);
+    }
+    EXPECT_EQ(level->text(), QStringLiteral("All levels (-1 to 3)"));
+    EXPECT_EQ(view->roomAt(at), upper);
+}
+
+TEST_F(MapWindowGl, HomeFramesTheWholeAreaAndFTheSelectedRoom) {
+    makeWindow(registeredPanels(), sampleArea());
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr);
+    MapView* view = map->view();
+    auto* label = map->findChild<QLabel*>(QStringLiteral("mapRoomLabel"));
+    const QVector3D middle = view->focus();
+    const float whole = view->eyeDistance();
+
+    QTest::keyClick(view, Qt::Key_F); // nothing selected yet
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("Click a room first")))
+        << label->text().toStdString();
+    EXPECT_EQ(view->focus(), middle);
+
+    const int room = roomsOnTop(*view).back();
+    QTest::mouseClick(view, Qt::LeftButton, {}, pixelOf(*view, room));
+    flushEvents();
+    ASSERT_EQ(view->selectedRoom(), room);
+    QTest::keyClick(view, Qt::Key_F);
+    const GridPoint& p = view->layout().rooms[room].place;
+    EXPECT_EQ(view->focus(), QVector3D(p.x, p.y, p.z));
+    EXPECT_LT(view->eyeDistance(), whole);
+    const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+    const QRectF box = view->roomBoxOnScreen(room);
+    EXPECT_TRUE(box.contains(centre)) << box.x() << " " << box.y();
+    EXPECT_GT(box.width(), 30); // close enough for the vnums to show
+
+    // Flown away and turned, Home brings back the start view of the whole area.
+    QTest::keyPress(view, Qt::Key_S);
+    QTest::qWait(50);
+    QTest::keyRelease(view, Qt::Key_S);
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(view->focus(), middle);
+    EXPECT_FLOAT_EQ(view->eyeDistance(), whole);
+    EXPECT_FLOAT_EQ(view->camera().rotX, kStartTilt);
+    EXPECT_FLOAT_EQ(view->camera().rotY, 0);
+    const QRectF widget = view->rect();
+    for (std::size_t i = 0; i < view->layout().rooms.size(); ++i)
+        EXPECT_TRUE(widget.contains(view->roomBoxOnScreen(int(i)))) << session.model.rooms[i].vnum;
+}
+
+TEST_F(MapWindowGl, FlyingIsGentleOnASmallAreaAndFastOnALargeOne) {
+    makeWindow(registeredPanels(), sampleArea());
+    auto holdW = [](MapView* view) {
+        const float before = view->camera().z;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyPress(view, Qt::Key_W);
+        QTest::qWait(100);
+        QTest::keyRelease(view, Qt::Key_W);
+        return std::pair{view->camera().z - before, clock.elapsed() / 1000.0f};
+    };
+
+    MapWindow* small = openMap();
+    ASSERT_NE(small, nullptr);
+    ASSERT_LE(small->view()->eyeDistance(), kGentleDistance);
+    const auto [near, nearSeconds] = holdW(small->view());
+    EXPECT_GE(near, kMoveSpeed * 0.1f * 0.99f);
+    EXPECT_LE(near, kMoveSpeed * nearSeconds * 1.01f); // as gently as ever
+
+    // A strip of 2,000 rooms, seen whole from far away.
+    std::vector<Room> strip(2000);
+    for (std::size_t i = 0; i < strip.size(); ++i) {
+        strip[i].vnum = std::to_string(10000 + i);
+        if (i > 0)
+            strip[i].exits[3].toRoom = strip[i - 1].vnum;
+        if (i + 1 < strip.size())
+            strip[i].exits[1].toRoom = std::to_string(10000 + i + 1);
+    }
+    session.model.rooms = strip;
+    MapWindow* large = openMap();
+    ASSERT_NE(large, nullptr);
+    const float distance = large->view()->eyeDistance();
+    ASSERT_GT(distance, 1000);
+    const auto [far, farSeconds] = holdW(large->view());
+    // The speed falls a little as the eye comes closer.
+    EXPECT_GE(far, kMoveSpeed * flyScale(distance) * 0.1f * 0.8f);
+    EXPECT_LE(far, kMoveSpeed * flyScale(distance) * farSeconds * 1.01f);
+    // Crossing the strip from its middle to an end takes seconds.
+    EXPECT_LT(1000 / (far / farSeconds), 5.0f);
+
+    // The wheel too: a notch covers the same share of the distance.
+    const float before = large->view()->camera().z;
+    const QPointF middle(large->view()->width() / 2.0, large->view()->height() / 2.0);
+    const float now = large->view()->eyeDistance();
+    QWheelEvent notch(middle, large->view()->mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(large->view(), &notch);
+    EXPECT_FLOAT_EQ(large->view()->camera().z - before, zoomScale(now));
+    EXPECT_GT(zoomScale(now), 40);
 }
 
 using MapWindowNoGl = ShellFixture;

@@ -23,7 +23,7 @@ QString runAreabuilder(const QStringList& arguments) {
 TEST(CommandLine, VersionAndHelp) {
     if (!QFile::exists(QCoreApplication::applicationDirPath() + "/areabuilder"))
         GTEST_SKIP() << "areabuilder is not built";
-    EXPECT_TRUE(runAreabuilder({"--version"}).contains(QLatin1String("0.84")));
+    EXPECT_TRUE(runAreabuilder({"--version"}).contains(QLatin1String(AREABUILDER_VERSION)));
     QString help = runAreabuilder({"--help"});
     EXPECT_TRUE(help.contains(QLatin1String("[FILE]"))) << help.toStdString();
     EXPECT_TRUE(help.contains(QLatin1String("--version")));

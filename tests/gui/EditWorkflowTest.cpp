@@ -149,6 +149,28 @@ TEST_F(EditWorkflowTest, SaveWritesTheCurrentFileInItsStyleAndClearsTheMarker) {
     }
 }
 
+// Once the typing is stored (here by Save), Ctrl+Z in the still focused field is Edit > Undo:
+// the field and the area agree again, and the title marks the difference from the file.
+TEST_F(EditWorkflowTest, CtrlZInAStoredFieldIsEditUndo) {
+    openOn(areaFile("keys.are"));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* name = find<QLineEdit>("roomName");
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, " Hall");
+    trigger("actionSave");
+    ASSERT_EQ(session.model.rooms[0].name, "Room 3001 Hall");
+    ASSERT_FALSE(window->isWindowModified());
+
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    flushEvents();
+    EXPECT_EQ(session.model.rooms[0].name, "Room 3001");
+    EXPECT_EQ(find<QLineEdit>("roomName")->text(), QStringLiteral("Room 3001"));
+    EXPECT_TRUE(window->isWindowModified());
+}
+
 TEST_F(EditWorkflowTest, UndoingEveryEditGivesTheFileAsOpened) {
     const QString file = areaFile("whole.are");
     const std::string opened = readFile(file);

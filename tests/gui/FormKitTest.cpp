@@ -9,6 +9,7 @@
 #include "gui/widgets/FlagCheckBoxes.h"
 #include "gui/widgets/FlagList.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/TypingLimit.h"
 #include "gui/widgets/VnumListColumn.h"
 
 #include <QCheckBox>
@@ -136,6 +137,27 @@ TEST_F(VnumListColumnTest, ListFollowsInsertsRemovesAndChangesUnderAFilter) {
     column.records().reload();
     EXPECT_EQ(rowCount(list), 0);
     EXPECT_EQ(column.currentRecord(), -1);
+}
+
+// Typing stops at the limit; a longer text the program shows stays whole and may be
+// shortened, but not lengthened again.
+TEST(TypingLimit, LongerShownTextsMayBeShortenedOnly) {
+    QLineEdit edit;
+    limitTyping(&edit, 5);
+    QTest::keyClicks(&edit, "1234567");
+    EXPECT_EQ(edit.text(), "12345");
+
+    edit.setText("a long name");
+    EXPECT_EQ(edit.text(), "a long name");
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "a long na");
+    QTest::keyClicks(&edit, "me");
+    EXPECT_EQ(edit.text(), "a long na");
+    edit.selectAll();
+    QTest::keyClicks(&edit, "abcdefg");
+    EXPECT_EQ(edit.text(), "abcde");
 }
 
 TEST(FlagCheckBoxes, ShowAndReadBitsThroughTheBoxes) {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
@@ -39,6 +40,11 @@ class RecordingInteraction : public Interaction {
     std::deque<QString> openNames; // an empty name stands for a cancelled dialog
     std::deque<QString> saveNames;
     std::vector<QString> saveDialogStarts; // the file each save dialog started on
+    struct SaveDialog {
+        QString filter;
+        QString defaultSuffix;
+    };
+    std::vector<SaveDialog> saveDialogs; // the filter and suffix each save dialog was given
     bool urlOpens = true;
 
     void message(const QString& text, const QString& caption) override {
@@ -61,10 +67,21 @@ class RecordingInteraction : public Interaction {
         shown.push_back({Kind::OpenDialog, caption, {}});
         return take(openNames, "open");
     }
-    QString saveFileName(const QString& caption, const QString& startPath, const QString&,
-                         const QString&) override {
+    // The default suffix must be one of the patterns of the filter's first entry, or the
+    // dialog would name files its own filter hides (an image saved as .are).
+    QString saveFileName(const QString& caption, const QString& startPath, const QString& filter,
+                         const QString& defaultSuffix) override {
         shown.push_back({Kind::SaveDialog, caption, {}});
         saveDialogStarts.push_back(startPath);
+        saveDialogs.push_back({filter, defaultSuffix});
+        const QString first = filter.section(QStringLiteral(";;"), 0, 0);
+        const QStringList patterns = first.section(QLatin1Char('('), 1)
+                                         .section(QLatin1Char(')'), 0, 0)
+                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        EXPECT_TRUE(!defaultSuffix.isEmpty() &&
+                    patterns.contains(QStringLiteral("*.") + defaultSuffix))
+            << "save dialog \"" << caption.toStdString() << "\": suffix \""
+            << defaultSuffix.toStdString() << "\" with filter \"" << filter.toStdString() << '"';
         return take(saveNames, "save");
     }
     bool openUrl(const QUrl& url) override {

@@ -5,6 +5,7 @@
 #include "gui/widgets/RecordListModel.h"
 
 #include <QAbstractItemView>
+#include <QTest>
 
 namespace area::test {
 
@@ -29,6 +30,14 @@ inline QString currentKey(const QAbstractItemView* list) {
 // Moves the list to a row, as a click on it does.
 inline void pickRow(QAbstractItemView* list, int row) {
     list->setCurrentIndex(list->model()->index(row, 0));
+}
+
+// Clicks a row with the mouse, as a builder does: the view's own press and release handling
+// runs, selection included.
+inline void clickRow(QAbstractItemView* list, int row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
 
 } // namespace area::test

@@ -152,6 +152,53 @@ TEST_F(MiscellaneousPanelTest, HelpsRefuseATakenLevelAndSortOnClose) {
     ASSERT_EQ(session.model.helps.size(), 1u);
 }
 
+// "Add" (without edit) keeps the typing on the shown help, as "Add/edit" and a pick do.
+TEST_F(MiscellaneousPanelTest, HelpsAddKeepsTheTypingOnShow) {
+    openPanel();
+    session.model.helps = {{"5", 5, "FIVE", "Five."}};
+    inDialog("helpsButton", [](QWidget* dialog) {
+        clickRow(in<QListWidget>(dialog, "helpList"), 0);
+        in<QLineEdit>(dialog, "helpKeywordsEdit")->setText("FUNF");
+        in<QPlainTextEdit>(dialog, "helpTextEdit")->setPlainText("Funf.");
+        in<QLineEdit>(dialog, "helpLevelEdit")->setText("7");
+        click(dialog, "addButton");
+        EXPECT_EQ(in<QLineEdit>(dialog, "helpKeywordsEdit")->text(), "FUNF");
+        click(dialog, "cancelButton");
+    });
+    ASSERT_EQ(session.model.helps.size(), 2u);
+    EXPECT_EQ(session.model.helps[0].keywords, "FUNF");
+    EXPECT_EQ(session.model.helps[0].text, "Funf.");
+    EXPECT_EQ(session.model.helps[1].level, "7");
+}
+
+// Keywords starting with `$` end the helps section in the game: refused with a message, the
+// entry stays on show and highlighted, and "OK" keeps the dialog open.
+TEST_F(MiscellaneousPanelTest, HelpsRefuseKeywordsStartingWithDollar) {
+    openPanel();
+    session.model.helps = {{"1", 1, "ONE", "One."}, {"2", 2, "TWO", "Two."}};
+    bool stayedOpen = false;
+    inDialog("helpsButton", [this, &stayedOpen](QWidget* dialog) {
+        auto* list = in<QListWidget>(dialog, "helpList");
+        auto* keywords = in<QLineEdit>(dialog, "helpKeywordsEdit");
+        clickRow(list, 0);
+        keywords->setText("$LAMP");
+        clickRow(list, 1);
+        EXPECT_EQ(interaction.lastMessage().caption, "Bad keywords");
+        EXPECT_EQ(keywords->text(), "$LAMP");
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->row(list->selectedItems().front()), 0);
+        interaction.clear();
+        click(dialog, "okButton");
+        EXPECT_EQ(interaction.lastMessage().caption, "Bad keywords");
+        stayedOpen = dialog->isVisible();
+        keywords->setText("LAMP");
+        click(dialog, "okButton");
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(session.model.helps[0].keywords, "LAMP");
+    EXPECT_EQ(session.model.helps[1].keywords, "TWO");
+}
+
 TEST_F(MiscellaneousPanelTest, ShopsTradeTheSelectedTypes) {
     openPanel();
     session.model.mobiles = {newMobile("3001"), newMobile("3002")};
@@ -231,6 +278,22 @@ TEST_F(MiscellaneousPanelTest, SpecialsAgreeWithTheMobilePanel) {
         click(dialog, "cancelButton");
     });
     EXPECT_EQ(session.model.specials[0].specName, "SPEC_FIDO");
+}
+
+TEST_F(MiscellaneousPanelTest, SpecialsRemoveClearsTheMobileLabel) {
+    openPanel();
+    session.model.mobiles = {newMobile("3001"), newMobile("3002")};
+    session.model.mobiles[1].shortDescription = "a janitor";
+    session.model.specials = {{"3002", "SPEC_JANITOR"}};
+    inDialog("specialsButton", [](QWidget* dialog) {
+        in<QComboBox>(dialog, "mobCombo")->setCurrentIndex(1);
+        clickRow(in<QListWidget>(dialog, "specialList"), 0);
+        click(dialog, "removeButton");
+        EXPECT_EQ(in<QLabel>(dialog, "mobDescriptionLabel")->text(), "");
+        EXPECT_FALSE(in<QPushButton>(dialog, "removeButton")->isEnabled());
+        click(dialog, "okButton");
+    });
+    EXPECT_TRUE(session.model.specials.empty());
 }
 
 TEST_F(MiscellaneousPanelTest, OkWithoutEditsChangesNothing) {

@@ -187,9 +187,17 @@ TEST_F(ObjectPanelTest, ApplyFlagsAndExtraDescriptionsAreOneUndoableEditEach) {
     EXPECT_EQ(object.applies[1], (Apply{"18", "0"}));
 
     whenModalShows([](QWidget* dialog) {
+        // The object's dialog: "Add" lists the entry, a click on it edits it; no renaming.
+        auto* add = in<QPushButton>(dialog, "addExtraDescription");
+        EXPECT_EQ(add->text(), "Add");
+        EXPECT_FALSE(in<QPushButton>(dialog, "editExtraKeyword")->isVisible());
         in<QLineEdit>(dialog, "extraKeywords")->setText("rune runes");
         press(dialog, "addExtraDescription");
-        in<QPlainTextEdit>(dialog, "extraDescription")->setPlainText("Old runes.");
+        auto* text = in<QPlainTextEdit>(dialog, "extraDescription");
+        EXPECT_FALSE(text->isEnabled());
+        clickRow(in<QListWidget>(dialog, "extraList"), 0);
+        EXPECT_TRUE(text->isEnabled());
+        text->setPlainText("Old runes.");
         press(dialog, "extraOk");
     });
     click("extraDescriptionsButton");
@@ -202,6 +210,30 @@ TEST_F(ObjectPanelTest, ApplyFlagsAndExtraDescriptionsAreOneUndoableEditEach) {
     EXPECT_EQ(session.model.objects[0].applies.size(), 2u);
     undo();
     EXPECT_TRUE(session.model.objects[0].applies.empty());
+}
+
+// A new apply's value "0" is selected when the field takes the focus, so "3" typed there
+// gives 3, not 03: by a click and by the keyboard.
+TEST_F(ObjectPanelTest, ApplyValueIsSelectedOnFocus) {
+    Object& object = openOn("9", {"0", "0", "0", "0"});
+    whenModalShows([](QWidget* dialog) {
+        in<QComboBox>(dialog, "applyLocationCombo")->setCurrentIndex(17); // Hit roll
+        press(dialog, "addApplyButton");
+        clickRow(in<QListWidget>(dialog, "applyList"), 0);
+        auto* value = in<QLineEdit>(dialog, "applyValueEdit");
+        EXPECT_EQ(value->text(), "0");
+        QTest::mouseClick(value, Qt::LeftButton);
+        QTest::keyClicks(value, "3");
+        EXPECT_EQ(value->text(), "3");
+        in<QListWidget>(dialog, "applyList")->setFocus();
+        value->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(value, "4");
+        EXPECT_EQ(value->text(), "4");
+        press(dialog, "applyOk");
+    });
+    click("applyFlagsButton");
+    ASSERT_EQ(object.applies.size(), 1u);
+    EXPECT_EQ(object.applies[0], (Apply{"18", "4"}));
 }
 
 TEST_F(ObjectPanelTest, LightDurationChoices) {

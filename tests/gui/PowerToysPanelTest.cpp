@@ -124,6 +124,38 @@ TEST_F(PowerToysPanelTest, VnumShifterShiftsRefusesAndUndoes) {
     EXPECT_FALSE(window->document().canUndo());
 }
 
+// Records and lines kept unread keep their vnums: the shifter says so and asks first.
+TEST_F(PowerToysPanelTest, VnumShifterAsksWhenKeptLinesStay) {
+    std::string text = readFile(sampleArea());
+    text.replace(0, text.find('\n') + 1, "#AREA\r\nsample.are~\r\n8100 8199\r\n");
+    openPanel(writeFile(QStringLiteral("other.are"), text));
+    const AreaModel before = session.model;
+    for (const auto answer : {Interaction::Answer::No, Interaction::Answer::Yes}) {
+        interaction.clear();
+        interaction.answers = {answer};
+        whenModalShows([](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>("shiftValueEdit")->setText("1000");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("shiftUpButton"), Qt::LeftButton);
+            if (dialog->isVisible()) // "No": nothing moved, the dialog stays
+                qobject_cast<QDialog*>(dialog)->reject();
+        });
+        click("vnumShifterButton");
+        flushEvents();
+        const auto questions = interaction.ofKind(RecordingInteraction::Kind::Question);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_TRUE(questions[0].text.contains(" lines the reader kept unread stay where they are"))
+            << questions[0].text.toStdString();
+        EXPECT_EQ(questions[0].caption, "Vnum shifter");
+        if (answer == Interaction::Answer::No)
+            EXPECT_EQ(session.model, before);
+        else
+            EXPECT_EQ(session.model.rooms.front().vnum, "9100");
+        window->showPanel(PanelKind::PowerToys);
+        flushEvents();
+        panel = window->findChild<PowerToysPanel*>();
+    }
+}
+
 TEST_F(PowerToysPanelTest, ExportsLandBesideTheAreaFileOrSayWhyNot) {
     openPanel(sampleCopy());
     click("mobSkeletonButton");

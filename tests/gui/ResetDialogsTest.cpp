@@ -1,11 +1,14 @@
 // The ground, container, door and randomized-exit reset dialogs, driven on a small area.
 
 #include "GuiTestSupport.h"
+#include "ListViewTesting.h"
+#include "core/MemorySettings.h"
 #include "core/editing/MobileEditing.h"
 #include "core/editing/ObjectEditing.h"
 #include "gui/editors/resets/ContainerObjectResetsDialog.h"
 #include "gui/editors/resets/DoorResetsDialog.h"
 #include "gui/editors/resets/GroundObjectResetsDialog.h"
+#include "gui/editors/resets/MobResetsDialog.h"
 #include "gui/editors/resets/RandomExitResetsDialog.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
@@ -109,7 +112,7 @@ TEST_F(ResetDialogsTest, GroundObjectsAddSelectStoreAndRemove) {
     EXPECT_EQ(text(&dialog, "objectDescriptionLabel"), "a sword");
     click(&dialog, "addButton");
     ASSERT_EQ(model.groundObjectResets.size(), 4u);
-    EXPECT_EQ(model.groundObjectResets[3], (GroundObjectReset{"3010", "", "", ""}));
+    EXPECT_EQ(model.groundObjectResets[3], (GroundObjectReset{"3010", "", "", "", "", true}));
     EXPECT_EQ(in<VnumChoiceBox>(&dialog, "objectCombo")->vnum(), "");
     EXPECT_EQ(text(&dialog, "objectDescriptionLabel"), "");
     EXPECT_TRUE(interaction.shown.empty());
@@ -124,7 +127,7 @@ TEST_F(ResetDialogsTest, GroundObjectsAddSelectStoreAndRemove) {
     in<QLineEdit>(&dialog, "commentEdit")->setText("in the yard");
     pick(&dialog, "resetList", 0);
     EXPECT_EQ(model.groundObjectResets[3],
-              (GroundObjectReset{"3010", "3003", "3020", "in the yard"}));
+              (GroundObjectReset{"3010", "3003", "3020", "in the yard", "", true}));
     EXPECT_EQ(text(&dialog, "placeNameLabel"), "Temple");
     EXPECT_EQ(in<QLineEdit>(&dialog, "commentEdit")->text(), "by the altar");
 
@@ -228,7 +231,72 @@ TEST_F(ResetDialogsTest, UnsafeModeTakesTypedVnumsAndRefusesOthers) {
     in<VnumChoiceBox>(&dialog, "levelMobCombo")->setEditText("");
     click(&dialog, "okButton");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(model.groundObjectResets[3], (GroundObjectReset{"5000", "6000", "", ""}));
+    EXPECT_EQ(model.groundObjectResets[3], (GroundObjectReset{"5000", "6000", "", "", "", true}));
+}
+
+// A click on another entry while the one on show is refused: the highlight goes back to the
+// entry on show, and "Remove" takes that entry, not the clicked one.
+TEST_F(ResetDialogsTest, ARefusedClickLeavesTheHighlightOnTheEntryOnShow) {
+    model.mobResets.resize(2);
+    model.mobResets[0] = {"3020", "1", "3001", "first", {}};
+    model.mobResets[1] = {"3020", "1", "3002", "second", {}};
+    MemorySettings settings;
+    struct Case {
+        const char* name;
+        std::function<QDialog*()> open;
+        const char* field; // the line edit given text that is refused
+        const char* caption;
+        std::function<std::string()> firstLeft; // what the first entry holds afterwards
+        std::string firstLeftExpected;
+    };
+    const Case cases[] = {
+        {"mob resets", [&] { return new MobResetsDialog(model, settings, interaction); },
+         "limitEdit", "Bad limit", [&] { return model.mobResets[0].comment; }, "second"},
+        {"randomized exits", [&] { return new RandomExitResetsDialog(model, false, interaction); },
+         "exitCountEdit", "Bad number", [&] { return model.randomExitResets[0].roomVnum; }, "5000"},
+        {"objects on ground",
+         [&] { return new GroundObjectResetsDialog(model, true, interaction); }, nullptr,
+         "Bad room", [&] { return model.groundObjectResets[0].objVnum; }, "9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QDialog> dialog(c.open());
+        dialog->show();
+        flushEvents();
+        auto* list = dialog->findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        clickRow(list, 0);
+        if (c.field)
+            in<QLineEdit>(dialog.get(), c.field)->setText("four");
+        else
+            in<VnumChoiceBox>(dialog.get(), "placeCombo")->setEditText("the temple");
+        interaction.clear();
+        clickRow(list, 1);
+        EXPECT_EQ(interaction.lastMessage().caption, c.caption);
+        EXPECT_EQ(list->currentRow(), 0);
+        const QList<QListWidgetItem*> highlighted = list->selectedItems();
+        ASSERT_EQ(highlighted.size(), 1);
+        EXPECT_EQ(list->row(highlighted.front()), 0);
+
+        click(dialog.get(), "removeButton");
+        EXPECT_EQ(c.firstLeft(), c.firstLeftExpected);
+        dialog->reject();
+    }
+}
+
+// A stored vnum in another spelling than the list's is shown as stored, not as the listed
+// entry, and storing the entry keeps it.
+TEST_F(ResetDialogsTest, PickOnlyChoicesShowAStoredSpellingAsItIs) {
+    GroundObjectResetsDialog dialog(model, false, interaction);
+    auto* place = in<VnumChoiceBox>(&dialog, "placeCombo");
+    pick(&dialog, "resetList", 2);
+    EXPECT_EQ(place->currentText(), "03001");
+    EXPECT_EQ(text(&dialog, "placeNameLabel"), "Temple");
+    pick(&dialog, "resetList", 0);
+    EXPECT_EQ(place->currentText(), "3001");
+    EXPECT_EQ(place->findText("03001"), -1); // the extra entry went with its record
+    click(&dialog, "okButton");
+    EXPECT_EQ(model.groundObjectResets[2].targetVnum, "03001");
 }
 
 TEST_F(ResetDialogsTest, PickOnlyChoicesTakeNoTyping) {

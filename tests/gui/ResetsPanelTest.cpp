@@ -98,7 +98,9 @@ TEST_F(ResetsPanelTest, FiveButtonsTheFirstOpeningMobResets) {
     const int before = steps();
     inMobResets([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Mob and object resets");
-        EXPECT_EQ(lines(dialog, "mobResetList"), (QStringList{"8100", "8101", "8102", "8103"}));
+        EXPECT_EQ(lines(dialog, "mobResetList"),
+                  (QStringList{"8100  a grey seagull", "8101  Maren the lighthouse keeper",
+                               "8102  a drowned sailor", "8103  a thin smuggler"}));
         EXPECT_EQ(in<QComboBox>(dialog, "mobCombo")->count(), 4);
         for (const char* name :
              {"roomCombo", "limitEdit", "commentEdit", "removeButton", "editObjectsButton"})
@@ -156,7 +158,7 @@ TEST_F(ResetsPanelTest, MobResetsAddEditAndStoreOnSwitchAndOk) {
         EXPECT_EQ(mobLabel->text(), "");
         chooseText(dialog, "mobCombo", "8101");
         click(dialog, "addButton"); // the same mobile again: an entry of its own
-        EXPECT_EQ(lines(dialog, "mobResetList").last(), "8101");
+        EXPECT_EQ(lines(dialog, "mobResetList").last(), "8101  Maren the lighthouse keeper");
         EXPECT_EQ(lines(dialog, "mobResetList").size(), 6);
 
         pick(dialog, "mobResetList", 4);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +38,7 @@
 #include <QTest>
 
 using namespace area;
+using area::test::clickRow;
 using area::test::currentKey;
 using area::test::flushEvents;
 using area::test::pickRow;
@@ -253,6 +255,31 @@ TEST_F(RoomPanelTest, RestrictionAndExtraDialogsWriteTheRoom) {
     ASSERT_EQ(room("3001").extraDescriptions.size(), 1u);
     EXPECT_EQ(room("3001").extraDescriptions[0].description, "It reads: north.");
     EXPECT_EQ(find<QPushButton>("extraDescriptions")->text(), "Extra descriptions (1)");
+}
+
+// Escape keeps the typing as "OK" does (the dialog has no "Cancel"); "Edit keyword" stores what
+// was typed, empty keywords too.
+TEST_F(RoomPanelTest, ExtraDescriptionsEscapeKeepsTheTextAndEmptyKeywordsAreStored) {
+    addRooms({"3001"});
+    room("3001").extraDescriptions.push_back({"sign", "A sign."});
+    open();
+    selectRoom("3001");
+    onNextModal([](QWidget* dialog) {
+        EXPECT_EQ(child<QPushButton>(dialog, "addExtraDescription")->text(), "Add/edit");
+        clickRow(child<QListWidget>(dialog, "extraList"), 0);
+        child<QPlainTextEdit>(dialog, "extraDescription")->setPlainText("It reads: north.");
+        onNextModal([](QWidget* keywords) {
+            child<QLineEdit>(keywords, "newKeywords")->clear();
+            child<QPushButton>(keywords, "keywordsOk")->click();
+        });
+        child<QPushButton>(dialog, "editExtraKeyword")->click();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    click("extraDescriptions");
+    ASSERT_EQ(room("3001").extraDescriptions.size(), 1u);
+    EXPECT_EQ(room("3001").extraDescriptions[0].keywords, "");
+    EXPECT_EQ(room("3001").extraDescriptions[0].description, "It reads: north.");
+    EXPECT_TRUE(interaction.shown.empty());
 }
 
 TEST_F(RoomPanelTest, AddKeepsWhatWasTypedForTheCurrentRoom) {

@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
     QStringList menus;
     for (QAction* action : bar->actions())
         menus << action->text().remove(QLatin1Char('&'));
-    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Workflow", "Tools", "View", "About"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Workflow", "Tools", "View", "About", "Help"}));
     EXPECT_EQ(menuItems(bar, "menuFile"),
               (QStringList{"New", "Open", "Open Recent", "Save", "Save as (Dos style)",
                            "Save as (Unix style)", "Exit"}));
@@ -81,6 +81,8 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
               (QStringList{"Explorer", "Power toys", "Text editor", "Check area"}));
     EXPECT_EQ(menuItems(bar, "menuView"), (QStringList{"Map"}));
     EXPECT_EQ(menuItems(bar, "menuAbout"), (QStringList{"Credits", "Online builder guide"}));
+    EXPECT_EQ(menuItems(bar, "menuHelp"), (QStringList{"User guide"}));
+    EXPECT_EQ(action("actionUserGuide")->shortcut(), QKeySequence(QKeySequence::HelpContents));
     EXPECT_EQ(action("actionNew")->shortcut(), QKeySequence(QKeySequence::New));
     EXPECT_EQ(action("actionOpen")->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(action("actionExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -412,7 +414,7 @@ TEST_F(MainWindowTest, CreditsNameTheProgramVersionAndLibraries) {
     action("actionCredits")->trigger();
     auto shown = interaction.lastMessage();
     EXPECT_EQ(shown.caption, QStringLiteral("Credits"));
-    for (const char* part : {"Valmyr Area Builder", "0.84", "Qt"})
+    for (const char* part : {"Valmyr Area Builder", AREABUILDER_VERSION, "Qt"})
         EXPECT_TRUE(shown.text.contains(QLatin1String(part))) << part;
 }
 

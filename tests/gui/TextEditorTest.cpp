@@ -5,10 +5,12 @@
 #include "GuiTestSupport.h"
 #include "core/format/AreaWriter.h"
 #include "gui/app/TextEditorWindow.h"
+#include "gui/base/Document.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace area::test {
 namespace {
@@ -66,6 +68,49 @@ TEST_F(TextEditorTest, ImportThenExportGivesTheSameArea) {
         EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
         EXPECT_TRUE(interaction.messages().empty());
     }
+}
+
+// The Explorer starts a freshly loaded area in its first room: Open, New and Export forget
+// the room it stood in (another area's vnum would be "Sorry, couldn't find that room.").
+TEST_F(TextEditorTest, OpenNewAndExportStartTheExplorerAfresh) {
+    struct Case {
+        const char* name;
+        std::function<void()> load;
+    };
+    const Case cases[] = {
+        {"open", [this] { EXPECT_TRUE(window->openArea(sampleArea())); }},
+        {"new", [this] { window->start(); }},
+        {"export",
+         [this] {
+             editorAction("actionImport")->trigger();
+             editorAction("actionExport")->trigger();
+             flushEvents();
+         }},
+    };
+    for (const Case& c : cases) {
+        session.explorerRoom = "9999";
+        c.load();
+        EXPECT_EQ(session.explorerRoom, "") << c.name;
+    }
+}
+
+// An export brings the load report of its text; undoing it gives back the report of the
+// file as opened, and redoing it the export's again.
+TEST_F(TextEditorTest, UndoingAnExportGivesBackTheReportBeforeIt) {
+    const std::string kept = "#ROOMS\n#3001\nHall~\n~\n0 0 0\nS\n#0\n\n#MYSTERY\nodd 1\n\n#$\n";
+    ASSERT_TRUE(window->openArea(writeFile("kept.are", kept)));
+    ASSERT_TRUE(session.loadReport.hasUnreadContent());
+    editorAction("actionImport")->trigger();
+    editor().setAreaText("#ROOMS\n#3001\nHall~\n~\n0 0 0\nS\n#0\n\n#$\n");
+    editorAction("actionExport")->trigger();
+    flushEvents();
+    EXPECT_FALSE(session.loadReport.hasUnreadContent());
+    window->document().undo();
+    flushEvents();
+    EXPECT_TRUE(session.loadReport.hasUnreadContent());
+    window->document().redo();
+    flushEvents();
+    EXPECT_FALSE(session.loadReport.hasUnreadContent());
 }
 
 TEST_F(TextEditorTest, BytesAboveAsciiSurviveTheEditor) {

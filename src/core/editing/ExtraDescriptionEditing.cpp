@@ -21,6 +21,14 @@ bool ExtraDescriptionEditor::add(std::string_view keywords, std::string_view fie
     return true;
 }
 
+bool ExtraDescriptionEditor::append(std::string_view keywords) {
+    std::string clean = withoutTildes(keywords);
+    if (blank(clean))
+        return false;
+    entries_.push_back(ExtraDescription{std::move(clean), {}});
+    return true;
+}
+
 void ExtraDescriptionEditor::select(int index, std::string_view fieldText) {
     if (!fieldText.empty())
         storeField(fieldText);
@@ -36,10 +44,10 @@ bool ExtraDescriptionEditor::remove() {
 }
 
 bool ExtraDescriptionEditor::setKeywords(std::string_view keywords) {
-    const std::string clean = withoutTildes(keywords);
-    if (blank(clean) || selected_ < 0 || selected_ >= static_cast<int>(entries_.size()))
+    if (selected_ < 0 || selected_ >= static_cast<int>(entries_.size()))
         return false;
-    entries_[selected_].keywords = clean;
+    // Empty keywords are stored as typed: the entry's line reads back empty.
+    entries_[selected_].keywords = withoutTildes(keywords);
     return true;
 }
 

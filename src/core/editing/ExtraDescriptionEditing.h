@@ -22,6 +22,10 @@ class ExtraDescriptionEditor {
     // "Please enter keywords".
     bool add(std::string_view keywords, std::string_view fieldText);
 
+    // The object dialog's "Add": appends an entry with these keywords; the selection stays.
+    // False (nothing added) when the keywords are empty: "Please enter keywords".
+    bool append(std::string_view keywords);
+
     // A list entry was picked: the previous entry takes the field's text unless the field is
     // empty (an empty field is what a freshly cleared dialog shows, not an edit).
     void select(int index, std::string_view fieldText);
@@ -29,7 +33,8 @@ class ExtraDescriptionEditor {
     // "Remove": drops the selected entry; nothing is selected afterwards.
     bool remove();
 
-    // "Edit keyword" confirmed. False when the new keywords are empty.
+    // "Edit keyword" confirmed: the keywords are stored as typed, empty ones too. False when
+    // no entry is selected.
     bool setKeywords(std::string_view keywords);
 
     // "OK": the field's text goes into the selected entry; nothing is selected afterwards.

@@ -16,7 +16,13 @@ bool isWholeNumber(std::string_view text) {
 }
 } // namespace
 
-HelpAddOutcome HelpsEditor::add(std::string_view typedLevel) {
+bool helpKeywordsRefused(std::string_view keywords) {
+    // The game skips blanks before a string, so " $lamp" ends the section as well.
+    const std::size_t first = keywords.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && keywords[first] == '$';
+}
+
+HelpAddOutcome HelpsEditor::add(std::string_view typedLevel, const HelpDetails& shown) {
     const std::string_view level = trimmedBlanks(typedLevel);
     if (!isWholeNumber(level))
         return {HelpAddResult::NoLevel, -1};
@@ -25,14 +31,18 @@ HelpAddOutcome HelpsEditor::add(std::string_view typedLevel) {
                                     [&](const HelpEntry& h) { return h.levelValue == value; });
     if (exists)
         return {HelpAddResult::Exists, -1};
+    if (!storeInto(selected_, shown))
+        return {HelpAddResult::BadKeywords, -1};
     helps_.push_back(HelpEntry{std::string(level), value, {}, {}});
     added_ = true;
     return {HelpAddResult::Added, static_cast<int>(helps_.size()) - 1};
 }
 
-void HelpsEditor::select(int index, const HelpDetails& fields) {
-    storeInto(selected_, fields);
+bool HelpsEditor::select(int index, const HelpDetails& fields) {
+    if (!storeInto(selected_, fields))
+        return false;
     selected_ = (index >= 0 && index < static_cast<int>(helps_.size())) ? index : -1;
+    return true;
 }
 
 bool HelpsEditor::remove() {
@@ -43,27 +53,33 @@ bool HelpsEditor::remove() {
     return true;
 }
 
-void HelpsEditor::finish(const HelpDetails* fields) {
-    if (fields)
-        storeInto(selected_, *fields);
+bool HelpsEditor::finish(const HelpDetails* fields) {
+    if (fields && !storeInto(selected_, *fields))
+        return false;
     selected_ = -1;
     if (added_)
         std::stable_sort(helps_.begin(), helps_.end(), [](const HelpEntry& a, const HelpEntry& b) {
             return a.levelValue < b.levelValue;
         });
     added_ = false;
+    return true;
 }
 
-void HelpsEditor::storeInto(int index, const HelpDetails& fields) {
+bool HelpsEditor::storeInto(int index, const HelpDetails& fields) {
     if (index < 0 || index >= static_cast<int>(helps_.size()))
-        return;
+        return true;
     HelpEntry& help = helps_[static_cast<std::size_t>(index)];
     std::string keywords = withoutTildes(fields.keywords);
+    // Keywords a file already holds are never refused; only typing that would end the
+    // section is.
+    if (keywords != help.keywords && helpKeywordsRefused(keywords))
+        return false;
     std::string text = withoutTildes(fields.text);
     if (help.keywords != keywords)
         help.keywords = std::move(keywords);
     if (help.text != text)
         help.text = std::move(text);
+    return true;
 }
 
 } // namespace area

@@ -16,9 +16,14 @@ struct HelpDetails {
 
 enum class HelpAddResult {
     Added,
-    NoLevel, // the typed level is no whole number
-    Exists,  // "Help for that level already exists"
+    NoLevel,     // the typed level is no whole number
+    Exists,      // "Help for that level already exists"
+    BadKeywords, // the shown entry's keywords are refused (see helpKeywordsRefused)
 };
+
+// Keywords whose first word starts with `$`: the game takes them for the end of the helps
+// section ("0 $~") and reads no help after them.
+bool helpKeywordsRefused(std::string_view keywords);
 
 struct HelpAddOutcome {
     HelpAddResult result = HelpAddResult::Added;
@@ -36,12 +41,15 @@ class HelpsEditor {
     int selected() const { return selected_; }
 
     // "Add": appends an entry with the typed level and empty texts, unless an entry has that
-    // level number. Selects nothing.
-    HelpAddOutcome add(std::string_view typedLevel);
+    // level number. `shown` (the fields of the entry on show) go into the selected entry
+    // first, so the typing there is not lost; refused keywords add nothing. The selection
+    // stays.
+    HelpAddOutcome add(std::string_view typedLevel, const HelpDetails& shown);
 
     // A level was picked: `fields` go into the entry selected before, then `index` is selected
-    // (-1 or off the list: none).
-    void select(int index, const HelpDetails& fields);
+    // (-1 or off the list: none). False, storing and selecting nothing, when the keywords
+    // are refused.
+    bool select(int index, const HelpDetails& fields);
 
     // "Remove": drops the selected entry; nothing is selected afterwards.
     bool remove();
@@ -49,10 +57,11 @@ class HelpsEditor {
     // The dialog closes: "OK" passes its fields for the selected entry, "Cancel" none. When
     // the visit added entries, the entries are sorted by level number (stably, so entries of
     // one level keep their order); a visit that added none leaves the order as the file had it.
-    void finish(const HelpDetails* fields);
+    // False, changing nothing, when the fields' keywords are refused: the dialog stays open.
+    bool finish(const HelpDetails* fields);
 
   private:
-    void storeInto(int index, const HelpDetails& fields);
+    bool storeInto(int index, const HelpDetails& fields);
 
     std::vector<HelpEntry>& helps_;
     int selected_ = -1;

@@ -27,7 +27,8 @@ struct MobResetView {
     std::string roomName;          // the label beside "Room to load in:"
 };
 
-// The entries' list lines: the mob vnum, marked when the area has no such mobile.
+// The entries' list lines: the mob vnum, marked when the area has no such mobile, and the
+// mobile's short description.
 std::vector<std::string> mobResetListTexts(const AreaModel& model);
 
 // Empty when there is no entry `index`.

@@ -47,7 +47,7 @@ MobileForm mobileForm(const AreaModel& model, int index);
 enum class MobileStoreResult { Stored, NoMobile };
 
 // Writes the form into mobile `index`. Act flags always keep the NPC bit; flags without an
-// entry in the panel's lists are cleared. The special choice creates, renames or removes
+// entry in the panel's lists are kept as they were. The special choice creates, renames or removes
 // this mobile's `Special` record.
 MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& form);
 

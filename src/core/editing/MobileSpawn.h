@@ -24,8 +24,8 @@ struct SpawnForm {
     std::string message;
 };
 
-// The dialog's selections for a mobile's stored spawn ("Message only" for a spawn whose
-// type value is 0).
+// The dialog's selections for a mobile's stored spawn. Deliberate: "Message only" is
+// selected for a spawn whose type value is 0, rather than nothing, as that is what it does.
 SpawnForm spawnForm(const Mobile& mobile);
 
 // The spawn type value of the selected entries: "Message only" adds nothing.

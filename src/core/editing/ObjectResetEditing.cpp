@@ -71,6 +71,7 @@ ResetAddOutcome addObjectReset(AreaModel& model, ObjectResetKind kind, std::stri
     auto& entries = entriesOf(model, kind);
     GroundObjectReset reset;
     reset.objVnum = *vnum;
+    reset.afterMobs = true; // no level mob yet: after every mobile, not before the first
     entries.push_back(std::move(reset));
     return {ResetAddStatus::Added, static_cast<int>(entries.size()) - 1};
 }
@@ -92,6 +93,8 @@ ResetStoreOutcome storeObjectReset(AreaModel& model, ObjectResetKind kind, int i
         form.comment == reset.comment ? reset.comment : detail::commentText(form.comment);
     bool changed =
         place != reset.targetVnum || levelMob != reset.anchorMobVnum || comment != reset.comment;
+    if (levelMob.empty() && !reset.anchorMobVnum.empty())
+        reset.afterMobs = true;
     reset.targetVnum = std::move(place);
     reset.anchorMobVnum = std::move(levelMob);
     reset.comment = std::move(comment);

@@ -30,6 +30,7 @@ constexpr std::array<std::string_view, 14> kHelpFragments = {
     "<font face=\"Courier New\"color=\"#CCCCCC\">rooms - Lists all the rooms in the current "
     "area<br></font>",
     "<font face=\"Courier New\"color=\"#CCCCCC\">(l)ook - look at the current room<br></font>",
+    // Deliberate: "<mob>" is escaped; as a literal tag the page would drop it.
     "<font face=\"Courier New\"color=\"#CCCCCC\">(l)ook &lt;mob&gt; - look at a mob in the "
     "current room<br></font>",
     "<font face=\"Courier New\"color=\"#CCCCCC\">scan - Scan all directions for mobs<br></font>",

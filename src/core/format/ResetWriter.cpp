@@ -20,9 +20,9 @@ void writeObjectReset(char letter, const GroundObjectReset& reset, TextOut& out)
 }
 
 // The O and P lines that close each mobile's block, in sequence order. Block 0 holds the
-// lines without a mobile (no anchor, or one that no M line names): they go before the
-// first M line, where they read back without an anchor. Block i + 1 follows mobile
-// reset i, the last M line of the anchor's vnum.
+// lines read before the first M line, which read back there without an anchor. Block i + 1
+// follows mobile reset i, the last M line of the anchor's vnum; a line whose anchor no M
+// line names, or that the editor left without one, goes to the last block, at the end.
 struct Blocks {
     std::vector<std::size_t> start; // per block, into order
     std::vector<std::size_t> order; // record indices grouped by block
@@ -36,7 +36,8 @@ Blocks groupByAnchor(const std::vector<GroundObjectReset>& resets,
     for (std::size_t i = 0; i < resets.size(); ++i) {
         auto it =
             resets[i].anchorMobVnum.empty() ? lastMob.end() : lastMob.find(resets[i].anchorMobVnum);
-        blockOf[i] = it == lastMob.end() ? 0 : it->second + 1;
+        const bool readFirst = resets[i].anchorMobVnum.empty() && !resets[i].afterMobs;
+        blockOf[i] = it != lastMob.end() ? it->second + 1 : readFirst ? 0 : mobCount;
         ++count[blockOf[i] + 1];
     }
     Blocks blocks;

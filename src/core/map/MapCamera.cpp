@@ -1,11 +1,29 @@
 #include "core/map/MapCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace area {
 
-void advanceCamera(MapCamera& camera, const HeldKeys& keys, double seconds) {
+MapCamera startCamera() {
+    MapCamera camera;
+    camera.rotX = kStartTilt;
+    return camera;
+}
+
+float flyScale(float distance) {
+    const float beyond = std::max(1.0f, std::abs(distance) / kGentleDistance);
+    return beyond * std::sqrt(beyond);
+}
+
+float zoomScale(float distance) {
+    return std::max(1.0f, std::abs(distance) / kGentleDistance);
+}
+
+void advanceCamera(MapCamera& camera, const HeldKeys& keys, double seconds, float distance) {
     if (seconds <= 0)
         return;
-    const float move = static_cast<float>(kMoveSpeed * seconds);
+    const float move = static_cast<float>(kMoveSpeed * seconds) * flyScale(distance);
     const float turn = static_cast<float>(kTurnSpeed * seconds);
     auto axis = [&](MapKey plus, MapKey minus, float amount) {
         return (keys.held(plus) ? amount : 0.0f) - (keys.held(minus) ? amount : 0.0f);
@@ -32,10 +50,22 @@ bool applySwitchKey(MapDisplay& display, MapKey key) {
     }
 }
 
-void applyWheel(MapCamera& camera, int delta) {
+void applyWheel(MapCamera& camera, int delta, float distance) {
     // In proportion rather than whole notches: a fine wheel or touchpad sends steps of a few
     // units, which a whole-notch division would drop.
-    camera.z += static_cast<float>(delta) / static_cast<float>(kWheelNotch);
+    camera.z += static_cast<float>(delta) / static_cast<float>(kWheelNotch) * zoomScale(distance);
+}
+
+void stepLevel(MapDisplay& display, int step, int low, int high, int start) {
+    if (!display.level) {
+        display.level = std::clamp(start, low, high);
+        return;
+    }
+    const int next = *display.level + step;
+    if (next < low || next > high)
+        display.level.reset();
+    else
+        display.level = next;
 }
 
 void applyDrag(MapCamera& camera, int dx, int dy) {

@@ -1,6 +1,5 @@
 #include "core/map/MapLayout.h"
 
-#include "core/editing/DoorEditing.h"
 #include "core/model/AreaModel.h"
 
 #include <algorithm>
@@ -22,11 +21,16 @@ constexpr std::array<GridPoint, kDirectionCount> kSteps = {{
     {0, 0, 1},  // up
     {0, 0, -1}, // down
 }};
+constexpr std::array<int, kDirectionCount> kOpposite = {2, 3, 0, 1, 5, 4};
 
-// Cells searched around a taken cell before giving up on nearness.
+// Offsets tried around the place a group of rooms wants, when that place is taken.
 constexpr int kSearchRadius = 3;
-// Empty cells between parts set side by side.
+// Empty cells between parts set side by side, and before a group set beside its part.
 constexpr int kPartGap = 2;
+// Orders tried per part: at least two, and more while a part is small enough for them to cost
+// little (about this many rooms and exits laid out in all).
+constexpr std::size_t kOrderBudget = 20000;
+constexpr std::size_t kMostOrders = 48;
 
 GridPoint plus(GridPoint a, GridPoint b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
@@ -35,34 +39,19 @@ GridPoint minus(GridPoint a, GridPoint b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
 
-struct PointHash {
-    std::size_t operator()(const GridPoint& p) const {
-        std::uint64_t h = static_cast<std::uint32_t>(p.x);
-        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.y);
-        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.z);
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-};
-
-// Offsets around a cell, nearest first; at equal distance the same level comes first, so a
-// displaced room stays on its floor when it can.
+// Offsets on the same level around a cell, nearest first: levels are the area's own up and
+// down, so a group moved aside stays on its floor.
 const std::vector<GridPoint>& searchOffsets() {
     static const std::vector<GridPoint> offsets = [] {
         std::vector<GridPoint> all;
-        for (int z = -kSearchRadius; z <= kSearchRadius; ++z)
-            for (int y = -kSearchRadius; y <= kSearchRadius; ++y)
-                for (int x = -kSearchRadius; x <= kSearchRadius; ++x) {
-                    int distance = std::abs(x) + std::abs(y) + std::abs(z);
-                    if (distance > 0 && distance <= kSearchRadius)
-                        all.push_back({x, y, z});
-                }
+        for (int y = -kSearchRadius; y <= kSearchRadius; ++y)
+            for (int x = -kSearchRadius; x <= kSearchRadius; ++x) {
+                int distance = std::abs(x) + std::abs(y);
+                if (distance > 0 && distance <= kSearchRadius)
+                    all.push_back({x, y, 0});
+            }
         std::stable_sort(all.begin(), all.end(), [](GridPoint a, GridPoint b) {
-            auto distance = [](GridPoint p) {
-                return std::abs(p.x) + std::abs(p.y) + std::abs(p.z);
-            };
-            if (distance(a) != distance(b))
-                return distance(a) < distance(b);
-            return std::abs(a.z) < std::abs(b.z);
+            return std::abs(a.x) + std::abs(a.y) < std::abs(b.x) + std::abs(b.y);
         });
         return all;
     }();
@@ -72,15 +61,17 @@ const std::vector<GridPoint>& searchOffsets() {
 struct Link {
     int room;
     int direction; // the direction that leads from the known room to `room`
+    bool twoWay;   // the exit has its way back in the opposite direction
 };
 
 // Exits as an adjacency list in both directions: from each room, the rooms its exits lead
-// to and the rooms whose exits lead to it (with the direction turned round).
+// to and the rooms whose exits lead to it (with the direction turned round). An exit to its
+// own room joins nothing and is left out.
 class Links {
   public:
     Links(std::size_t roomCount, const std::vector<MapExit>& exits) : start_(roomCount + 1, 0) {
         for (const MapExit& exit : exits) {
-            if (exit.toRoom < 0)
+            if (!joins(exit))
                 continue;
             ++start_[exit.fromRoom + 1];
             ++start_[exit.toRoom + 1];
@@ -92,53 +83,64 @@ class Links {
         // Outgoing exits are filled first, so a room follows its own exits before the ones
         // that merely lead into it.
         for (const MapExit& exit : exits)
-            if (exit.toRoom >= 0)
-                links_[next[exit.fromRoom]++] = {exit.toRoom, exit.direction};
+            if (joins(exit))
+                links_[next[exit.fromRoom]++] = {exit.toRoom, exit.direction, !exit.oneWay};
         for (const MapExit& exit : exits)
-            if (exit.toRoom >= 0)
-                links_[next[exit.toRoom]++] = {exit.fromRoom, oppositeDirection(exit.direction)};
+            if (joins(exit))
+                links_[next[exit.toRoom]++] = {exit.fromRoom, kOpposite[exit.direction],
+                                               !exit.oneWay};
     }
 
     template <class Visit> void forEach(int room, Visit visit) const {
         for (std::size_t i = start_[room]; i < start_[room + 1]; ++i)
             visit(links_[i]);
     }
+    std::size_t count(int room) const { return start_[room + 1] - start_[room]; }
 
   private:
+    static bool joins(const MapExit& exit) {
+        return exit.toRoom >= 0 && exit.toRoom != exit.fromRoom;
+    }
     std::vector<std::size_t> start_;
     std::vector<Link> links_;
 };
 
-// The cells taken by the part being placed. One open-addressed table serves every part: a slot
-// left by an earlier part counts as free and is taken over, so nothing is cleared between
-// parts and a thousand single rooms cost no more than one part of a thousand rooms. At most
-// one slot is filled per room, so the table never gets more than half full.
+// Which room stands in a cell, per owner: a group of rooms laid out together (owner = its
+// first room) or the whole part (owner kWholePart). One open-addressed table serves every
+// part and every order tried: a new round makes all older slots free, so nothing is cleared.
 class CellTable {
   public:
-    explicit CellTable(std::size_t rooms) {
-        std::size_t capacity = 16;
-        while (capacity < 2 * rooms + 2)
-            capacity *= 2;
-        slots_.resize(capacity);
-        mask_ = capacity - 1;
-    }
-    void startPart(int part) { part_ = part; }
+    static constexpr int kWholePart = -1;
 
-    bool taken(const GridPoint& p) const {
-        for (std::size_t i = PointHash{}(p)&mask_;; i = (i + 1) & mask_) {
+    explicit CellTable(std::size_t rooms) { resize(rooms * 4 + 16); }
+
+    void newRound() {
+        ++round_;
+        used_ = 0;
+    }
+    // The room in the cell, -1 for none.
+    int find(int owner, const GridPoint& p) const {
+        for (std::size_t i = hash(owner, p) & mask_;; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
-            if (slot.part < 0)
-                return false;
-            if (slot.part == part_ && slot.point == p)
-                return true;
+            if (slot.round != round_)
+                return -1;
+            if (slot.owner == owner && slot.point == p)
+                return slot.room;
         }
     }
-    // Only for a cell that is not taken.
-    void take(const GridPoint& p) {
-        for (std::size_t i = PointHash{}(p)&mask_;; i = (i + 1) & mask_) {
+    // Sets the room of a cell; -1 empties it.
+    void put(int owner, const GridPoint& p, int room) {
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        for (std::size_t i = hash(owner, p) & mask_;; i = (i + 1) & mask_) {
             Slot& slot = slots_[i];
-            if (slot.part != part_) {
-                slot = {p, part_};
+            if (slot.round != round_) {
+                slot = {p, owner, room, round_};
+                ++used_;
+                return;
+            }
+            if (slot.owner == owner && slot.point == p) {
+                slot.room = room;
                 return;
             }
         }
@@ -147,73 +149,436 @@ class CellTable {
   private:
     struct Slot {
         GridPoint point;
-        int part = -1; // -1: never used
+        int owner = 0;
+        int room = -1;
+        unsigned round = 0; // 0: never used
     };
+
+    static std::size_t hash(int owner, const GridPoint& p) {
+        std::uint64_t h = static_cast<std::uint32_t>(owner);
+        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.x);
+        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.y);
+        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.z);
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    void resize(std::size_t wanted) {
+        std::size_t capacity = 16;
+        while (capacity < wanted)
+            capacity *= 2;
+        slots_.assign(capacity, Slot{});
+        mask_ = capacity - 1;
+    }
+    void grow() {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        resize(old.size() * 2);
+        const unsigned round = round_;
+        used_ = 0;
+        for (const Slot& slot : old)
+            if (slot.round == round)
+                put(slot.owner, slot.point, slot.room);
+    }
+
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
-    int part_ = 0;
+    std::size_t used_ = 0;
+    unsigned round_ = 1;
 };
 
-// Places the rooms of one part in its own coordinates, from `first` at the origin.
-class PartPlacer {
-  public:
-    PartPlacer(const Links& links, std::vector<MapRoom>& rooms, std::vector<char>& placed)
-        : links_(links), rooms_(rooms), placed_(placed), cells_(rooms.size()) {}
+struct Constraint {
+    int from;
+    int to;
+    int direction; // `to` wants to stand one step from `from` this way
+};
 
-    // The rooms placed, in the order they were reached.
-    std::vector<int> place(int first, int part) {
-        part_ = part;
-        cells_.startPart(part);
-        std::vector<int> members;
-        put(first, {0, 0, 0}, false);
-        members.push_back(first);
-        for (std::size_t next = 0; next < members.size(); ++next) {
-            const int from = members[next];
-            links_.forEach(from, [&](const Link& link) {
-                if (placed_[link.room])
-                    return;
-                GridPoint wanted = plus(rooms_[from].place, kSteps[link.direction]);
-                if (cells_.taken(wanted))
-                    put(link.room, nearestFree(wanted), true);
-                else
-                    put(link.room, wanted, false);
-                members.push_back(link.room);
-            });
+enum class Order {
+    Breadth,            // breadth-first from the part's first room
+    AreaOrder,          // room by room in area order
+    BreadthFromBusiest, // breadth-first from the room with most exits
+    BreadthMixed,       // breadth-first, one-way exits mixed in
+    Shuffled,           // rooms in a shuffled order
+    BreadthFromAny,     // breadth-first from a room picked at random
+};
+
+// Lays out one part. Exits are taken one by one; each joins the two groups of rooms at its
+// ends, laid out so that it is one step in its direction, unless a room of one group would
+// then stand in a cell of the other: then the exit stays bent and the groups apart. A group
+// never changes inside, so every exit that once was a unit step stays one. The groups are
+// then set down around the first one, each next to a room it is joined to, where it finds
+// room; single rooms that do better elsewhere are moved; empty rows, columns and levels go.
+class PartSolver {
+  public:
+    PartSolver(const Links& links, const std::vector<MapExit>& exits,
+               const std::vector<std::size_t>& firstExit, std::size_t count)
+        : links_(links), exits_(exits), firstExit_(firstExit), cells_(count), group_(count),
+          inGroup_(count), nextInGroup_(count), previousInGroup_(count), lastInGroup_(count),
+          groupSize_(count), place_(count), groupPlaced_(count), queued_(count) {}
+
+    // Lays the part out in the given order; the places go to `place()`, the unit steps
+    // drawn are returned.
+    std::size_t solve(const std::vector<int>& members, Order order) {
+        cells_.newRound();
+        for (int room : members) {
+            startGroup(room);
+            groupPlaced_[room] = 0;
+            queued_[room] = 0;
         }
-        return members;
+        retry_.clear();
+        for (const Constraint& c : constraints(members, order))
+            join(c);
+        // Rooms put out of their group try their exits once more; one round, so it ends.
+        std::vector<int> again;
+        again.swap(retry_);
+        for (int room : again)
+            links_.forEach(room, [&](const Link& link) {
+                join({room, link.room, link.direction});
+            });
+        setGroupsDown(members,
+                      order == Order::BreadthFromBusiest ? busiest(members) : members.front());
+        moveSingleRooms(members);
+        compact(members);
+        return unitSteps(members);
     }
+
+    const GridPoint& place(int room) const { return place_[room]; }
 
   private:
-    void put(int room, GridPoint place, bool displaced) {
-        rooms_[room] = {place, part_, displaced};
-        placed_[room] = 1;
-        cells_.take(place);
+    // A fixed sequence, so the same area is always laid out the same way.
+    std::size_t random(std::size_t below) {
+        seed_ = seed_ * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<std::size_t>(seed_ >> 33) % below;
     }
 
-    GridPoint nearestFree(GridPoint wanted) {
-        for (const GridPoint& offset : searchOffsets()) {
-            GridPoint candidate = plus(wanted, offset);
-            if (!cells_.taken(candidate))
-                return candidate;
+    int busiest(const std::vector<int>& members) const {
+        int best = members.front();
+        for (int room : members)
+            if (links_.count(room) > links_.count(best))
+                best = room;
+        return best;
+    }
+
+    // Two-way exits first: they are the area's streets; a one-way exit or one whose way back
+    // leads elsewhere is joined only where the streets leave it room.
+    std::vector<Constraint> constraints(const std::vector<int>& members, Order order) {
+        std::vector<int> visit;
+        if (order == Order::AreaOrder) {
+            visit = members;
+            std::sort(visit.begin(), visit.end());
+        } else if (order == Order::Shuffled) {
+            visit = members;
+            for (std::size_t i = visit.size(); i > 1; --i)
+                std::swap(visit[i - 1], visit[random(i)]);
+        } else {
+            const int start = order == Order::BreadthFromBusiest ? busiest(members)
+                              : order == Order::BreadthFromAny   ? members[random(members.size())]
+                                                                 : members.front();
+            visit.reserve(members.size());
+            visit.push_back(start);
+            queued_[start] = 1;
+            for (std::size_t next = 0; next < visit.size(); ++next)
+                links_.forEach(visit[next], [&](const Link& link) {
+                    if (!queued_[link.room]) {
+                        queued_[link.room] = 1;
+                        visit.push_back(link.room);
+                    }
+                });
+            for (int room : members)
+                queued_[room] = 0;
         }
-        // A crowded neighbourhood: stack the room above the wanted cell. The column remembers
-        // how high it was last filled, so a crowd of rooms does not climb it again each time.
-        auto [top, fresh] = crowdedColumns_.try_emplace({wanted.x, wanted.y, part_}, wanted.z);
-        GridPoint above = wanted;
-        above.z = std::max(top->second, wanted.z);
-        while (cells_.taken(above))
-            ++above.z;
-        top->second = above.z;
-        return above;
+        std::vector<Constraint> firstPass;
+        std::vector<Constraint> secondPass;
+        const bool twoWayFirst = order != Order::BreadthMixed;
+        for (int room : visit)
+            links_.forEach(room, [&](const Link& link) {
+                auto& pass = link.twoWay || !twoWayFirst ? firstPass : secondPass;
+                pass.push_back({room, link.room, link.direction});
+            });
+        firstPass.insert(firstPass.end(), secondPass.begin(), secondPass.end());
+        return firstPass;
+    }
+
+    // Moves the smaller group onto the larger so the exit is a unit step, when no two rooms
+    // then share a cell. Each room moves only into a group at least twice the size of its old
+    // one, so no room moves more than log2(rooms) times. When a single room of the larger
+    // group stands in the way and the move would straighten more exits than that room has,
+    // the room is put out of the group to find its place again later.
+    void join(const Constraint& c) {
+        int keep = group_[c.from];
+        int move = group_[c.to];
+        if (keep == move)
+            return;
+        // `move` is shifted by `shift` so that its room lands where the exit points.
+        GridPoint shift = minus(plus(inGroup_[c.from], kSteps[c.direction]), inGroup_[c.to]);
+        if (groupSize_[move] > groupSize_[keep]) {
+            std::swap(keep, move);
+            shift = minus({0, 0, 0}, shift);
+        }
+        // Rooms that would share a cell: one of each pair has to go, the one with fewer unit
+        // steps in its group, and only while few do and the join gains more than they lose.
+        constexpr std::size_t kMostPutOut = 2;
+        std::array<int, kMostPutOut> out{};
+        std::size_t outCount = 0;
+        int lost = 0;
+        for (int room = move; room >= 0; room = nextInGroup_[room]) {
+            const int other = cells_.find(keep, plus(inGroup_[room], shift));
+            if (other < 0)
+                continue;
+            if (outCount == kMostPutOut)
+                return;
+            const int stayIn = straightWithin(room, move, -1, {0, 0, 0});
+            const int otherIn = straightWithin(other, keep, -1, {0, 0, 0});
+            const bool moving = room != move && (stayIn < otherIn || other == keep);
+            if (!moving && other == keep)
+                return;
+            out[outCount++] = moving ? room : other;
+            lost += moving ? stayIn : otherIn;
+        }
+        if (outCount > 0) {
+            auto isOut = [&](int room) {
+                return std::find(out.begin(), out.begin() + outCount, room) !=
+                       out.begin() + outCount;
+            };
+            int gained = 0;
+            for (int room = move; room >= 0; room = nextInGroup_[room]) {
+                if (isOut(room))
+                    continue;
+                const GridPoint at = plus(inGroup_[room], shift);
+                links_.forEach(room, [&](const Link& link) {
+                    gained += !isOut(link.room) && group_[link.room] == keep &&
+                              minus(inGroup_[link.room], at) == kSteps[link.direction];
+                });
+            }
+            if (gained <= lost)
+                return;
+            for (std::size_t i = 0; i < outCount; ++i)
+                putOut(out[i], group_[out[i]]);
+        }
+        for (int room = move; room >= 0; room = nextInGroup_[room]) {
+            cells_.put(move, inGroup_[room], -1);
+            inGroup_[room] = plus(inGroup_[room], shift);
+            group_[room] = keep;
+            cells_.put(keep, inGroup_[room], room);
+        }
+        previousInGroup_[move] = lastInGroup_[keep];
+        nextInGroup_[lastInGroup_[keep]] = move;
+        lastInGroup_[keep] = lastInGroup_[move];
+        groupSize_[keep] += groupSize_[move];
+    }
+
+    // How many exits of `room`, moved by `shift`, to other rooms of `group` are unit steps.
+    int straightWithin(int room, int group, int except, GridPoint shift) const {
+        int straight = 0;
+        const GridPoint at = plus(inGroup_[room], shift);
+        links_.forEach(room, [&](const Link& link) {
+            straight += link.room != except && group_[link.room] == group &&
+                        minus(inGroup_[link.room], at) == kSteps[link.direction];
+        });
+        return straight;
+    }
+    // Takes a room other than its first out of a group; its exits are tried again at the end.
+    void putOut(int room, int group) {
+        cells_.put(group, inGroup_[room], -1);
+        const int before = previousInGroup_[room];
+        const int after = nextInGroup_[room];
+        nextInGroup_[before] = after;
+        if (after >= 0)
+            previousInGroup_[after] = before;
+        else
+            lastInGroup_[group] = before;
+        --groupSize_[group];
+        startGroup(room);
+        retry_.push_back(room);
+    }
+
+    void startGroup(int room) {
+        group_[room] = room;
+        inGroup_[room] = {0, 0, 0};
+        nextInGroup_[room] = -1;
+        previousInGroup_[room] = -1;
+        lastInGroup_[room] = room;
+        groupSize_[room] = 1;
+        cells_.put(room, {0, 0, 0}, room);
+    }
+
+    // Sets each group down next to the rooms it is joined to, breadth-first from `start`:
+    // where most of its exits to rooms already set down are unit steps.
+    void setGroupsDown(const std::vector<int>& members, int start) {
+        high_ = {0, 0, 0};
+        std::vector<int> placed;
+        placed.reserve(members.size());
+        auto setDown = [&](int group, GridPoint shift) {
+            groupPlaced_[group] = 1;
+            for (int room = group; room >= 0; room = nextInGroup_[room]) {
+                place_[room] = plus(inGroup_[room], shift);
+                cells_.put(CellTable::kWholePart, place_[room], room);
+                high_.x = std::max(high_.x, place_[room].x);
+                placed.push_back(room);
+            }
+        };
+        setDown(group_[start], minus({0, 0, 0}, inGroup_[start]));
+        high_.x = std::max(high_.x, 0);
+        for (std::size_t next = 0; next < placed.size(); ++next) {
+            const int from = placed[next];
+            links_.forEach(from, [&](const Link& link) {
+                const int group = group_[link.room];
+                if (groupPlaced_[group])
+                    return;
+                const GridPoint wanted =
+                    minus(plus(place_[from], kSteps[link.direction]), inGroup_[link.room]);
+                setDown(group, bestShift(group, wanted));
+            });
+        }
+    }
+
+    // Exits from the group's rooms to rooms set down that are unit steps with this shift.
+    int straightToPlaced(int group, GridPoint shift) const {
+        int straight = 0;
+        for (int room = group; room >= 0; room = nextInGroup_[room]) {
+            const GridPoint at = plus(inGroup_[room], shift);
+            links_.forEach(room, [&](const Link& link) {
+                straight += groupPlaced_[group_[link.room]] &&
+                            minus(place_[link.room], at) == kSteps[link.direction];
+            });
+        }
+        return straight;
+    }
+
+    // Of the shifts the group's exits to rooms set down ask for, the one that fits with most
+    // unit steps; else the nearest free place to `wanted`.
+    GridPoint bestShift(int group, GridPoint wanted) {
+        constexpr int kMostTried = 8;
+        std::vector<GridPoint> tried;
+        GridPoint best = wanted;
+        int bestCount = -1;
+        for (int room = group; room >= 0 && tried.size() < kMostTried; room = nextInGroup_[room])
+            links_.forEach(room, [&](const Link& link) {
+                if (!groupPlaced_[group_[link.room]] || tried.size() >= kMostTried)
+                    return;
+                const GridPoint shift =
+                    minus(minus(place_[link.room], kSteps[link.direction]), inGroup_[room]);
+                if (std::find(tried.begin(), tried.end(), shift) != tried.end())
+                    return;
+                tried.push_back(shift);
+                if (!fits(group, shift))
+                    return;
+                const int count = straightToPlaced(group, shift);
+                if (count > bestCount) {
+                    best = shift;
+                    bestCount = count;
+                }
+            });
+        return bestCount >= 0 ? best : freeShift(group, wanted);
+    }
+
+    bool fits(int group, GridPoint shift) const {
+        for (int room = group; room >= 0; room = nextInGroup_[room])
+            if (cells_.find(CellTable::kWholePart, plus(inGroup_[room], shift)) >= 0)
+                return false;
+        return true;
+    }
+
+    // The wanted shift when the group fits there, else the nearest that fits, else one that
+    // sets it east of everything placed so far.
+    GridPoint freeShift(int group, GridPoint wanted) const {
+        if (fits(group, wanted))
+            return wanted;
+        for (const GridPoint& offset : searchOffsets())
+            if (fits(group, plus(wanted, offset)))
+                return plus(wanted, offset);
+        int west = inGroup_[group].x;
+        for (int room = group; room >= 0; room = nextInGroup_[room])
+            west = std::min(west, inGroup_[room].x);
+        return {high_.x + kPartGap - west, wanted.y, wanted.z};
+    }
+
+    // How many of a room's exits, either way, are unit steps with the room at `at`.
+    int straightAt(int room, GridPoint at) const {
+        int straight = 0;
+        links_.forEach(room, [&](const Link& link) {
+            straight += minus(place_[link.room], at) == kSteps[link.direction];
+        });
+        return straight;
+    }
+
+    // A room whose exits are drawn bent moves into a free cell where more of them are unit
+    // steps; no exit that was a unit step before is lost, since the count only grows.
+    void moveSingleRooms(const std::vector<int>& members) {
+        for (int room : members) {
+            const int now = straightAt(room, place_[room]);
+            if (now == static_cast<int>(links_.count(room)))
+                continue;
+            GridPoint best = place_[room];
+            int bestCount = now;
+            links_.forEach(room, [&](const Link& link) {
+                const GridPoint cell = minus(place_[link.room], kSteps[link.direction]);
+                if (cells_.find(CellTable::kWholePart, cell) >= 0)
+                    return;
+                const int count = straightAt(room, cell);
+                if (count > bestCount) {
+                    best = cell;
+                    bestCount = count;
+                }
+            });
+            if (bestCount > now) {
+                cells_.put(CellTable::kWholePart, place_[room], -1);
+                place_[room] = best;
+                cells_.put(CellTable::kWholePart, best, room);
+            }
+        }
+    }
+
+    // Takes out the rows, columns and levels no room stands in; rooms keep their order along
+    // each axis, so no two meet and no unit step is lost. The part's first room ends at the
+    // origin.
+    void compact(const std::vector<int>& members) {
+        auto squeeze = [&](int GridPoint::*axis) {
+            std::vector<int> used;
+            used.reserve(members.size());
+            for (int room : members)
+                used.push_back(place_[room].*axis);
+            std::sort(used.begin(), used.end());
+            used.erase(std::unique(used.begin(), used.end()), used.end());
+            const int origin = static_cast<int>(
+                std::lower_bound(used.begin(), used.end(), place_[members.front()].*axis) -
+                used.begin());
+            for (int room : members)
+                place_[room].*axis = static_cast<int>(std::lower_bound(used.begin(), used.end(),
+                                                                       place_[room].*axis) -
+                                                      used.begin()) -
+                                     origin;
+        };
+        squeeze(&GridPoint::x);
+        squeeze(&GridPoint::y);
+        squeeze(&GridPoint::z);
+    }
+
+    std::size_t unitSteps(const std::vector<int>& members) const {
+        std::size_t count = 0;
+        for (int room : members)
+            for (std::size_t i = firstExit_[room]; i < firstExit_[room + 1]; ++i) {
+                const MapExit& exit = exits_[i];
+                count += exit.toRoom >= 0 &&
+                         minus(place_[exit.toRoom], place_[room]) == kSteps[exit.direction];
+            }
+        return count;
     }
 
     const Links& links_;
-    std::vector<MapRoom>& rooms_;
-    std::vector<char>& placed_;
+    const std::vector<MapExit>& exits_;
+    const std::vector<std::size_t>& firstExit_;
     CellTable cells_;
-    int part_ = 0;
-    // (x, y, part) -> the level last given to a crowded room in that column.
-    std::unordered_map<GridPoint, int, PointHash> crowdedColumns_;
+    std::vector<int> group_;           // the first room of the room's group
+    std::vector<GridPoint> inGroup_;   // place within the group
+    std::vector<int> nextInGroup_;     // the group's rooms as a list, -1 at its end
+    std::vector<int> previousInGroup_; // -1 at its start
+    std::vector<int> lastInGroup_;     // per group: its last room
+    std::vector<int> groupSize_;       // per group
+    std::vector<GridPoint> place_;     // place within the part
+    std::vector<char> groupPlaced_;    // per group: set down in the part
+    std::vector<char> queued_;         // scratch of the breadth-first walk
+    GridPoint high_;                   // the most easterly column set down so far
+    std::vector<int> retry_;           // rooms put out of their group
+    std::uint64_t seed_ = 1;
 };
 
 struct Bounds {
@@ -260,6 +625,28 @@ bool leadsTo(const std::vector<MapExit>& exits, const std::vector<std::size_t>& 
     return false;
 }
 
+// The rooms joined to each room by exits either way, each part in breadth-first order from
+// its first room in area order.
+std::vector<std::vector<int>> partsOf(const Links& links, std::size_t count) {
+    std::vector<std::vector<int>> parts;
+    std::vector<char> seen(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (seen[i])
+            continue;
+        std::vector<int> members{static_cast<int>(i)};
+        seen[i] = 1;
+        for (std::size_t next = 0; next < members.size(); ++next)
+            links.forEach(members[next], [&](const Link& link) {
+                if (!seen[link.room]) {
+                    seen[link.room] = 1;
+                    members.push_back(link.room);
+                }
+            });
+        parts.push_back(std::move(members));
+    }
+    return parts;
+}
+
 } // namespace
 
 GridPoint directionStep(int direction) {
@@ -274,17 +661,43 @@ MapLayout layoutArea(const AreaModel& model) {
     if (count == 0)
         return layout;
 
-    // Place each part in its own coordinates.
+    // Exits are collected by room, so each room's exits form one run.
+    std::vector<std::size_t> firstExit(count + 1, 0);
+    for (const MapExit& exit : layout.exits)
+        ++firstExit[exit.fromRoom + 1];
+    for (std::size_t i = 1; i <= count; ++i)
+        firstExit[i] += firstExit[i - 1];
+    for (MapExit& exit : layout.exits)
+        exit.oneWay = exit.toRoom >= 0 && !leadsTo(layout.exits, firstExit, exit.toRoom,
+                                                   kOpposite[exit.direction], exit.fromRoom);
+
+    // Lay out each part in its own coordinates, in the order that draws most unit steps.
     Links links(count, layout.exits);
-    std::vector<char> placed(count, 0);
-    PartPlacer placer(links, layout.rooms, placed);
-    std::vector<std::vector<int>> parts;
+    std::vector<std::vector<int>> parts = partsOf(links, count);
+    PartSolver solver(links, layout.exits, firstExit, count);
     std::vector<Bounds> partBounds;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (placed[i])
-            continue;
-        parts.push_back(placer.place(static_cast<int>(i), static_cast<int>(parts.size())));
-        partBounds.push_back(boundsOf(layout.rooms, parts.back()));
+    constexpr Order kOrders[] = {Order::Breadth, Order::AreaOrder, Order::BreadthFromBusiest,
+                                 Order::BreadthMixed};
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const std::vector<int>& members = parts[p];
+        std::size_t best = 0;
+        std::size_t work = 0;
+        for (int room : members)
+            work += 1 + links.count(room);
+        const std::size_t orders =
+            members.size() < 3 ? 1 : std::clamp(kOrderBudget / work, std::size_t{2}, kMostOrders);
+        for (std::size_t o = 0; o < orders; ++o) {
+            const Order order = o < std::size(kOrders) ? kOrders[o]
+                                : o % 2                ? Order::Shuffled
+                                                       : Order::BreadthFromAny;
+            const std::size_t steps = solver.solve(members, order);
+            if (o > 0 && steps <= best)
+                continue;
+            best = steps;
+            for (int room : members)
+                layout.rooms[room] = {solver.place(room), static_cast<int>(p), false};
+        }
+        partBounds.push_back(boundsOf(layout.rooms, members));
     }
     layout.partCount = static_cast<int>(parts.size());
 
@@ -328,12 +741,9 @@ MapLayout layoutArea(const AreaModel& model) {
     layout.low = whole.low;
     layout.high = whole.high;
 
-    // Exits are collected by room, so each room's exits form one run.
-    std::vector<std::size_t> firstExit(count + 1, 0);
-    for (const MapExit& exit : layout.exits)
-        ++firstExit[exit.fromRoom + 1];
-    for (std::size_t i = 1; i <= count; ++i)
-        firstExit[i] += firstExit[i - 1];
+    // A room is displaced when it has exits to other rooms but stands next to none of them.
+    std::vector<char> nextToOne(count, 0);
+    std::vector<char> joined(count, 0);
     for (MapExit& exit : layout.exits) {
         if (exit.toRoom < 0) {
             exit.route = ExitRoute::OutOfArea;
@@ -341,11 +751,23 @@ MapLayout layoutArea(const AreaModel& model) {
         }
         const GridPoint from = layout.rooms[exit.fromRoom].place;
         const GridPoint to = layout.rooms[exit.toRoom].place;
-        exit.route =
-            minus(to, from) == kSteps[exit.direction] ? ExitRoute::Straight : ExitRoute::Bent;
-        exit.oneWay = !leadsTo(layout.exits, firstExit, exit.toRoom,
-                               oppositeDirection(exit.direction), exit.fromRoom);
+        const GridPoint gap = minus(to, from);
+        const GridPoint step = kSteps[exit.direction];
+        const int along = gap.x * step.x + gap.y * step.y + gap.z * step.z;
+        if (along == 1 && gap == step)
+            exit.route = ExitRoute::Straight;
+        else if (along > 1 && gap == GridPoint{step.x * along, step.y * along, step.z * along})
+            exit.route = ExitRoute::Long;
+        else
+            exit.route = ExitRoute::Bent;
+        if (exit.toRoom != exit.fromRoom) {
+            joined[exit.fromRoom] = joined[exit.toRoom] = 1;
+            if (exit.route == ExitRoute::Straight)
+                nextToOne[exit.fromRoom] = nextToOne[exit.toRoom] = 1;
+        }
     }
+    for (std::size_t i = 0; i < count; ++i)
+        layout.rooms[i].displaced = joined[i] && !nextToOne[i];
     return layout;
 }
 
@@ -360,11 +782,14 @@ std::vector<MapPoint> exitRoute(const MapLayout& layout, const MapExit& exit) {
         return {point(from, step, 0), point(from, step, 0.5f)};
     case ExitRoute::Straight:
         return {point(from, step, 0), point(from, step, 1)};
+    case ExitRoute::Long:
     case ExitRoute::Bent:
         break;
     }
     const GridPoint to = layout.rooms[exit.toRoom].place;
-    const GridPoint back = kSteps[oppositeDirection(exit.direction)];
+    if (exit.route == ExitRoute::Long)
+        return {point(from, step, 0), point(to, step, 0)};
+    const GridPoint back = kSteps[kOpposite[exit.direction]];
     return {point(from, step, 0), point(from, step, 0.5f), point(to, back, 0.5f),
             point(to, back, 0)};
 }

@@ -1,16 +1,21 @@
 #pragma once
 
-// Grid places for the rooms of an area, found by walking its exits: north is +y, east +x and
-// up +z, one cell per room. Rooms joined by exits in either direction form one part; each
-// part is laid out from its first room (in area order) and the parts are set side by side in
-// rows, never on top of each other.
+// Grid places for the rooms of an area, found from its exits: north is +y, east +x and up +z,
+// one cell per room. Rooms joined by exits in either direction form one part; parts are set
+// side by side in rows, never on top of each other.
 //
-// A room is placed one cell from the room it was reached from, in the exit's direction. When
-// that cell is taken (a loop that does not close on the grid, a one-way exit, an exit whose
-// way back leads elsewhere) the later room goes to the nearest free cell instead and is marked
-// displaced; the exits that then cannot be drawn straight get a bent route.
+// Within a part the layout aims at exits drawn as one step in their own direction. Exits are
+// taken one by one, two-way exits first; each joins the groups of rooms at its ends so that it
+// is a unit step, unless two rooms would then share a cell (a loop that does not close on the
+// grid, a room standing where another street runs). A room in the way that has fewer unit
+// steps than the join would gain leaves its group and tries again. The groups are then set
+// down next to each other, single rooms move to a free cell where more of their exits are unit
+// steps, and empty rows, columns and levels are taken out. Several orders are tried and the
+// layout with most unit steps kept. Exits no placement can straighten (a north exit whose way
+// back is west, a maze, an exit to its own room) are drawn bent.
 //
-// The work is linear in rooms and exits.
+// The work is near-linear: each room changes group at most log2(rooms) times, and the number
+// of orders tried falls as the part grows.
 
 #include <array>
 #include <cstdint>
@@ -34,11 +39,12 @@ GridPoint directionStep(int direction);
 struct MapRoom {
     GridPoint place;
     int part = 0;           // which connected part, numbered from 0 in area order
-    bool displaced = false; // not in the cell its exit pointed to
+    bool displaced = false; // has exits to other rooms but stands next to none of them
 };
 
 enum class ExitRoute {
     Straight,  // the target is the next cell in the exit's direction
+    Long,      // the target lies further on in the exit's direction: one straight line
     Bent,      // the target stands elsewhere: drawn out of the door side and across
     OutOfArea, // the target vnum is not a room of this area
 };

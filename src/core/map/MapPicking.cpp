@@ -40,10 +40,12 @@ float entry(const MapRay& ray, const GridPoint& centre) {
 
 } // namespace
 
-int pickRoom(const MapLayout& layout, const MapRay& ray) {
+int pickRoom(const MapLayout& layout, const MapRay& ray, std::optional<int> level) {
     int best = -1;
     float bestDistance = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < layout.rooms.size(); ++i) {
+        if (level && layout.rooms[i].place.z != *level)
+            continue;
         float distance = entry(ray, layout.rooms[i].place);
         if (distance >= 0 && distance < bestDistance) {
             bestDistance = distance;

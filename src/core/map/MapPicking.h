@@ -4,6 +4,8 @@
 
 #include "core/map/MapLayout.h"
 
+#include <optional>
+
 namespace area {
 
 // Edge of a room box in grid units (a cell is 1), so exits show between the boxes.
@@ -15,6 +17,7 @@ struct MapRay {
 };
 
 // Index of the room whose box the ray enters first, in front of its origin; -1 for none.
-int pickRoom(const MapLayout& layout, const MapRay& ray);
+// With a level given, only rooms on that level are picked (the others are drawn faint).
+int pickRoom(const MapLayout& layout, const MapRay& ray, std::optional<int> level = {});
 
 } // namespace area

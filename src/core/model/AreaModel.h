@@ -322,6 +322,10 @@ struct GroundObjectReset {
     // The line as read when the writer would write these fields another way (aligned
     // columns, related games' extra numbers); written back while the fields are unchanged.
     std::string line{};
+    // Set by the editor for a line it leaves without an anchor (a new one, or one whose level
+    // mob was taken away): it is written after the last mobile's block, where the game
+    // finds its container loaded. Only lines read before the first M line stay there.
+    bool afterMobs = false;
 
     bool operator==(const GroundObjectReset&) const = default;
 };

@@ -47,13 +47,15 @@ double pieceValue(std::string_view piece) {
     return negative ? -value : value;
 }
 
+// The low 32 bits of the value truncated toward zero, in two's complement: -1 has every bit
+// set, as the game's integer conversion gives it.
 std::uint32_t low32(double value) {
-    if (!(value > 0)) // also catches NaN
+    if (!std::isfinite(value))
         return 0;
-    double truncated = std::trunc(value);
-    if (truncated >= 18446744073709551616.0)
-        return static_cast<std::uint32_t>(std::fmod(truncated, 4294967296.0));
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(truncated) & 0xFFFFFFFFu);
+    double wrapped = std::fmod(std::trunc(value), 4294967296.0);
+    if (wrapped < 0)
+        wrapped += 4294967296.0;
+    return static_cast<std::uint32_t>(wrapped);
 }
 
 } // namespace
@@ -88,7 +90,8 @@ double flagTextToNumber(std::string_view text) {
 }
 
 std::string flagText(double value) {
-    std::uint32_t bits = low32(value);
+    // Zero or less is written "0": a negative sum is no set of flags a file should hold.
+    std::uint32_t bits = value > 0 ? low32(value) : 0;
     if (bits == 0)
         return "0";
     std::string out;

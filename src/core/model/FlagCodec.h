@@ -19,7 +19,8 @@ bool isOverlongFlagText(std::string_view text);
 // Bits 0 to 31 of a value (truncated toward zero) as "1|4|8"; "0" for zero or less.
 std::string flagText(double value);
 
-// True when bit n (0..31) of the value, truncated toward zero, is set.
+// True when bit n (0..31) of the value, truncated toward zero, is set; a negative value
+// counts in two's complement (-1 has every bit set).
 bool hasBit(double value, int bit);
 
 // 2 to the power n.

@@ -570,13 +570,16 @@ int listPositionFromItemType(int type) {
     int exact = positionOfValue(kItemTypes, type);
     if (exact >= 0)
         return exact;
-    // No entry: types 16 and 21 keep the entries builders know them by ("Container" and
-    // "Boat"); every other gap shows the entry of the type just below, so an object stored
-    // untouched moves at most to a neighbouring type, never to an unrelated one.
+    // No entry: the list's piecewise rule gives 16 "Container" and 21 "Boat" (type - 2), and
+    // 23, 24 and 27 "Portal", "Nexus" and "Arrows" (type - 1). For 34 and 36 the rule points
+    // past the list's end, so they show the entry of the type just below. The stored type is
+    // kept while the builder picks no other entry.
     if (type == 16)
         return positionOfValue(kItemTypes, 15);
     if (type == 21)
         return positionOfValue(kItemTypes, 22);
+    if (type == 23 || type == 24 || type == 27)
+        return type - 1;
     int position = -1;
     for (std::size_t p = 0; p < std::size(kItemTypes); ++p)
         if (kItemTypes[p].value < type)

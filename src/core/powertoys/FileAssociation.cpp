@@ -133,6 +133,46 @@ XdgFolders xdgFoldersFromEnvironment() {
     });
 }
 
+std::vector<fs::path> systemDataFolders(const EnvironmentLookup& environment) {
+    std::vector<fs::path> folders;
+    if (std::optional<std::string> value = environment("XDG_DATA_DIRS")) {
+        std::string_view rest = *value;
+        while (!rest.empty()) {
+            const std::size_t colon = rest.find(':');
+            const std::string_view entry = rest.substr(0, colon);
+            if (!entry.empty() && entry.front() == '/')
+                folders.emplace_back(entry);
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
+    }
+    if (folders.empty())
+        folders = {"/usr/local/share", "/usr/share"};
+    return folders;
+}
+
+std::vector<fs::path> systemDataFoldersFromEnvironment() {
+    return systemDataFolders([](const char* name) -> std::optional<std::string> {
+        if (const char* value = std::getenv(name))
+            return std::string(value);
+        return std::nullopt;
+    });
+}
+
+std::optional<SystemRegistration> findSystemRegistration(const std::vector<fs::path>& dataFolders) {
+    SystemRegistration found;
+    std::error_code error;
+    for (const fs::path& folder : dataFolders) {
+        const AssociationPaths paths = associationPaths({folder, {}});
+        if (found.desktopEntry.empty() && fs::is_regular_file(paths.desktopEntry, error))
+            found.desktopEntry = paths.desktopEntry;
+        if (found.mimePackage.empty() && fs::is_regular_file(paths.mimePackage, error))
+            found.mimePackage = paths.mimePackage;
+    }
+    if (found.desktopEntry.empty() || found.mimePackage.empty())
+        return std::nullopt;
+    return found;
+}
+
 AssociationPaths associationPaths(const XdgFolders& folders) {
     AssociationPaths paths;
     paths.mimeFolder = folders.dataHome / "mime";
@@ -191,7 +231,7 @@ std::string escapedDesktopValue(std::string_view value) {
 std::string areaDesktopEntry(std::string_view programPath) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Version=1.5\n"
+           "Version=1.4\n"
            "Name=Valmyr Area Builder\n"
            "GenericName=Area editor\n"
            "Comment=Edit the area files of a text MUD\n"
@@ -227,6 +267,30 @@ AssociationOutcome associateAreaFiles(const XdgFolders& folders, const std::stri
     refreshDatabase(runTool, "update-mime-database", paths.mimeFolder, outcome);
     refreshDatabase(runTool, "update-desktop-database", paths.applicationsFolder, outcome);
     finish(outcome);
+    return outcome;
+}
+
+AssociationOutcome associateWithSystemRegistration(const XdgFolders& folders,
+                                                   const ToolRunner& runTool) {
+    AssociationOutcome outcome;
+    if (!foldersKnown(folders, outcome))
+        return outcome;
+    const AssociationPaths paths = associationPaths(folders);
+    removeFile(paths.mimePackage, outcome);
+    removeFile(paths.desktopEntry, outcome);
+    std::string problem;
+    if (std::optional<std::string> list = readExisting(paths.mimeApps, problem))
+        writeFile(paths.mimeApps, mimeAppsWithDefault(*list, kAreaMimeType, kAreaDesktopId),
+                  outcome);
+    else
+        outcome.problems.push_back(problem);
+    if (wasChanged(outcome, paths.mimePackage))
+        refreshDatabase(runTool, "update-mime-database", paths.mimeFolder, outcome);
+    if (wasChanged(outcome, paths.desktopEntry))
+        refreshDatabase(runTool, "update-desktop-database", paths.applicationsFolder, outcome);
+    finish(outcome);
+    if (outcome.status == AssociationStatus::Done)
+        outcome.status = AssociationStatus::BySystem;
     return outcome;
 }
 

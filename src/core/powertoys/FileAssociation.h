@@ -31,6 +31,21 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const char* n
 XdgFolders xdgFolders(const EnvironmentLookup& environment);
 XdgFolders xdgFoldersFromEnvironment();
 
+// The system's data folders, where installed packages put their desktop entries and MIME
+// types: the absolute entries of $XDG_DATA_DIRS, else /usr/local/share and /usr/share.
+std::vector<std::filesystem::path> systemDataFolders(const EnvironmentLookup& environment);
+std::vector<std::filesystem::path> systemDataFoldersFromEnvironment();
+
+// An installed package's registration of the type: this program's desktop entry and MIME
+// package in the system's data folders (the first folder holding each).
+struct SystemRegistration {
+    std::filesystem::path desktopEntry;
+    std::filesystem::path mimePackage;
+};
+// nullopt unless both files are there.
+std::optional<SystemRegistration>
+findSystemRegistration(const std::vector<std::filesystem::path>& dataFolders);
+
 // Where the association lives under the folders.
 struct AssociationPaths {
     std::filesystem::path mimeFolder;         // DATA/mime, the MIME database
@@ -59,6 +74,7 @@ using ToolRunner =
 
 enum class AssociationStatus {
     Done,        // the files say what was asked
+    BySystem,    // Associate: the system registers the type; only the default was set
     NothingToDo, // Disassociate: nothing of this program was installed
     Failed,      // a file could not be written or removed: see problems
 };
@@ -76,6 +92,11 @@ struct AssociationOutcome {
 // twice leaves the same files.
 AssociationOutcome associateAreaFiles(const XdgFolders& folders, const std::string& programPath,
                                       const ToolRunner& runTool);
+// Associate when the system already registers the type: no per-user copy of the MIME type
+// or the desktop entry is written, and copies left from an earlier association are removed
+// (they would hide the system's entry); the system's entry becomes the type's default.
+AssociationOutcome associateWithSystemRegistration(const XdgFolders& folders,
+                                                   const ToolRunner& runTool);
 // Removes what associateAreaFiles installed: this program's two files and its entries in
 // mimeapps.list, keeping every other line of that file.
 AssociationOutcome disassociateAreaFiles(const XdgFolders& folders, const ToolRunner& runTool);

@@ -3,14 +3,15 @@
 // The vnum shifter: moves every room, mobile and object of the area by one amount and keeps
 // every reference pointing at the record it named.
 //
-// A reference (an exit's destination or key, a reset's mobile, room or object, a shop's
-// keeper, an object value that holds a vnum...) is rewritten only when it names a record of
-// this area of the field's kind; one that names nothing here (a room of another area, a
+// Deliberate: a reference (an exit's destination or key, a reset's mobile, room or object, a
+// shop's keeper, an object value that holds a vnum...) is rewritten only when it names a
+// record of this area of the field's kind; one that names nothing here (a room of another area, a
 // global object) keeps its number. The global objects 138 to 156 keep their vnums, and so do
 // the references to them.
 
 #include "core/model/AreaModel.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,5 +56,21 @@ VnumShiftResult shiftVnums(AreaModel& model, std::int64_t amount);
 
 // What to tell the builder about a refused shift; empty for a shift that was done.
 std::string vnumShiftRefusal(const VnumShiftResult& result);
+
+// What a shift leaves where it stands: the records and the lines the reader kept unread (a
+// mobile of another layout, another game's #AREA lines). The shifter cannot see the vnums in
+// them, so the builder is told before shifting.
+struct VnumShiftLeftAlone {
+    std::size_t rooms = 0;
+    std::size_t mobiles = 0;
+    std::size_t objects = 0;
+    std::size_t lines = 0; // not blank
+    bool operator==(const VnumShiftLeftAlone&) const = default;
+};
+VnumShiftLeftAlone vnumShiftLeftAlone(const AreaModel& model);
+
+// "2 mobiles and 5 lines the reader kept unread stay where they are: the shift does not move
+// the vnums in them"; empty when nothing stays.
+std::string vnumShiftLeftAloneText(const VnumShiftLeftAlone& left);
 
 } // namespace area

@@ -118,6 +118,8 @@ std::string formatDescription(std::string_view text, int spacing) {
     std::string out;
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
         const bool first = p == 0;
+        // Deliberate: blanks are collapsed and the sentence blank added before wrapping, so
+        // no line passes 71 columns (added after wrapping, it would push full lines past).
         std::string paragraph = collapseBlanks(paragraphs[p], first);
         if (spacing >= 2)
             paragraph = doubleSentenceSpacing(paragraph, first);

@@ -8,7 +8,8 @@ class Interaction;
 class SettingsStore;
 
 inline const QString kProgramName = QStringLiteral("Valmyr Area Builder");
-inline const QString kProgramVersion = QStringLiteral("0.84");
+// The project version, given by the build.
+inline const QString kProgramVersion = QStringLiteral(AREABUILDER_VERSION);
 
 // The text of About > Credits.
 QString creditsText();

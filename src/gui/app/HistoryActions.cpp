@@ -1,9 +1,12 @@
 #include "gui/app/HistoryActions.h"
 
 #include "gui/base/Document.h"
+#include "gui/base/Panel.h"
 #include "gui/base/Shell.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QUndoStack>
 
@@ -21,6 +24,22 @@ HistoryActions::HistoryActions(Shell& shell, QMenu* editMenu)
     connect(redo_, &QAction::triggered, this, &HistoryActions::redo);
     connect(&shell.document(), &Document::historyChanged, this, &HistoryActions::refresh);
     refresh();
+    qApp->installEventFilter(this);
+}
+
+bool HistoryActions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    const Panel* panel = shell_.currentPanel();
+    if (!widget || !panel || !panel->isAncestorOf(widget))
+        return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const QAction* action : {undo_, redo_})
+        for (const QKeySequence& keys : action->shortcuts())
+            if (keys == pressed)
+                return true; // not accepted: the shortcut goes to the menu
+    return false;
 }
 
 void HistoryActions::undo() {

@@ -22,6 +22,12 @@ class HistoryActions : public QObject {
     void undo();
     void redo();
 
+  protected:
+    // The panel's text fields have an undo of their own, which would take these keys and
+    // undo typing the model already holds (the field showing one name, the area another):
+    // in a panel the keys go to the menu, whose Undo stores the typing first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void refresh();
 

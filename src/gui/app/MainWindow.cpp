@@ -13,6 +13,7 @@
 #include "gui/base/Interaction.h"
 #include "gui/base/Panel.h"
 #include "gui/check/CheckWindow.h"
+#include "gui/help/UserGuideWindow.h"
 #include "gui/map/MapWindow.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactorie
             host_->reopenPanel();
     });
     connect(document_, &Document::areaReplaced, this, &MainWindow::showReplacedArea);
+    connect(document_, &Document::loadReportChanged, this, &MainWindow::refreshCheckWindow);
     connect(file_, &AreaFile::pathChanged, this, &MainWindow::showFileName);
     connect(file_, &AreaFile::storeRequested, this, &MainWindow::storePendingEdits);
     connect(file_, &AreaFile::saved, this, &MainWindow::refreshCheckWindow);
@@ -146,8 +148,13 @@ void MainWindow::buildMenus() {
     about->setObjectName(QStringLiteral("menuAbout"));
     add(about, QStringLiteral("Credits"), "actionCredits", QKeySequence(),
         &MainWindow::showCredits);
-    add(about, QStringLiteral("Online builder guide"), "actionBuilderGuide",
-        QKeySequence::HelpContents, &MainWindow::openBuilderGuide);
+    add(about, QStringLiteral("Online builder guide"), "actionBuilderGuide", QKeySequence(),
+        &MainWindow::openBuilderGuide);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    add(help, QStringLiteral("User guide"), "actionUserGuide", QKeySequence::HelpContents,
+        [this] { showUserGuide(this); });
 }
 
 void MainWindow::undo() {
@@ -171,6 +178,7 @@ void MainWindow::start(const QString& path) {
 }
 
 void MainWindow::showReplacedArea() {
+    // Deliberate: the room panel is rebuilt on the new area, whatever panel was on show.
     host_->closePanel(); // without storing: its form shows the area that is gone
     host_->openPanel(PanelKind::Rooms);
     // Findings of the area that was open would name records of another file.
@@ -214,6 +222,7 @@ bool MainWindow::maybeSave() {
     case Interaction::Answer::No:
         return true;
     case Interaction::Answer::Cancel:
+        // Deliberate: closing the box answers Cancel too; nothing is written without a Yes.
         break;
     }
     return false;

@@ -4,6 +4,7 @@
 
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <iterator>
 
 namespace area {
 
@@ -60,6 +61,8 @@ void Document::commit(const QString& name, ModelChange change) {
         return;
     const ChangeSummary summary = change.summary(true);
     stack_->push(new EditCommand(*this, name, std::move(change)));
+    // A new step ends the steps that were undone, and the reports they brought.
+    reportsByStep_.erase(reportsByStep_.lower_bound(stack_->index()), reportsByStep_.end());
     trimHistory();
     emit changed(summary, false);
 }
@@ -73,13 +76,34 @@ bool Document::canRedo() const {
 }
 
 void Document::undo() {
-    if (canUndo())
-        stack_->undo();
+    if (!canUndo())
+        return;
+    stack_->undo();
+    followReportToHistory();
 }
 
 void Document::redo() {
-    if (canRedo())
-        stack_->redo();
+    if (!canRedo())
+        return;
+    stack_->redo();
+    followReportToHistory();
+}
+
+void Document::followReportToHistory() {
+    const auto after = reportsByStep_.upper_bound(stack_->index());
+    if (after == reportsByStep_.begin())
+        return;
+    const auto step = std::prev(after);
+    if (step->first == reportInForce_)
+        return;
+    reportInForce_ = step->first;
+    session_.loadReport = step->second;
+    emit loadReportChanged();
+}
+
+void Document::forgetExplorerRoom() {
+    session_.explorerRoom.clear();
+    session_.roomJumpTarget.clear();
 }
 
 bool Document::isModified() const {
@@ -92,6 +116,8 @@ void Document::markSaved() {
 
 void Document::startAfresh() {
     horizon_ = 0;
+    reportsByStep_ = {{0, session_.loadReport}};
+    reportInForce_ = 0;
     stack_->clear();
     stack_->setClean();
     emit historyChanged();
@@ -106,6 +132,7 @@ void Document::installArea(AreaModel&& area, LoadReport report) {
     model.currentObject = -1;
     // Before anyone looks at the new area: the check lists what the reader left unread.
     session_.loadReport = std::move(report);
+    forgetExplorerRoom();
     startAfresh();
     emit areaReplaced();
 }
@@ -114,6 +141,7 @@ void Document::installNewArea() {
     session_.model.resetToNew();
     session_.model.currentRoom = -1;
     session_.loadReport = {};
+    forgetExplorerRoom();
     startAfresh();
     emit areaReplaced();
 }
@@ -124,7 +152,11 @@ void Document::replaceArea(const QString& name, AreaModel&& area, LoadReport rep
         recorder.touchModel();
         recorder.model() = std::move(area);
     });
+    // The step brings its text's report; undoing it gives back the one before.
+    reportInForce_ = stack_->index();
+    reportsByStep_[reportInForce_] = report;
     session_.loadReport = std::move(report);
+    forgetExplorerRoom();
     emit areaReplaced();
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <map>
 #include <type_traits>
 #include <utility>
 
@@ -83,18 +84,27 @@ class Document : public QObject {
     // index into the old one is void. Whoever shows records shows the new area afresh and
     // stores nothing from forms filled from the old one.
     void areaReplaced();
+    // Undo or redo of an export put the load report of the area now shown back in force.
+    void loadReportChanged();
 
   private:
     friend class EditCommand;
     AreaModel& modelForEditing();
     void commit(const QString& name, ModelChange change);
     void trimHistory();
+    // The new area starts the Explorer in its first room.
+    void forgetExplorerRoom();
+    void followReportToHistory();
 
     Session& session_;
     QUndoStack* stack_;
     std::size_t historyLimit_ = kDefaultHistoryLimit;
     // Steps below this index were forgotten to keep the history within its limit.
     int horizon_ = 0;
+    // The load report each point of the history stands on, by undo index: the installed
+    // area's at 0, an export's at the index after its step.
+    std::map<int, LoadReport> reportsByStep_;
+    int reportInForce_ = 0;
 };
 
 } // namespace area

@@ -5,7 +5,8 @@
 
 namespace area {
 
-// File filter of the open and save dialogs for area files.
+// File filter of the open and save dialogs for area files. Deliberate: "All Files (*)", as
+// "*.*" would hide files without a dot on this platform.
 inline const QString kAreaFileFilter = QStringLiteral("Area Files (*.are);;All Files (*)");
 
 // Every message box, question, file dialog and browser launch goes through this one seam, so

@@ -21,6 +21,10 @@ namespace {
 constexpr float kFieldOfView = 45.0f; // degrees, vertical
 constexpr float kNearPlane = 0.1f;
 constexpr float kFarPlane = 20000.0f;
+// F brings the eye this close to the selected room: its neighbours a few cells around show.
+constexpr float kRoomFrameDistance = 8.0f;
+// How much of its own colour a room or line off the level shown keeps.
+constexpr float kFaint = 0.22f;
 constexpr int kFrameMs = 16;
 // A press and release closer than this is a click, not the start of a drag.
 constexpr int kClickSlop = 4;
@@ -49,22 +53,34 @@ layout(location = 3) in vec3 colour;
 uniform mat4 mvp;
 uniform mat3 turn;
 uniform float size;
+uniform int oneLevel;
+uniform float level;
+uniform float faint;
+uniform vec3 backdrop;
 out vec3 shade;
 void main() {
     gl_Position = mvp * vec4(place + corner * size, 1.0);
     vec3 facing = normalize(turn * normal);
     vec3 light = normalize(vec3(0.3, 0.5, 1.0));
     shade = colour * (0.35 + 0.65 * max(dot(facing, light), 0.0));
+    if (oneLevel == 1 && abs(place.z - level) > 0.5)
+        shade = mix(backdrop, shade, faint);
 })";
 
 const char* const kFlatVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 place;
 layout(location = 1) in vec3 colour;
 uniform mat4 mvp;
+uniform int oneLevel;
+uniform float level;
+uniform float faint;
+uniform vec3 backdrop;
 out vec3 shade;
 void main() {
     gl_Position = mvp * vec4(place, 1.0);
     shade = colour;
+    if (oneLevel == 1 && abs(place.z - level) > 0.5)
+        shade = mix(backdrop, shade, faint);
 })";
 
 const char* const kFragmentShader = R"(#version 330 core
@@ -189,7 +205,11 @@ MapView::MapView(const AreaModel& model, QWidget* parent)
         const float halfAngle = qDegreesToRadians(kFieldOfView / 2);
         // Far enough back to see the whole plan, and above its highest floor.
         fitDistance_ = across / 2 / std::tan(halfAngle) + (high.z - low.z) / 2.0f + 1.0f;
+        radius_ = QVector3D(high.x - low.x, high.y - low.y, high.z - low.z).length() / 2 + 1;
     }
+    camera_ = startCamera();
+    focus_ = centre_;
+    distance_ = fitDistance_;
 
     flyTimer_.setInterval(kFrameMs);
     connect(&flyTimer_, &QTimer::timeout, this, [this] {
@@ -304,21 +324,61 @@ void MapView::uploadStars() {
     starArray_.release();
 }
 
+float MapView::farPlane() const {
+    return std::max(kFarPlane, 3 * (std::abs(eyeDistance()) + radius_));
+}
+
+float MapView::nearPlane() const {
+    // A depth buffer tells apart about a hundred thousand steps between near and far.
+    return std::max(kNearPlane, farPlane() / 100000);
+}
+
 QMatrix4x4 MapView::projection() const {
     QMatrix4x4 m;
     m.perspective(kFieldOfView, float(std::max(width(), 1)) / float(std::max(height(), 1)),
-                  kNearPlane, kFarPlane);
+                  nearPlane(), farPlane());
     return m;
 }
 
-// The camera's place and turns, applied to the area centred in front of the eye.
+// The camera's place and turns, applied to the focus straight in front of the eye.
 QMatrix4x4 MapView::view() const {
     QMatrix4x4 m;
-    m.translate(camera_.x, camera_.y, camera_.z - fitDistance_);
+    m.translate(camera_.x, camera_.y, camera_.z - distance_);
     m.rotate(camera_.rotX, 1, 0, 0);
     m.rotate(camera_.rotY, 0, 1, 0);
-    m.translate(-centre_);
+    m.translate(-focus_);
     return m;
+}
+
+void MapView::setLevelUniforms(QOpenGLShaderProgram& program, bool levels) {
+    program.setUniformValue("oneLevel", levels && display_.level ? 1 : 0);
+    program.setUniformValue("level", float(display_.level.value_or(0)));
+    program.setUniformValue("faint", kFaint);
+    program.setUniformValue(
+        "backdrop", QVector3D(kBackground.redF(), kBackground.greenF(), kBackground.blueF()));
+}
+
+void MapView::frameArea() {
+    camera_ = startCamera();
+    focus_ = centre_;
+    distance_ = fitDistance_;
+    update();
+}
+
+void MapView::frameSelectedRoom() {
+    if (selected_ < 0) {
+        emit notice(QStringLiteral("Click a room first: F brings it in front of the eye."));
+        return;
+    }
+    const GridPoint& p = layout_.rooms[static_cast<std::size_t>(selected_)].place;
+    focus_ = QVector3D(p.x, p.y, p.z);
+    distance_ = kRoomFrameDistance;
+    camera_.x = camera_.y = camera_.z = 0;
+    if (display_.level && *display_.level != p.z) {
+        display_.level = p.z;
+        emit levelChanged();
+    }
+    update();
 }
 
 void MapView::paintGL() {
@@ -338,6 +398,7 @@ void MapView::paintGL() {
 
     lineProgram_->bind();
     glDisable(GL_DEPTH_TEST);
+    setLevelUniforms(*lineProgram_, false);
     lineProgram_->setUniformValue("mvp", projection() * turnOnly);
     starArray_.bind();
     glDrawArrays(GL_POINTS, 0, kStarCount);
@@ -345,6 +406,7 @@ void MapView::paintGL() {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    setLevelUniforms(*lineProgram_, true);
     lineProgram_->setUniformValue("mvp", mvp);
     lineArray_.bind();
     const int linePoints =
@@ -357,6 +419,7 @@ void MapView::paintGL() {
     boxProgram_->setUniformValue("mvp", mvp);
     boxProgram_->setUniformValue("turn", view.normalMatrix());
     boxProgram_->setUniformValue("size", kRoomBoxSize);
+    setLevelUniforms(*boxProgram_, true);
     boxArray_.bind();
     glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(layout_.rooms.size()));
     boxArray_.release();
@@ -379,8 +442,10 @@ void MapView::drawLabels() {
     int drawn = 0;
     for (std::size_t i = 0; i < layout_.rooms.size() && drawn < kMaxLabels; ++i) {
         const GridPoint& p = layout_.rooms[i].place;
+        if (display_.level && p.z != *display_.level)
+            continue;
         const QVector4D clip = mvp * QVector4D(p.x, p.y, p.z + kRoomBoxSize / 2, 1);
-        if (clip.w() < kNearPlane || pixelsPerUnitAtOne / clip.w() < kLabelCellPixels)
+        if (clip.w() < nearPlane() || pixelsPerUnitAtOne / clip.w() < kLabelCellPixels)
             continue;
         const QVector3D ndc = clip.toVector3DAffine();
         if (std::abs(ndc.x()) > 1.1f || std::abs(ndc.y()) > 1.1f)
@@ -399,10 +464,29 @@ void MapView::drawLabels() {
 std::optional<QPointF> MapView::roomOnScreen(int room) const {
     const GridPoint& p = layout_.rooms.at(static_cast<std::size_t>(room)).place;
     const QVector4D clip = projection() * view() * QVector4D(p.x, p.y, p.z + kRoomBoxSize / 2, 1);
-    if (clip.w() < kNearPlane)
+    if (clip.w() < nearPlane())
         return std::nullopt;
     const QVector3D ndc = clip.toVector3DAffine();
     return QPointF((ndc.x() + 1) / 2 * width(), (1 - ndc.y()) / 2 * height());
+}
+
+QRectF MapView::roomBoxOnScreen(int room) const {
+    const GridPoint& p = layout_.rooms.at(static_cast<std::size_t>(room)).place;
+    const QMatrix4x4 mvp = projection() * view();
+    const float half = kRoomBoxSize / 2;
+    qreal left = 0, right = 0, top = 0, bottom = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const QVector3D at(p.x + (corner & 1 ? half : -half), p.y + (corner & 2 ? half : -half),
+                           p.z + (corner & 4 ? half : -half));
+        const QVector3D ndc = mvp.map(at);
+        const qreal x = (ndc.x() + 1) / 2 * width();
+        const qreal y = (1 - ndc.y()) / 2 * height();
+        left = corner == 0 ? x : std::min(left, x);
+        right = corner == 0 ? x : std::max(right, x);
+        top = corner == 0 ? y : std::min(top, y);
+        bottom = corner == 0 ? y : std::max(bottom, y);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 int MapView::roomAt(const QPointF& point) const {
@@ -412,8 +496,10 @@ int MapView::roomAt(const QPointF& point) const {
     const QVector3D nearPoint = inverse.map(QVector3D(x, y, -1));
     const QVector3D farPoint = inverse.map(QVector3D(x, y, 1));
     const QVector3D direction = farPoint - nearPoint;
-    return pickRoom(layout_, {{nearPoint.x(), nearPoint.y(), nearPoint.z()},
-                              {direction.x(), direction.y(), direction.z()}});
+    return pickRoom(layout_,
+                    {{nearPoint.x(), nearPoint.y(), nearPoint.z()},
+                     {direction.x(), direction.y(), direction.z()}},
+                    display_.level);
 }
 
 void MapView::setSelectedRoom(int room) {
@@ -443,12 +529,34 @@ void MapView::writeInstanceColour(int room, const float* colour) {
 
 void MapView::stepCamera() {
     const double seconds = heldClock_.isValid() ? heldClock_.restart() / 1000.0 : 0;
-    advanceCamera(camera_, keys_, seconds);
+    advanceCamera(camera_, keys_, seconds, eyeDistance());
     if (!keys_.any())
         flyTimer_.stop();
 }
 
 void MapView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        if (layout_.rooms.empty())
+            return;
+        // The first press shows the level of the selected room, or of the area's first room.
+        const int room = selected_ >= 0 ? selected_ : 0;
+        stepLevel(display_, event->key() == Qt::Key_PageUp ? 1 : -1, layout_.low.z, layout_.high.z,
+                  layout_.rooms[static_cast<std::size_t>(room)].place.z);
+        emit levelChanged();
+        update();
+        return;
+    }
+    case Qt::Key_Home:
+        frameArea();
+        return;
+    case Qt::Key_F:
+        frameSelectedRoom();
+        return;
+    default:
+        break;
+    }
     const std::optional<MapKey> key = mapKeyOf(event->key());
     if (!key) {
         QOpenGLWidget::keyPressEvent(event);
@@ -521,7 +629,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {
-    applyWheel(camera_, event->angleDelta().y());
+    applyWheel(camera_, event->angleDelta().y(), eyeDistance());
     update();
     event->accept();
 }

@@ -24,9 +24,11 @@ struct AreaModel;
 // room), so a frame costs the same few calls however large the area is. The view keeps copies
 // of what it shows and never touches the area.
 //
-// Keys while held: W/S closer and farther, A/D and E/Q sideways and up/down, the arrows turn.
-// R/T hide and show the vnums, Y/U hide and show the exits that leave the area. The wheel
-// moves closer, a right-button drag turns, a left click picks a room.
+// Keys while held: W/S closer and farther, A/D and E/Q sideways and up/down, the arrows turn;
+// they fly faster the further the eye is from what it looks at. R/T hide and show the vnums,
+// Y/U hide and show the exits that leave the area, Page Up/Down show one level at a time with
+// the others faint, Home frames the whole area and F the selected room. The wheel moves
+// closer, a right-button drag turns, a left click picks a room.
 class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     Q_OBJECT
 
@@ -41,13 +43,28 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
 
     // Where the middle of a room's top shows in the widget; nothing when it is behind the eye.
     std::optional<QPointF> roomOnScreen(int room) const;
+    // The smallest rectangle of the widget that holds a room's whole box.
+    QRectF roomBoxOnScreen(int room) const;
     // The room whose box is under a point of the widget, -1 for none.
     int roomAt(const QPointF& point) const;
     // Draws one room brighter (-1 for none).
     void setSelectedRoom(int room);
+    int selectedRoom() const { return selected_; }
+
+    // How far the eye is from the point it looks at, along the view.
+    float eyeDistance() const { return distance_ - camera_.z; }
+    // The point the view turns around: the middle of the area, or the room framed with F.
+    QVector3D focus() const { return focus_; }
+    // Home: the start view of the whole area. F: close in front of the selected room.
+    void frameArea();
+    void frameSelectedRoom();
 
   signals:
     void roomClicked(int room);
+    // The level shown changed (Page Up / Page Down).
+    void levelChanged();
+    // A key could not do its work; says why.
+    void notice(const QString& text);
     // OpenGL started but cannot draw the map (its programs would not build).
     void failed(const QString& reason);
 
@@ -74,6 +91,10 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     void stepCamera();
     QMatrix4x4 projection() const;
     QMatrix4x4 view() const;
+    // The nearest distance drawn; it grows with the farthest, which grows with the area.
+    float nearPlane() const;
+    float farPlane() const;
+    void setLevelUniforms(QOpenGLShaderProgram& program, bool levels);
 
     MapLayout layout_;
     std::vector<QString> vnums_;
@@ -92,7 +113,10 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     QPoint clickStart_;
 
     QVector3D centre_;
-    float fitDistance_ = 5;
+    float fitDistance_ = 5; // from the middle, to see the whole area
+    float radius_ = 1;      // half the area's diagonal
+    QVector3D focus_;
+    float distance_ = 5;
     bool ready_ = false;
 
     std::unique_ptr<QOpenGLShaderProgram> boxProgram_;

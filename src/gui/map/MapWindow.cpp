@@ -41,11 +41,14 @@ MapWindow::MapWindow(Shell& shell, QWidget* parent) : QWidget(parent, Qt::Window
 
     roomLabel_ = new QLabel(
         QStringLiteral("Click a room to show it in the room editor. W/S/A/D/E/Q and the arrows "
-                       "fly, the wheel zooms, a right drag turns; R/T vnums, Y/U exits leaving "
-                       "the area."),
+                       "fly, the wheel zooms, a right drag turns; Page Up/Down one level, Home "
+                       "the whole area, F the selected room; R/T vnums, Y/U exits leaving the "
+                       "area."),
         this);
     roomLabel_->setObjectName(QStringLiteral("mapRoomLabel"));
     roomLabel_->setWordWrap(true);
+    levelLabel_ = new QLabel(this);
+    levelLabel_->setObjectName(QStringLiteral("mapLevelLabel"));
     saveImage_ = new QPushButton(QStringLiteral("Save image"), this);
     saveImage_->setObjectName(QStringLiteral("mapSaveImage"));
     saveImage_->setFocusPolicy(Qt::NoFocus); // keys belong to the map
@@ -57,6 +60,7 @@ MapWindow::MapWindow(Shell& shell, QWidget* parent) : QWidget(parent, Qt::Window
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(roomLabel_, 1);
+    bar->addWidget(levelLabel_);
     bar->addWidget(saveImage_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 6);
@@ -67,6 +71,9 @@ MapWindow::MapWindow(Shell& shell, QWidget* parent) : QWidget(parent, Qt::Window
     connect(view_, &MapView::roomClicked, this, &MapWindow::showRoom);
     connect(view_, &MapView::failed, this, &MapWindow::showFailure);
     connect(saveImage_, &QPushButton::clicked, this, &MapWindow::saveImage);
+    connect(view_, &MapView::levelChanged, this, &MapWindow::showLevel);
+    connect(view_, &MapView::notice, roomLabel_, &QLabel::setText);
+    showLevel();
 
     resize(kViewWidth, kViewHeight + bar->sizeHint().height() + 6);
     view_->setFocus();
@@ -93,6 +100,21 @@ void MapWindow::showRoom(int room) {
     shell_.showPanel(PanelKind::Rooms);
 }
 
+void MapWindow::showLevel() {
+    const std::optional<int> level = view_->display().level;
+    const MapLayout& layout = view_->layout();
+    if (!level)
+        levelLabel_->setText(
+            layout.low.z == layout.high.z
+                ? QString()
+                : QStringLiteral("All levels (%1 to %2)").arg(layout.low.z).arg(layout.high.z));
+    else
+        levelLabel_->setText(QStringLiteral("Level %1 of %2 to %3")
+                                 .arg(*level)
+                                 .arg(layout.low.z)
+                                 .arg(layout.high.z));
+}
+
 void MapWindow::keyPressEvent(QKeyEvent* event) {
     // Keys the map does not use come here; Escape closes the window as in a dialog.
     if (event->key() == Qt::Key_Escape) {
@@ -112,8 +134,8 @@ void MapWindow::showFailure(const QString& reason) {
 void MapWindow::saveImage() {
     const QImage image = view_->grabFramebuffer();
     const QString path = shell_.interaction().saveFileName(
-        QStringLiteral("Save image"), QStringLiteral("PNG Images (*.png);;All Files (*)"),
-        QStringLiteral("png"));
+        QStringLiteral("Save image"), QString(),
+        QStringLiteral("PNG Images (*.png);;All Files (*)"), QStringLiteral("png"));
     if (path.isEmpty())
         return;
     // Through a file beside the target, so a failed save leaves an older image whole.

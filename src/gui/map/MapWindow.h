@@ -30,11 +30,14 @@ class MapWindow : public QWidget {
   private:
     void showRoom(int room);
     void showFailure(const QString& reason);
+    // Which level is shown, beside the room line.
+    void showLevel();
 
     Shell& shell_;
     MapView* view_ = nullptr;
     QStackedLayout* stack_ = nullptr;
     QLabel* roomLabel_ = nullptr;
+    QLabel* levelLabel_ = nullptr;
     QPushButton* saveImage_ = nullptr;
 };
 

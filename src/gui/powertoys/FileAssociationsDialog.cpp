@@ -22,6 +22,9 @@ FileAssociationsDialog::FileAssociationsDialog(Document& /*document*/, Interacti
         tr("Click buttons below to add or remove the .are association to or from this program"),
         this);
     text->setWordWrap(true);
+    status_ = new QLabel(this);
+    status_->setObjectName("statusLabel");
+    status_->setWordWrap(true);
     auto* associateButton = dialogButton(tr("&Associate"), "associateButton", this);
     auto* disassociateButton = dialogButton(tr("&Disassociate"), "disassociateButton", this);
     auto* ok = dialogButton(tr("OK"), "okButton", this);
@@ -37,23 +40,62 @@ FileAssociationsDialog::FileAssociationsDialog(Document& /*document*/, Interacti
     buttons->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
+    layout->addWidget(status_);
     layout->addLayout(buttons);
     setMinimumWidth(380);
 }
 
 void FileAssociationsDialog::associate() {
+    // An installed package registers the type for every user: copies for this user would
+    // only hide the system's entry once the package is updated or moved.
+    if (const auto system = findSystemRegistration(systemDataFoldersFromEnvironment())) {
+        const AssociationOutcome outcome =
+            associateWithSystemRegistration(xdgFoldersFromEnvironment(), runTool_);
+        if (outcome.status != AssociationStatus::BySystem) {
+            report(outcome, {});
+            return;
+        }
+        QString text = tr("This system already registers .are files for this program (%1), so "
+                          "no copy for this user is written. It is now the default opener of "
+                          ".are files.")
+                           .arg(QString::fromStdString(system->desktopEntry.string()));
+        if (!outcome.changedFiles.empty() &&
+            outcome.changedFiles.front().filename() != "mimeapps.list")
+            text += tr("\nThe copies an earlier association wrote for this user were removed.");
+        interaction_.message(text, windowTitle());
+        return;
+    }
     // The program's own file, wherever it was started from.
     const std::string program = QCoreApplication::applicationFilePath().toStdString();
-    report(associateAreaFiles(xdgFoldersFromEnvironment(), program, runTool_));
+    report(associateAreaFiles(xdgFoldersFromEnvironment(), program, runTool_),
+           tr("Area files (.are) now open with this program."));
 }
 
 void FileAssociationsDialog::disassociate() {
-    report(disassociateAreaFiles(xdgFoldersFromEnvironment(), runTool_));
+    const AssociationOutcome outcome = disassociateAreaFiles(xdgFoldersFromEnvironment(), runTool_);
+    if (!outcome.problems.empty()) {
+        report(outcome, {});
+        return;
+    }
+    if (const auto system = findSystemRegistration(systemDataFoldersFromEnvironment())) {
+        interaction_.message(tr("The system's registration of .are files (%1) stays: it belongs "
+                                "to the installed package.")
+                                 .arg(QString::fromStdString(system->desktopEntry.string())),
+                             windowTitle());
+        return;
+    }
+    report(outcome, tr("Area files (.are) no longer open with this program."));
 }
 
-void FileAssociationsDialog::report(const AssociationOutcome& outcome) {
-    if (outcome.problems.empty())
+void FileAssociationsDialog::report(const AssociationOutcome& outcome, const QString& done) {
+    // Said where the builder looks, so a click that worked is seen to have worked; a
+    // disassociation that found nothing to remove says nothing.
+    if (outcome.problems.empty()) {
+        if (!outcome.changedFiles.empty())
+            status_->setText(done);
         return;
+    }
+    status_->clear();
     QStringList lines;
     for (const std::string& problem : outcome.problems)
         lines << QString::fromStdString(problem);

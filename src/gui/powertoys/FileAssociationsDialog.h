@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace area {
 
 class Document;
@@ -11,7 +13,9 @@ class Interaction;
 
 // "File associations": registers this program as the handler of .are files on the desktop
 // ("Associate") or takes that back ("Disassociate"). A file that cannot be written or removed
-// is reported by a message naming it; success shows nothing.
+// is reported by a message naming it; what was done is said in a line of the dialog, without
+// a message box. When an installed package registers the type for the whole system, the
+// dialog says so and writes no copies for the user.
 class FileAssociationsDialog : public QDialog {
     Q_OBJECT
   public:
@@ -23,9 +27,10 @@ class FileAssociationsDialog : public QDialog {
   private:
     void associate();
     void disassociate();
-    void report(const AssociationOutcome& outcome);
+    void report(const AssociationOutcome& outcome, const QString& done);
 
     Interaction& interaction_;
+    QLabel* status_;
     ToolRunner runTool_;
 };
 

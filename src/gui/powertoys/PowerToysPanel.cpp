@@ -83,6 +83,8 @@ void PowerToysPanel::writeObjectBreakdown() {
 
 void PowerToysPanel::writeExport(const char* fileName, const std::string& text, const QString& done,
                                  const QString& caption) {
+    // Deliberate: exports go beside the area file; a desktop program's working folder is
+    // wherever it happened to be started.
     const QString& areaFile = shell().currentFile();
     const QDir folder(areaFile.isEmpty() ? QDir::currentPath()
                                          : QFileInfo(areaFile).absolutePath());

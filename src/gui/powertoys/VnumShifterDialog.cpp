@@ -51,6 +51,14 @@ VnumShifterDialog::VnumShifterDialog(AreaModel& model, Interaction& interaction,
 
 void VnumShifterDialog::shift(int direction) {
     const std::int64_t amount = shiftAmountFromText(toBytes(amount_->text())) * direction;
+    // What the reader kept unread keeps its vnums: the builder hears of it before anything moves.
+    const std::string leftAlone = vnumShiftLeftAloneText(vnumShiftLeftAlone(model_));
+    if (amount != 0 && !leftAlone.empty()) {
+        const QString question = toQString(leftAlone) + tr(".\n\nShift anyway?");
+        if (interaction_.question(question, windowTitle(), Interaction::Buttons::YesNo) !=
+            Interaction::Answer::Yes)
+            return;
+    }
     const VnumShiftResult result = shiftVnums(model_, amount);
     if (result.status != VnumShiftStatus::Shifted) {
         interaction_.message(toQString(vnumShiftRefusal(result)), windowTitle());

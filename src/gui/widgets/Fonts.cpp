@@ -7,6 +7,7 @@
 namespace area {
 
 namespace {
+// Deliberate: the forms use the system's dialog font at 8 pt, the size they are laid out for.
 constexpr int kPointSize = 8;
 } // namespace
 

@@ -17,8 +17,9 @@ class TypingLimit : public QValidator {
     State validate(QString& input, int& position) const override;
 
   private:
-    QLineEdit* edit_;
     int limit_;
+    // The length of the text as it stands: a longer text the program put there may be
+    // shortened, never lengthened again.
     qsizetype shownSize_;
 };
 

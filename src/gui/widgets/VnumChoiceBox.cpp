@@ -51,15 +51,20 @@ void VnumChoiceBox::showVnum(const QString& vnum) {
             setEditText(wanted);
         return;
     }
-    for (int i = 0; i < listedCount_; ++i) {
-        if (sameVnum(itemData(i).toString().toStdString(), wanted.toStdString())) {
-            dropMissingEntry();
-            setCurrentIndex(i);
-            return;
-        }
-    }
     dropMissingEntry();
-    addItem(wanted + QString::fromUtf8(kMissingMark.data(), int(kMissingMark.size())), wanted);
+    const int exact = findData(wanted);
+    if (exact >= 0 && exact < listedCount_) {
+        setCurrentIndex(exact);
+        return;
+    }
+    // Another spelling of a listed vnum ("03001" for "3001") is shown as stored, unmarked:
+    // the record exists, and the form shows what the file holds.
+    bool listed = false;
+    for (int i = 0; i < listedCount_ && !listed; ++i)
+        listed = sameVnum(itemData(i).toString().toStdString(), wanted.toStdString());
+    const QString mark =
+        listed ? QString() : QString::fromUtf8(kMissingMark.data(), int(kMissingMark.size()));
+    addItem(wanted + mark, wanted);
     setCurrentIndex(count() - 1);
 }
 

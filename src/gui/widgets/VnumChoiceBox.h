@@ -11,7 +11,8 @@ namespace area {
 // A drop-down of an area's vnums with its caption. Pick-only by default; with typing allowed
 // (the unsafe mode of the reset dialogs) it is editable, so a vnum the area lacks can be
 // typed. A stored vnum that is not listed is shown as an extra entry marked "(missing)"
-// rather than as no choice, so that storing the form never loses it.
+// rather than as no choice, so that storing the form never loses it; one that the list
+// holds in another spelling ("03001" for "3001") is shown as stored, as an extra entry.
 class VnumChoiceBox : public QComboBox {
     Q_OBJECT
   public:

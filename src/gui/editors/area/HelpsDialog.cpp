@@ -6,6 +6,7 @@
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/RowOnShow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,6 +67,7 @@ HelpsDialog::HelpsDialog(std::vector<HelpEntry>& helps, Interaction& interaction
     connect(addEdit, &QPushButton::clicked, this, [this] { add(true); });
     connect(addOnly, &QPushButton::clicked, this, [this] { add(false); });
     connect(list_, &QListWidget::currentRowChanged, this, &HelpsDialog::entryPicked);
+    keepRowOnShow(*list_, [this] { return editor_.selected(); });
     connect(remove_, &QPushButton::clicked, this, &HelpsDialog::removeEntry);
 
     fillList();
@@ -100,13 +102,16 @@ void HelpsDialog::showSelected() {
 }
 
 void HelpsDialog::add(bool thenEdit) {
-    const HelpAddOutcome outcome = editor_.add(modelText(level_->text()));
+    const HelpAddOutcome outcome = editor_.add(modelText(level_->text()), typedDetails());
     switch (outcome.result) {
     case HelpAddResult::NoLevel:
         interaction_.message(tr("Please enter a help level"), tr("No Number"));
         return;
     case HelpAddResult::Exists:
         interaction_.message(tr("Help for that level already exists"), tr("Help exits"));
+        return;
+    case HelpAddResult::BadKeywords:
+        refuseKeywords();
         return;
     case HelpAddResult::Added:
         break;
@@ -121,8 +126,19 @@ void HelpsDialog::add(bool thenEdit) {
 }
 
 void HelpsDialog::entryPicked(int row) {
-    editor_.select(row, typedDetails());
+    if (!editor_.select(row, typedDetails())) {
+        // The refused entry stays on show for the builder to mend.
+        showRow(*list_, editor_.selected());
+        refuseKeywords();
+        return;
+    }
     showSelected();
+}
+
+void HelpsDialog::refuseKeywords() {
+    interaction_.message(tr("Help keywords cannot start with $: the game reads no help after them"),
+                         tr("Bad keywords"));
+    keywords_->setFocus();
 }
 
 void HelpsDialog::removeEntry() {
@@ -134,7 +150,10 @@ void HelpsDialog::removeEntry() {
 
 void HelpsDialog::accept() {
     const HelpDetails typed = typedDetails();
-    editor_.finish(&typed);
+    if (!editor_.finish(&typed)) {
+        refuseKeywords();
+        return;
+    }
     QDialog::accept();
 }
 

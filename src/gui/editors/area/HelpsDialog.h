@@ -14,7 +14,8 @@ class DescriptionEditor;
 class Interaction;
 
 // "Helps": the area's help entries by level. Additions and removals take effect at once; the
-// keywords and text of the selected entry are stored when another is picked and on "OK".
+// keywords and text of the selected entry are stored when another is picked, before "Add" and
+// on "OK"; keywords the game would take for the section's end are refused there.
 // Closing sorts the entries by level when the visit added one.
 class HelpsDialog : public QDialog {
     Q_OBJECT
@@ -30,6 +31,7 @@ class HelpsDialog : public QDialog {
     void entryPicked(int row);
     void removeEntry();
     void showSelected();
+    void refuseKeywords();
     HelpDetails typedDetails() const;
 
     HelpsEditor editor_;

@@ -125,6 +125,7 @@ void SpecialsDialog::specialPicked(int row) {
 void SpecialsDialog::removeSpecial() {
     if (!editor_.remove())
         return;
+    mobDescription_->clear();
     fillList();
     showSelected();
 }

@@ -73,6 +73,7 @@ void MobilePanel::buildControls() {
     act_ = named(new FlagList(mobileEditorActFlags(), this), "actList");
     affect_ = named(new FlagList(mobileEditorAffectFlags(), this), "affectList");
 
+    // Deliberate: alignment and level take whole numbers only; the game reads nothing else.
     auto* number = new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), this);
     alignment_ = named(new QLineEdit(this), "alignmentEdit");
     alignment_->setValidator(number);

@@ -41,6 +41,7 @@ SpawnSettingsDialog::SpawnSettingsDialog(Mobile& mobile, QWidget* parent)
     types_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // The game shows the message as one line, and the file holds it up to its ~.
     message_->setValidator(new SingleLineValidator(this));
+    // Deliberate: the spawn vnums take numbers only; the game reads nothing else there.
     auto* vnumText = new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), this);
     vnum_->setValidator(vnumText);
     room_->setValidator(vnumText);

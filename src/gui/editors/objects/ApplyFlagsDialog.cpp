@@ -3,6 +3,7 @@
 #include "gui/base/FieldText.h"
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/SelectOnFocus.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -29,6 +30,7 @@ ApplyFlagsDialog::ApplyFlagsDialog(std::vector<Apply>& applies, bool immortalMod
     list_->setObjectName("applyList");
     value_ = new QLineEdit(this);
     value_->setObjectName("applyValueEdit");
+    selectAllOnFocus(value_);
     auto* valueLabel = new QLabel(tr("&Value:"), this);
     valueLabel->setBuddy(value_);
     remove_ = new QPushButton(tr("&Remove"), this);

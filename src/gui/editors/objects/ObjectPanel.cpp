@@ -168,7 +168,7 @@ void ObjectPanel::editExtraDescriptions() {
         recorder.touchRecord(ModelPart::Objects, model_.currentObject);
         ExtraDescriptionsDialog dialog(
             model_.objects[static_cast<std::size_t>(model_.currentObject)].extraDescriptions,
-            interaction(), shell().dialogParent());
+            interaction(), shell().dialogParent(), ExtraDescriptionsDialog::Variant::Object);
         dialog.exec();
     });
 }

@@ -7,6 +7,7 @@
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
 #include <QFormLayout>
@@ -72,6 +73,7 @@ MobResetsDialog::MobResetsDialog(AreaModel& model, const SettingsStore& settings
     connect(mob_, &VnumChoiceBox::vnumChanged, this, &MobResetsDialog::mobChosen);
     connect(addButton, &QPushButton::clicked, this, &MobResetsDialog::add);
     connect(list_, &QListWidget::currentRowChanged, this, &MobResetsDialog::entryPicked);
+    keepRowOnShow(*list_, [this] { return selected(); });
     connect(remove_, &QPushButton::clicked, this, &MobResetsDialog::removeEntry);
     connect(room_, &VnumChoiceBox::vnumChanged, this, &MobResetsDialog::roomChosen);
     connect(editObjects_, &QPushButton::clicked, this, &MobResetsDialog::editObjects);
@@ -141,9 +143,7 @@ void MobResetsDialog::add() {
     }
     if (outcome.status != ResetAddStatus::Added)
         return;
-    const VnumLookup mobiles(model_.mobiles);
-    list_->addItem(toQString(
-        markedVnum(model_.mobResets[static_cast<std::size_t>(outcome.index)].mobVnum, mobiles)));
+    list_->addItem(toQString(mobResetListTexts(model_)[static_cast<std::size_t>(outcome.index)]));
     mob_->clearChoice();
 }
 
@@ -152,8 +152,7 @@ void MobResetsDialog::entryPicked(int row) {
         return;
     if (!storeSelected()) {
         // The refused entry stays on show so the builder can mend it.
-        const QSignalBlocker block(list_);
-        list_->setCurrentRow(selected());
+        showRow(*list_, selected());
         return;
     }
     model_.currentMobReset = row;

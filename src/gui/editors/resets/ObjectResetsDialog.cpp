@@ -5,6 +5,7 @@
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
 #include <QFormLayout>
@@ -107,6 +108,7 @@ ObjectResetsDialog::ObjectResetsDialog(AreaModel& model, ObjectResetKind kind, b
     connect(add, &QPushButton::clicked, this, &ObjectResetsDialog::add);
     addOnReturn(*object_, [this] { this->add(); });
     connect(list_, &QListWidget::currentRowChanged, this, &ObjectResetsDialog::entryPicked);
+    keepRowOnShow(*list_, [this] { return selected(); });
     connect(remove_, &QPushButton::clicked, this, &ObjectResetsDialog::removeEntry);
 
     selected() = -1;
@@ -184,8 +186,7 @@ void ObjectResetsDialog::entryPicked(int row) {
         return;
     if (!storeSelected()) {
         // The refused text stays on show for the builder to mend.
-        const QSignalBlocker block(list_);
-        list_->setCurrentRow(selected());
+        showRow(*list_, selected());
         return;
     }
     selected() = row;

@@ -5,6 +5,7 @@
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
 #include <QHBoxLayout>
@@ -61,6 +62,7 @@ RandomExitResetsDialog::RandomExitResetsDialog(AreaModel& model, bool unsafeMode
     connect(add, &QPushButton::clicked, this, &RandomExitResetsDialog::add);
     addOnReturn(*room_, [this] { this->add(); });
     connect(list_, &QListWidget::currentRowChanged, this, &RandomExitResetsDialog::entryPicked);
+    keepRowOnShow(*list_, [this] { return model_.currentRandomExitReset; });
     connect(remove_, &QPushButton::clicked, this, &RandomExitResetsDialog::removeEntry);
 
     model_.currentRandomExitReset = -1;
@@ -124,8 +126,7 @@ void RandomExitResetsDialog::entryPicked(int row) {
     if (row < 0 || row == model_.currentRandomExitReset)
         return;
     if (!storeSelected()) {
-        const QSignalBlocker block(list_);
-        list_->setCurrentRow(model_.currentRandomExitReset);
+        showRow(*list_, model_.currentRandomExitReset);
         return;
     }
     model_.currentRandomExitReset = row;

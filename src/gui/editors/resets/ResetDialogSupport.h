@@ -21,8 +21,7 @@ class Interaction;
 class VnumChoiceBox;
 
 // The vnum a choice holds, as the record should get it: the stored text when the choice
-// still names the stored vnum (a pick-only list shows "0100" as its entry "100"), else the
-// chosen or typed text.
+// still names the stored vnum, else the chosen or typed text.
 std::string chosenVnum(const VnumChoiceBox& box, const std::string& stored);
 
 // The typed text, or `stored` itself when the field still shows it.

@@ -19,13 +19,15 @@
 namespace area {
 
 ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& entries,
-                                                 Interaction& interaction, QWidget* parent)
-    : QDialog(parent), editor_(entries), interaction_(interaction) {
+                                                 Interaction& interaction, QWidget* parent,
+                                                 Variant variant)
+    : QDialog(parent), editor_(entries), variant_(variant), interaction_(interaction) {
+    const bool room = variant_ == Variant::Room;
     setObjectName("extraDescriptionsDialog");
     setWindowTitle(tr("Extra Descriptions"));
     keywordsField_ = new QLineEdit(this);
     keywordsField_->setObjectName("extraKeywords");
-    auto* addButton = dialogButton(tr("Add/edit"), "addExtraDescription", this);
+    auto* addButton = dialogButton(room ? tr("Add/edit") : tr("Add"), "addExtraDescription", this);
     list_ = new QListWidget(this);
     list_->setObjectName("extraList");
     descriptionField_ = new QPlainTextEdit(this);
@@ -52,7 +54,10 @@ ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& 
     left->addWidget(list_, 1);
     auto* listButtons = new QHBoxLayout;
     listButtons->addWidget(removeButton_);
-    listButtons->addWidget(editKeywordButton_);
+    if (room)
+        listButtons->addWidget(editKeywordButton_);
+    else
+        editKeywordButton_->hide();
     left->addLayout(listButtons);
 
     auto* right = new QVBoxLayout;
@@ -99,12 +104,20 @@ void ExtraDescriptionsDialog::setEntryControlsEnabled(bool enabled) {
 }
 
 void ExtraDescriptionsDialog::addEntry() {
-    if (!editor_.add(modelText(keywordsField_->text()),
-                     modelText(descriptionField_->toPlainText()))) {
+    const std::string keywords = modelText(keywordsField_->text());
+    const bool added = variant_ == Variant::Room
+                           ? editor_.add(keywords, modelText(descriptionField_->toPlainText()))
+                           : editor_.append(keywords);
+    if (!added) {
         interaction_.message(tr("Please enter keywords"), tr("No keywords"));
         return;
     }
     keywordsField_->clear();
+    if (variant_ == Variant::Object) {
+        // "Add" only lists the entry; the one on show stays, with its typing.
+        fillList();
+        return;
+    }
     fillList();
     descriptionField_->clear();
     setEntryControlsEnabled(true);
@@ -135,11 +148,8 @@ void ExtraDescriptionsDialog::editKeywords() {
     KeywordsDialog dialog(fieldText(editor_.entries()[selected].keywords), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!editor_.setKeywords(modelText(dialog.keywords()))) {
-        interaction_.message(tr("Please enter keywords"), tr("No keywords"));
-        return;
-    }
-    fillList();
+    if (editor_.setKeywords(modelText(dialog.keywords())))
+        fillList();
 }
 
 void ExtraDescriptionsDialog::format(int spacing) {
@@ -151,6 +161,13 @@ void ExtraDescriptionsDialog::format(int spacing) {
 void ExtraDescriptionsDialog::finish() {
     editor_.finish(modelText(descriptionField_->toPlainText()));
     accept();
+}
+
+void ExtraDescriptionsDialog::reject() {
+    // Escape and the close box keep the typing, as "OK" does: there is no "Cancel" here, so
+    // dropping the text without a word would lose it.
+    editor_.finish(modelText(descriptionField_->toPlainText()));
+    QDialog::reject();
 }
 
 } // namespace area

@@ -16,14 +16,21 @@ class Interaction;
 
 namespace area {
 
-// "Extra Descriptions": the keyword lists of a room and the text a player sees when looking
-// at one of them. Additions and removals take effect at once; "OK" also stores the text
-// field into the selected entry, the close box does not.
+// "Extra Descriptions": the keyword lists of a room or an object and the text a player sees
+// when looking at one of them. Additions and removals take effect at once; "OK" also stores
+// the text field into the selected entry, and so do Escape and the close box, as the dialog
+// has no "Cancel" to promise otherwise.
+// The room's dialog adds with "Add/edit" (the new entry is selected) and renames with "Edit
+// keyword"; the object's adds with "Add" (the selection stays) and has no renaming.
 class ExtraDescriptionsDialog : public QDialog {
     Q_OBJECT
   public:
+    enum class Variant { Room, Object };
+
     ExtraDescriptionsDialog(std::vector<ExtraDescription>& entries, Interaction& interaction,
-                            QWidget* parent = nullptr);
+                            QWidget* parent = nullptr, Variant variant = Variant::Room);
+
+    void reject() override;
 
   private:
     void fillList();
@@ -36,6 +43,7 @@ class ExtraDescriptionsDialog : public QDialog {
     void finish();
 
     ExtraDescriptionEditor editor_;
+    Variant variant_;
     Interaction& interaction_;
     QLineEdit* keywordsField_ = nullptr;
     QListWidget* list_ = nullptr;

@@ -1,0 +1,84 @@
+// Frames a second the area map draws while it turns (the right arrow held), on generated areas
+// of 1,000, 10,000 and 100,000 rooms, in a 640 by 480 view with the vnums on. Run it on the
+// display to be measured; under `xvfb-run -a -s "-screen 0 1280x1024x24"` with
+// LIBGL_ALWAYS_SOFTWARE=1 it measures Mesa's software renderer. The view asks for a frame
+// every 16 ms, so 60 is the most it can show.
+
+#include "../AreaGenerator.h"
+#include "core/format/AreaReader.h"
+#include "core/map/MapLayout.h"
+#include "gui/map/MapView.h"
+#include "gui/map/OpenGlSupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Result {
+    double madeMs = 0; // laying out and filling the buffers' data
+    double firstFrameMs = 0;
+    double framesPerSecond = 0;
+};
+
+void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+Result measure(std::size_t rooms, int seconds) {
+    area::AreaModel model;
+    area::replaceAreaFromText(area::bench::generateArea(rooms), model);
+    model.sortByVnumText();
+    Result result;
+    QElapsedTimer clock;
+    clock.start();
+    area::MapView view(model);
+    result.madeMs = double(clock.nsecsElapsed()) / 1e6;
+    view.setFormat(area::mapSurfaceFormat());
+    view.resize(640, 480);
+    int frames = 0;
+    QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&frames] { ++frames; });
+    clock.restart();
+    view.show();
+    while (frames == 0 && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    result.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+    view.setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    wait(300); // settle
+    frames = 0;
+    clock.restart();
+    wait(seconds * 1000);
+    result.framesPerSecond = frames / (double(clock.nsecsElapsed()) / 1e9);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&view, &release);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString problem = area::openGlProblem();
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "map_render_bench: no OpenGL 3.3 here: %s\n", qPrintable(problem));
+        return 1;
+    }
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::printf("%10s %12s %14s %14s\n", "rooms", "view made", "first frame", "frames/s");
+    for (std::size_t rooms : {1000u, 10000u, 100000u}) {
+        const Result r = measure(rooms, seconds);
+        std::printf("%10zu %9.1f ms %11.1f ms %14.1f\n", rooms, r.madeMs, r.firstFrameMs,
+                    r.framesPerSecond);
+        std::fflush(stdout);
+    }
+    return 0;
+}
