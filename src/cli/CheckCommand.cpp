@@ -1,5 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/WorldCommon.h"
 #include "core/check/AreaCheck.h"
 #include "core/check/CheckFixes.h"
 #include "core/check/FindingText.h"
@@ -7,6 +8,7 @@
 #include "core/format/AreaWriter.h"
 #include "core/model/Directions.h"
 #include "core/model/TextCodec.h"
+#include "core/world/WorldCheck.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -19,6 +21,7 @@ namespace {
 
 struct CheckOptions {
     std::string input;
+    std::string world;
     bool json = false;
     std::string severity = "note";
     bool fix = false;
@@ -63,7 +66,39 @@ void runFix(const CheckOptions& options, LoadedArea& loaded, const std::vector<F
         writeOutput(kStdStream, report);
 }
 
+// Every area's findings, each line naming its file; the world's own rules after them.
+void runWorldCheck(const CheckOptions& options) {
+    const World world = loadWorld(options.world, true);
+    const std::vector<WorldFinding> findings = checkWorld(world);
+    const Severity shownUpTo = severityFromName(options.severity).value_or(Severity::Note);
+    std::string out;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    std::size_t errors = world.missing.size();
+    for (const WorldFinding& wf : findings) {
+        if (wf.finding.severity == Severity::Error)
+            ++errors;
+        if (wf.finding.severity > shownUpTo)
+            continue;
+        const std::string& file = world.areas[wf.area].path;
+        if (options.json)
+            list.push_back(toJson(wf.finding, file));
+        else
+            out += file + cp1252ToUtf8(findingLine(wf.finding, {})) + "\n";
+    }
+    if (options.json)
+        out = list.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    writeOutput(kStdStream, out);
+    if (errors > 0)
+        throw CLI::RuntimeError(1); // the findings (and the missing files) said why
+}
+
 void runCheck(const CheckOptions& options) {
+    if (!options.world.empty()) {
+        runWorldCheck(options);
+        return;
+    }
+    if (options.input.empty()) // a usage error, as a missing argument is
+        throw CLI::RequiredError("check needs a FILE, or --world with a folder or an area list");
     LoadedArea loaded = loadAreaAndText(options.input);
     const std::vector<UnreadEntry> unread = unreadEntries(loaded.report);
     const std::vector<Finding> findings = checkArea({loaded.model, loaded.text, unread});
@@ -99,7 +134,12 @@ void addCheckCommand(CLI::App& app) {
     CLI::App* cmd = app.add_subcommand(
         "check", "Find what is broken in an area: one finding per line, or JSON. Exits with 1 "
                  "when there is an error.");
-    cmd->add_option("FILE", options->input, "Area file to check, - for standard input")->required();
+    CLI::Option* file =
+        cmd->add_option("FILE", options->input, "Area file to check, - for standard input");
+    cmd->add_option("--world", options->world,
+                    "Check every area of a world (a folder of area files, or an area list) with "
+                    "the others in view")
+        ->excludes(file);
     cmd->add_flag("--json", options->json, "Print the findings as a JSON array");
     cmd->add_option("--severity", options->severity,
                     "Show findings of this severity and worse: error, warning or note (default)")

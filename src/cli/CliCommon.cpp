@@ -43,6 +43,10 @@ void setQuiet(bool quiet) {
     quietReports = quiet;
 }
 
+bool isQuiet() {
+    return quietReports;
+}
+
 void failCommand(const std::string& message) {
     std::cerr << "areatool: " << message << std::endl;
     throw CLI::RuntimeError(1);

@@ -16,6 +16,7 @@ inline constexpr const char* kStdStream = "-";
 
 // Set by -q: the load report's summary is not printed.
 void setQuiet(bool quiet);
+bool isQuiet();
 
 // Loads an area the way File > Open does (loader, section readers, vnum-text sort). A path of
 // "-" reads standard input. Fails the command when the input cannot be read. Prints the load

@@ -20,5 +20,6 @@ void addLayoutCommand(CLI::App& app);
 void addCheckCommand(CLI::App& app);
 void addExportCommand(CLI::App& app);
 void addShiftCommand(CLI::App& app);
+void addRefsCommand(CLI::App& app);
 
 } // namespace area::cli

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         area::cli::addCheckCommand(app);
         area::cli::addExportCommand(app);
         area::cli::addShiftCommand(app);
+        area::cli::addRefsCommand(app);
         code = runCommandLine(app, argc, argv);
     } catch (const std::bad_alloc&) {
         return fail("out of memory");

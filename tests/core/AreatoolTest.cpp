@@ -160,7 +160,7 @@ TEST_F(Areatool, HelpAndVersion) {
 TEST_F(Areatool, UsageErrorsExitTwo) {
     for (const char* args : {"", "frobnicate x.are", "normalize", "dump", "stats a.are b.are",
                              "normalize x.are --no-such-option", "normalize x.are -o", "check",
-                             "check x.are --severity fatal"}) {
+                             "check x.are --world .", "check x.are --severity fatal"}) {
         ToolRun r = run(args);
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.err;
         EXPECT_FALSE(r.err.empty()) << args;
@@ -510,4 +510,45 @@ TEST_F(Areatool, NormalizeRefusesToWriteAnAreaThatReadAsEmpty) {
         run("normalize --force " + quoted(path("empty.are")) + " -o " + quoted(path("target.are")));
     EXPECT_EQ(forced.exitCode, 0);
     EXPECT_NE(readFile(path("target.are")).find("#ROOMS"), std::string::npos);
+}
+
+// A world of two areas: the clean area's room 3000 leads north into room 5000 of another
+// file, whose door south leads back.
+TEST_F(Areatool, RefsAndWorldCheckSeeEveryArea) {
+    fs::create_directories(path("world"));
+    writeFile(path("world") / "a.are", checkFixture("1 3002 3001", "1 3002 5000"));
+    writeFile(path("world") / "b.are", "#AREA {1 10} Tester  Beyond~\n#ROOMS\n#5000\nA room~\n"
+                                       "A room.\n~\n0 0 1\nD2\n~\ndoor~\n1 0 3000\nS\n#0\n#$\n");
+
+    ToolRun refs = run("-q refs " + quoted(path("world")) + " room 5000");
+    EXPECT_EQ(refs.exitCode, 0) << refs.err;
+    EXPECT_EQ(refs.out, "a.are: room 3000: exit north\n");
+    ToolRun json = run("-q refs " + quoted(path("world")) + " room 3000 --json");
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["heldBy"], nlohmann::json::array({"a.are"}));
+    std::vector<std::string> places;
+    for (const auto& ref : parsed["references"])
+        places.push_back(ref["area"].get<std::string>() + ": " + ref["place"].get<std::string>());
+    EXPECT_NE(std::find(places.begin(), places.end(), "b.are: room 5000: exit south"), places.end())
+        << json.out;
+    EXPECT_NE(std::find(places.begin(), places.end(), "a.are: room 3001: exit south"), places.end())
+        << json.out;
+    EXPECT_EQ(run("refs " + quoted(path("world")) + " door 5000").exitCode, 1);
+
+    // The exit into b.are is no finding; without the world it is one.
+    ToolRun world = run("-q check --world " + quoted(path("world")));
+    EXPECT_EQ(world.out.find("5000"), std::string::npos) << world.out;
+    EXPECT_NE(run("check " + quoted(path("world") / "a.are")).out.find("exit-other-area"),
+              std::string::npos);
+
+    // An area list naming a file that is not there fails the check and says so.
+    writeFile(path("world") / "area.lst", "a.are\nb.are\nlost.are\n$\n");
+    ToolRun listed =
+        run("-q check --world " + quoted(path("world") / "area.lst") + " --severity error");
+    EXPECT_EQ(listed.exitCode, 1);
+    EXPECT_NE(listed.err.find("lost.are"), std::string::npos) << listed.err;
+    EXPECT_EQ(run("check " + quoted(path("world") / "a.are") + " --world " + quoted(path("world")))
+                  .exitCode,
+              2); // one or the other
 }

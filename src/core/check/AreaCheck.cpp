@@ -138,6 +138,22 @@ void checkNumber(Context& context, const Place& place, std::string_view what, st
     }
 }
 
+bool Context::heldElsewhere(std::string_view vnum, RecordKind kind) const {
+    auto number = vnumNumber(vnum);
+    if (!otherAreas || !number)
+        return false;
+    switch (kind) {
+    case RecordKind::Room:
+        return otherAreas->room(*number).found;
+    case RecordKind::Mobile:
+        return otherAreas->mobile(*number).found;
+    case RecordKind::Object:
+        return otherAreas->object(*number).found;
+    default:
+        return false;
+    }
+}
+
 std::size_t Context::roomLine(std::size_t position, int exit) const {
     if (!lines.known())
         return 0;
@@ -215,6 +231,7 @@ std::vector<Finding> checkArea(const CheckInput& input) {
     context.mobiles = check::buildIndex(model.mobiles, model.keptMobiles);
     context.objects = check::buildIndex(model.objects, model.keptObjects);
     context.ownFormat = isOwnFormat(model);
+    context.otherAreas = input.otherAreas;
     check::checkRecords(context);
     check::checkValues(context);
     check::checkRecordText(context);

@@ -5,6 +5,7 @@
 
 #include "core/check/CheckRules.h"
 #include "core/check/Finding.h"
+#include "core/check/OtherAreas.h"
 #include "core/model/AreaModel.h"
 
 #include <cstddef>
@@ -30,6 +31,8 @@ struct CheckInput {
     // after edits), and then no finding has a line.
     std::string_view fileText = {};
     std::span<const UnreadEntry> unread = {};
+    // The other areas of the world, when one is open.
+    const OtherAreas* otherAreas = nullptr;
 };
 
 // Every finding: one pass per kind of rule (records, exits, resets, shops and specials,

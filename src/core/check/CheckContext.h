@@ -63,6 +63,15 @@ struct Context {
     // The file is in this game's own format (or the area was made here): what the game's
     // loader cannot read is an error, not a note about another game's layout.
     bool ownFormat = true;
+    const OtherAreas* otherAreas = nullptr;
+
+    // For a vnum the area lacks: held by another area of the open world (no finding), or by
+    // none (the finding says so).
+    bool heldElsewhere(std::string_view vnum, RecordKind kind) const;
+    // ", which the area does not have" or, with a world open, ", which no area has".
+    const char* lacking() const {
+        return otherAreas ? ", which no area has" : ", which the area does not have";
+    }
 
     Finding& add(const CheckRule& rule, RecordKind kind, std::string_view vnum,
                  std::size_t position, std::size_t line, std::string message);

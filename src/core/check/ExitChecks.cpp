@@ -23,6 +23,34 @@ const Exit* wayBack(const Room& destination, int direction, long long from) {
     return &back;
 }
 
+// An exit the area cannot answer, with the world in view: the room is another area's, and its
+// way back should lead here.
+template <class Add>
+void checkExitElsewhere(Context& context, std::size_t position, int direction, long long target,
+                        const Add& add) {
+    const Room& room = context.model.rooms[position];
+    const Exit& exit = room.exits[static_cast<std::size_t>(direction)];
+    HeldElsewhere<Room> elsewhere = context.otherAreas->room(target);
+    if (!elsewhere.found) {
+        add(rules::kExitMissingRoom,
+            exitName(direction) + " leads to room " + exit.toRoom + ", which no area has");
+        return;
+    }
+    auto from = vnumNumber(room.vnum);
+    if (!elsewhere.record || !from)
+        return;
+    const Exit& back =
+        elsewhere.record->exits[static_cast<std::size_t>(kReverseDirection[direction])];
+    const std::string where = " to room " + exit.toRoom + " of " + std::string(elsewhere.area);
+    const char* reverse = kDirectionNames[kReverseDirection[direction]];
+    if (!back.inUse())
+        add(isDoor(exit) ? rules::kDoorNoReverse : rules::kOneWayExit,
+            exitName(direction) + where + " is one-way: no exit " + reverse + " leads back");
+    else if (vnumNumber(back.toRoom) != from)
+        add(rules::kExitBackElsewhere, exitName(direction) + where + ": its exit " + reverse +
+                                           " leads to room " + back.toRoom + ", not back here");
+}
+
 void checkExit(Context& context, std::size_t position, int direction) {
     const Room& room = context.model.rooms[position];
     const Exit& exit = room.exits[static_cast<std::size_t>(direction)];
@@ -35,12 +63,16 @@ void checkExit(Context& context, std::size_t position, int direction) {
     auto key = vnumNumber(exit.keyVnum);
     if (key && *key > 0) {
         Reach reach = context.objects.reach(exit.keyVnum);
-        if (reach == Reach::Missing)
-            add(rules::kDoorKeyMissing, exitName(direction) + " needs key " + exit.keyVnum +
-                                            ", which is no object of the area");
-        else if (reach == Reach::OtherArea)
+        if (reach == Reach::Held || context.heldElsewhere(exit.keyVnum, RecordKind::Object)) {
+        } else if (reach == Reach::OtherArea && !context.otherAreas) {
             add(rules::kReferenceOtherArea,
                 exitName(direction) + " needs key " + exit.keyVnum + " of another area");
+        } else {
+            add(rules::kDoorKeyMissing,
+                exitName(direction) + " needs key " + exit.keyVnum +
+                    (context.otherAreas ? ", which is no object of any area"
+                                        : ", which is no object of the area"));
+        }
     }
 
     auto target = vnumNumber(exit.toRoom);
@@ -50,9 +82,13 @@ void checkExit(Context& context, std::size_t position, int direction) {
         return;
     }
     std::size_t destination = context.rooms.find(exit.toRoom);
+    if (destination == kNoPosition && context.rooms.has(exit.toRoom))
+        return; // a room kept unread: it stands, though its exits are not known
+    if (destination == kNoPosition && context.otherAreas) {
+        checkExitElsewhere(context, position, direction, *target, add);
+        return;
+    }
     if (destination == kNoPosition) {
-        if (context.rooms.has(exit.toRoom))
-            return; // a room kept unread: it stands, though its exits are not known
         if (context.rooms.range.contains(*target))
             add(rules::kExitMissingRoom, exitName(direction) + " leads to room " + exit.toRoom +
                                              ", which the area does not have");

@@ -40,10 +40,15 @@ void checkVnums(Context& context, const std::vector<Record>& records, const Vnum
 // special), another area's outside it.
 void needMobile(Context& context, const Place& place, std::string_view vnum, std::string_view what,
                 const CheckRule& missing) {
-    switch (context.mobiles.reach(vnum)) {
+    const Reach reach = context.mobiles.reach(vnum);
+    if (reach != Reach::Held && context.heldElsewhere(vnum, RecordKind::Mobile))
+        return;
+    switch (reach) {
     case Reach::Held:
         return;
     case Reach::OtherArea:
+        if (context.otherAreas)
+            break; // with the world in view, no area holds it
         place.add(context, rules::kReferenceOtherArea,
                   std::string(what) + " names mobile " + std::string(vnum) + " of another area");
         return;
@@ -53,7 +58,7 @@ void needMobile(Context& context, const Place& place, std::string_view vnum, std
     }
     place
         .add(context, missing,
-             std::string(what) + " of mobile " + shownVnum(vnum) + ", which the area does not have")
+             std::string(what) + " of mobile " + shownVnum(vnum) + context.lacking())
         .fix = FixKind::RemoveRecord;
 }
 

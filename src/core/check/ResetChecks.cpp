@@ -24,6 +24,13 @@ bool holdsObjects(const Object& object) {
     return type == kContainerType || type == kNpcCorpseType || type == kPcCorpseType;
 }
 
+// The kind of record a noun of the messages below names.
+RecordKind kindOf(std::string_view noun) {
+    if (noun == "room")
+        return RecordKind::Room;
+    return noun == "mobile" ? RecordKind::Mobile : RecordKind::Object;
+}
+
 struct ResetScope {
     Context& context;
     RecordKind kind;
@@ -41,10 +48,15 @@ struct ResetScope {
     // is an error whose fix removes the reset; one outside it is another area's, a note.
     bool need(const VnumIndex& index, std::string_view vnum, std::string_view noun,
               std::string_view what, const CheckRule& missing) const {
-        switch (index.reach(vnum)) {
+        const Reach reach = index.reach(vnum);
+        if (reach != Reach::Held && context.heldElsewhere(vnum, kindOf(noun)))
+            return true;
+        switch (reach) {
         case Reach::Held:
             return true;
         case Reach::OtherArea:
+            if (context.otherAreas)
+                break; // with the world in view, no area holds it
             add(rules::kReferenceOtherArea, std::string(what) + " names " + std::string(noun) +
                                                 " " + std::string(vnum) + " of another area");
             return false;
@@ -53,7 +65,7 @@ struct ResetScope {
             break;
         }
         add(missing, std::string(what) + " names " + std::string(noun) + " " + shownVnum(vnum) +
-                         ", which the area does not have")
+                         context.lacking())
             .fix = FixKind::RemoveRecord;
         return false;
     }
@@ -66,7 +78,12 @@ struct ResetScope {
         if (!need(context.objects, object, "object", what, rule))
             return nullptr;
         std::size_t at = context.objects.find(object);
-        return at == kNoPosition ? nullptr : &context.model.objects[at];
+        if (at != kNoPosition)
+            return &context.model.objects[at];
+        // Another area's object (null when that area kept it unread: nothing to compare).
+        if (auto number = vnumNumber(object); number && context.otherAreas)
+            return context.otherAreas->object(*number).record;
+        return nullptr;
     }
 };
 
@@ -170,8 +187,14 @@ void checkDoorResets(Context& context) {
                       "D reset names direction " + shownVnum(reset.door) + ", which is none");
             continue;
         }
-        const Room& room = model.rooms[context.rooms.find(reset.roomVnum)];
-        const Exit& exit = room.exits[static_cast<std::size_t>(*door)];
+        // The room may be another area's (then its record, unless it was kept unread).
+        const std::size_t at = context.rooms.find(reset.roomVnum);
+        const Room* room = at != kNoPosition ? &model.rooms[at] : nullptr;
+        if (!room && context.otherAreas)
+            room = context.otherAreas->room(*vnumNumber(reset.roomVnum)).record;
+        if (!room)
+            continue;
+        const Exit& exit = room->exits[static_cast<std::size_t>(*door)];
         if (!exit.inUse() || leadingInt(exit.lockState) == 0)
             scope.add(rules::kResetDoorWithoutDoor,
                       "D reset of room " + reset.roomVnum + " " + kDirectionWords[*door] +

@@ -1,0 +1,26 @@
+#include "cli/WorldCommon.h"
+
+#include "cli/CliCommon.h"
+
+#include <iostream>
+
+namespace area::cli {
+
+World loadWorld(const std::string& folderOrList, bool keepText) {
+    WorldOpenResult opened = openWorld(folderOrList, {.keepText = keepText});
+    if (!opened.ok)
+        failCommand(opened.error);
+    World& world = opened.world;
+    for (const std::string& name : world.missing)
+        std::cerr << "areatool: " << folderOrList << ": names " << name << ", which is not there"
+                  << std::endl;
+    for (const WorldArea& area : world.areas) {
+        if (!area.loaded)
+            std::cerr << "areatool: " << area.error << std::endl;
+        else if (!isQuiet() && !area.report.summary().empty())
+            std::cerr << "areatool: " << area.path << ": " << area.report.summary() << std::endl;
+    }
+    return std::move(world);
+}
+
+} // namespace area::cli
