@@ -40,9 +40,9 @@ void checkExitElsewhere(Context& context, std::size_t position, int direction, l
     if (!elsewhere.record || !from)
         return;
     const Exit& back =
-        elsewhere.record->exits[static_cast<std::size_t>(kReverseDirection[direction])];
+        elsewhere.record->exits[static_cast<std::size_t>(oppositeDirection(direction))];
     const std::string where = " to room " + exit.toRoom + " of " + std::string(elsewhere.area);
-    const char* reverse = kDirectionNames[kReverseDirection[direction]];
+    const std::string reverse(directionWord(oppositeDirection(direction)));
     if (!back.inUse())
         add(isDoor(exit) ? rules::kDoorNoReverse : rules::kOneWayExit,
             exitName(direction) + where + " is one-way: no exit " + reverse + " leads back");
