@@ -74,7 +74,7 @@ class FieldSource {
 constexpr int kMaxRecords = 48;
 
 void fuzzedRoom(FieldSource& source, AreaModel& model, int index) {
-    AddRoomResult added = addRoom(model, source.oneLine(), true);
+    RoomAddOutcome added = addRoom(model, source.oneLine(), true);
     if (!added.ok())
         return;
     model.currentRoom = added.index;
@@ -83,7 +83,7 @@ void fuzzedRoom(FieldSource& source, AreaModel& model, int index) {
     state.currentDirection = index % kDirectionCount;
     DoorForm door{source.oneLine(), source.choice(3), source.oneLine(), source.multiLine(),
                   source.oneLine()};
-    DoorStoreResult stored = storeDoor(model, state, door, DoorButton::OneWay);
+    DoorStoreOutcome stored = storeDoor(model, state, door, DoorButton::OneWay);
     if (stored.status == DoorStoreStatus::Stored)
         applyDoorResult(model, state, stored.result);
     Room& room = model.rooms[static_cast<std::size_t>(model.currentRoom)];
@@ -143,7 +143,7 @@ void fuzzedObject(FieldSource& source, AreaModel& model) {
 
 void fuzzedHelp(FieldSource& source, AreaModel& model) {
     HelpsEditor helps(model.helps);
-    HelpAddOutcome added = helps.add(source.oneLine());
+    HelpAddOutcome added = helps.add(source.oneLine(), {});
     if (added.result != HelpAddResult::Added)
         return;
     HelpDetails details{source.oneLine(), source.multiLine()};

@@ -73,7 +73,7 @@ TEST(EditGuards, LineEndsInOneLineFieldsAreStoredAsBlanks) {
     EXPECT_EQ(model.objects[0].longDescription, stored);
 
     HelpsEditor helps(model.helps);
-    HelpAddOutcome help = helps.add("5");
+    HelpAddOutcome help = helps.add("5", {});
     HelpDetails details{pasted, pasted};
     helps.select(help.index, {});
     helps.finish(&details);
