@@ -347,7 +347,10 @@ TEST_F(ResetsPanelTest, RemovingAnEntryTakesItsObjects) {
     inMobResets([](QWidget* dialog) {
         pick(dialog, "mobResetList", 1);
         click(dialog, "removeButton");
-        EXPECT_EQ(lines(dialog, "mobResetList"), (QStringList{"8100", "8102", "8103"}));
+        QStringList vnums;
+        for (const QString& line : lines(dialog, "mobResetList"))
+            vnums << line.section(' ', 0, 0); // each line is the vnum and the short description
+        EXPECT_EQ(vnums, (QStringList{"8100", "8102", "8103"}));
         EXPECT_EQ(in<QListWidget>(dialog, "mobResetList")->currentRow(), -1);
         EXPECT_FALSE(in<QWidget>(dialog, "limitEdit")->isEnabled());
         EXPECT_EQ(in<QLineEdit>(dialog, "limitEdit")->text(), "");

@@ -101,7 +101,7 @@ TEST_F(TextEditorTest, UndoingAnExportGivesBackTheReportBeforeIt) {
     ASSERT_TRUE(window->openArea(writeFile("kept.are", kept)));
     ASSERT_TRUE(session.loadReport.hasUnreadContent());
     editorAction("actionImport")->trigger();
-    editor().setAreaText("#ROOMS\n#3001\nHall~\n~\n0 0 0\nS\n#0\n\n#$\n");
+    editor().setAreaText("#ROOMS\n#3001\nGreat hall~\n~\n0 0 0\nS\n#0\n\n#$\n");
     editorAction("actionExport")->trigger();
     flushEvents();
     EXPECT_FALSE(session.loadReport.hasUnreadContent());
