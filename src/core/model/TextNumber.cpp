@@ -1,5 +1,6 @@
 #include "core/model/TextNumber.h"
 
+#include <charconv>
 #include <climits>
 #include <cstdint>
 
@@ -31,6 +32,16 @@ int leadingInt(std::string_view text) {
 
 std::string canonicalInt(std::string_view text) {
     return std::to_string(leadingInt(text));
+}
+
+std::optional<std::int64_t> wholeNumber(std::string_view text, std::size_t maxLength) {
+    if (text.empty() || text.size() > maxLength)
+        return std::nullopt;
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace area

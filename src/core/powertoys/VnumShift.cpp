@@ -16,17 +16,10 @@ namespace area {
 
 namespace {
 
-// The number a text holds when it is nothing but a decimal number ("3001", "-1"); texts such
-// as the placeholder room's "xx" name nothing.
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
-    // Fifteen digits leave room for any shift without overflow.
-    if (text.empty() || text.size() > 15)
-        return std::nullopt;
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+// Fifteen digits leave room for any shift without overflow; texts such as the placeholder
+// room's "xx" name nothing.
+std::optional<std::int64_t> shiftableNumber(std::string_view text) {
+    return wholeNumber(text, 15);
 }
 
 bool isGlobalObject(std::int64_t vnum) {
@@ -54,7 +47,7 @@ std::optional<VnumShiftResult> planMoves(const std::vector<Record>& records, Vnu
                                          std::int64_t amount, VnumMoves& moves) {
     std::unordered_map<std::int64_t, std::int64_t> movedFrom; // new vnum -> old vnum
     for (const Record& record : records) {
-        std::optional<std::int64_t> old = wholeNumber(record.vnum);
+        std::optional<std::int64_t> old = shiftableNumber(record.vnum);
         if (!old || moves.count(*old))
             continue;
         const bool stays = kind == VnumKind::Object && isGlobalObject(*old);
@@ -109,7 +102,7 @@ class Shifter {
 
     // The text a field gets, when it is written now and changes.
     std::optional<std::int64_t> rewrite(std::string_view field, VnumKind kind) {
-        std::optional<std::int64_t> vnum = wholeNumber(field);
+        std::optional<std::int64_t> vnum = shiftableNumber(field);
         if (!vnum)
             return std::nullopt;
         const VnumMoves& moves = moves_.of(kind);
@@ -130,7 +123,7 @@ class Shifter {
     }
 
     bool names(std::string_view field, VnumKind kind) const {
-        std::optional<std::int64_t> vnum = wholeNumber(field);
+        std::optional<std::int64_t> vnum = shiftableNumber(field);
         return vnum && moves_.of(kind).count(*vnum) != 0;
     }
 

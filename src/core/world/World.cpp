@@ -2,6 +2,8 @@
 
 #include "core/format/AreaReader.h"
 #include "core/format/LineEndStyle.h"
+#include "core/model/TextNumber.h"
+#include "core/model/TextNumber.h"
 
 #include <algorithm>
 #include <atomic>
@@ -17,13 +19,7 @@ namespace area {
 namespace fs = std::filesystem;
 
 std::optional<std::int64_t> vnumOf(std::string_view text) {
-    if (text.empty() || text.size() > 18)
-        return std::nullopt;
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return wholeNumber(text, 18);
 }
 
 void WorldVnumIndex::build(std::vector<VnumPlace> places) {
