@@ -3,7 +3,6 @@
 #include "core/format/AreaReader.h"
 #include "core/format/LineEndStyle.h"
 #include "core/model/TextNumber.h"
-#include "core/model/TextNumber.h"
 
 #include <algorithm>
 #include <atomic>
