@@ -179,22 +179,15 @@ namespace {
 // The "#vnum" lines of records kept unread: each kept record starts with one.
 void addKeptVnums(const std::vector<KeptRecord>& kept, VnumIndex& index,
                   std::vector<long long>& numbers) {
+    std::vector<std::string_view> lines;
     for (const KeptRecord& record : kept) {
-        std::string_view text = record.text;
-        for (std::size_t start = 0; start < text.size();) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
+        splitInto(record.text, lines);
+        for (std::string_view line : lines)
             if (line.size() > 1 && line[0] == '#')
                 if (auto number = vnumNumber(line.substr(1)); number && *number > 0) {
                     index.kept.insert(*number);
                     numbers.push_back(*number);
                 }
-            start = end + 1;
-        }
     }
 }
 

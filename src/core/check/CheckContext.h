@@ -21,6 +21,8 @@ namespace area::check {
 // The number a vnum text stands for: decimal digits with an optional minus sign, nothing
 // else. Anything else names no record.
 std::optional<long long> vnumNumber(std::string_view text);
+// The lines of a text, without their line ends (LF or CR LF).
+void splitInto(std::string_view text, std::vector<std::string_view>& lines);
 
 // The vnums an area owns: the run of hundreds (3000-3099, 3100-3199 ...) holding most of its
 // vnums of one kind, where up to two empty hundreds do not break a run. Areas claim whole

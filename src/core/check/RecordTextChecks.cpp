@@ -9,15 +9,6 @@
 
 namespace area::check {
 
-namespace {
-
-constexpr std::size_t kExcerptWidth = 40;
-
-std::string excerpt(std::string_view text) {
-    text = text.substr(0, std::min(text.size(), kExcerptWidth));
-    return std::string(text);
-}
-
 void splitInto(std::string_view text, std::vector<std::string_view>& lines) {
     lines.clear();
     for (std::size_t start = 0; start < text.size();) {
@@ -30,6 +21,15 @@ void splitInto(std::string_view text, std::vector<std::string_view>& lines) {
         lines.push_back(line);
         start = end + 1;
     }
+}
+
+namespace {
+
+constexpr std::size_t kExcerptWidth = 40;
+
+std::string excerpt(std::string_view text) {
+    text = text.substr(0, std::min(text.size(), kExcerptWidth));
+    return std::string(text);
 }
 
 bool isBlankText(std::string_view text) {
