@@ -30,6 +30,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"core/powertoys", {"core/model", "core/format", "core/editing", "core/tools", "core"}},
     {"gui/base", {"core"}},
     {"gui/widgets", {"core", "gui/base"}},
+    {"gui/world", {"core", "gui/base"}},
 };
 
 // The folder a project include names: "core/model" for "core/model/AreaModel.h", "core" for
