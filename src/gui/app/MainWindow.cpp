@@ -80,6 +80,11 @@ void MainWindow::showArea(Session& session, Document& document, AreaFile& file) 
     storePendingEdits();
     const PanelKind kind = host_->current() ? host_->current()->kind() : PanelKind::Rooms;
     host_->closePanel(); // its form shows the area that is no longer on show
+    // A map shows the area it was opened on, which may go with the world.
+    for (MapWindow* map : findChildren<MapWindow*>(Qt::FindDirectChildrenOnly)) {
+        map->hide();
+        map->deleteLater();
+    }
     bindArea(session, document, file);
     host_->openPanel(kind);
     showFileName();
