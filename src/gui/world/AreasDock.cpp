@@ -5,7 +5,12 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
+#include <algorithm>
 
 namespace area {
 
@@ -34,8 +39,29 @@ AreasDock::AreasDock(WorldSession& world, QWidget* parent)
     connect(&world, &WorldSession::areasReset, this, [this] {
         setVisible(world_.isOpen());
         showCurrent(world_.current());
+        // Once the dock is laid out in the window, which sizes it only then.
+        QTimer::singleShot(0, this, &AreasDock::fitColumns);
     });
     setVisible(world.isOpen());
+}
+
+void AreasDock::fitColumns() {
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window || !world_.isOpen())
+        return;
+    int wanted = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
+    view_->resizeColumnsToContents();
+    for (int column = 0; column < model_->columnCount(); ++column)
+        wanted += view_->columnWidth(column);
+    // Every column in sight: the window grows as far as the screen lets it, and the panels
+    // keep most of it.
+    const QScreen* screen = window->screen();
+    if (screen && !window->isMaximized() && !window->isFullScreen() && wanted > width()) {
+        const int room = screen->availableGeometry().width() - window->frameGeometry().width();
+        window->resize(window->width() + std::clamp(wanted - width(), 0, std::max(room, 0)),
+                       window->height());
+    }
+    window->resizeDocks({this}, {std::min(wanted, window->width() / 2)}, Qt::Horizontal);
 }
 
 void AreasDock::showCurrent(int area) {

@@ -22,6 +22,8 @@ class AreasDock : public QDockWidget {
 
   private:
     void showCurrent(int area);
+    // Wide enough for every column when a world opens.
+    void fitColumns();
 
     WorldSession& world_;
     AreasTableModel* model_;
