@@ -128,9 +128,14 @@ std::size_t heap(const AreaModel& m) {
     return bytes;
 }
 
-// The records of an area without its selection.
+// Everything an area writes, without its selection: the records and what the reader kept
+// unread (an export that only drops a kept section is a change the builder can undo).
 bool sameContent(const AreaModel& a, const AreaModel& b) {
-    return samePartsOf(a, b);
+    return samePartsOf(a, b) && a.keptSections == b.keptSections &&
+           a.keptMobiles == b.keptMobiles && a.keptObjects == b.keptObjects &&
+           a.keptRooms == b.keptRooms && a.unreadAreaDataLines == b.unreadAreaDataLines &&
+           a.unreadResetLines == b.unreadResetLines && a.unreadShopLines == b.unreadShopLines &&
+           a.unreadSpecialLines == b.unreadSpecialLines && a.fileSections == b.fileSections;
 }
 
 template <class Act> void withMember(ModelPart part, Act&& act) {
