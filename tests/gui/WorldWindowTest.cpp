@@ -7,6 +7,8 @@
 #include "gui/app/WorldCommands.h"
 #include "gui/base/Document.h"
 #include "gui/base/Panel.h"
+#include "gui/check/CheckWindow.h"
+#include "gui/check/FindingsTableModel.h"
 #include "gui/world/AreasDock.h"
 #include "gui/world/ReferencesWindow.h"
 #include "gui/world/WorldSession.h"
@@ -36,12 +38,12 @@ struct RoomSpec {
 class WorldWindowTest : public ShellFixture {
   protected:
     // Three areas: a's room 100 leads north into b's room 200, which leads back south; c
-    // stands apart.
+    // stands apart, its one exit leading nowhere.
     void SetUp() override {
         ASSERT_TRUE(QDir(files.path()).mkdir(QStringLiteral("world")));
         addArea("a.are", "Alpha", {{"100", "200"}, {"101"}});
         addArea("b.are", "Beta", {{"200", "", "100"}, {"201"}});
-        addArea("c.are", "Gamma", {{"300"}});
+        addArea("c.are", "Gamma", {{"300", "999"}}); // 999: no area has it
     }
 
     void addArea(const char* name, const char* title, std::vector<RoomSpec> rooms) {
@@ -194,7 +196,11 @@ TEST_F(WorldWindowTest, CloseQuestionNamesEveryUnsavedArea) {
 
 TEST_F(WorldWindowTest, ReferencesJumpIntoTheUsingRoomOfAnotherArea) {
     openWorld();
-    clickRow(find<QListView>("roomList"), 0); // room 100 of a
+    auto* rooms = find<QListView>("roomList");
+    // The list's context menu offers it for the row right-clicked (which a press selects).
+    EXPECT_EQ(rooms->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(rooms->actions().contains(action("actionReferences")));
+    clickRow(rooms, 0); // room 100 of a
     trigger("actionReferences");
     auto* references = window->world().referencesWindow();
     ASSERT_NE(references, nullptr);
@@ -249,6 +255,22 @@ TEST_F(WorldWindowTest, ExplorerWalksThroughAnExitIntoTheNextArea) {
     EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Explorer);
     EXPECT_EQ(window->session().explorerRoom, "200");
     EXPECT_TRUE(find<QLabel>("explorerStatus")->text().contains(QStringLiteral("200")));
+}
+
+TEST_F(WorldWindowTest, CheckSeesTheOtherAreas) {
+    openWorld();
+    auto messagesOf = [this] {
+        QStringList all;
+        for (const Finding& finding : window->checkWindow()->findings()->findings())
+            all << QString::fromStdString(finding.message);
+        return all.join(QLatin1Char('\n'));
+    };
+    trigger("actionCheckArea");
+    EXPECT_FALSE(messagesOf().contains(QStringLiteral("200"))); // b holds it
+
+    pickArea(2); // the window follows the area on show
+    EXPECT_TRUE(messagesOf().contains(QStringLiteral("999, which no area has")))
+        << messagesOf().toStdString();
 }
 
 TEST_F(WorldWindowTest, OpeningASingleFileLeavesTheWorld) {

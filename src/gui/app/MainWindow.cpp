@@ -155,6 +155,10 @@ bool MainWindow::walkInto(const std::string& roomVnum) {
     return world_->walkInto(roomVnum);
 }
 
+std::unique_ptr<OtherAreas> MainWindow::otherAreas() {
+    return world_->otherAreas();
+}
+
 void MainWindow::showPanel(PanelKind kind) {
     if (!hasPanel(kind))
         return;

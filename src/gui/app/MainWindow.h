@@ -43,6 +43,7 @@ class MainWindow : public QMainWindow, public Shell {
     Panel* currentPanel() const override;
     void storePendingEdits() override;
     bool walkInto(const std::string& roomVnum) override;
+    std::unique_ptr<OtherAreas> otherAreas() override;
 
     // The menu commands. New and the opening commands first ask about unsaved changes.
     void newArea();

@@ -12,6 +12,7 @@
 #include "gui/base/TextConvert.h"
 #include "gui/widgets/VnumListColumn.h"
 #include "gui/world/AreasDock.h"
+#include "gui/world/OpenOtherAreas.h"
 #include "gui/world/RecordJump.h"
 #include "gui/world/ReferencesWindow.h"
 #include "gui/world/WorldSession.h"
@@ -165,6 +166,12 @@ void WorldCommands::equipPanel(Panel* panel) {
     column->listView()->addAction(referencesAction_);
     column->setLookElsewhere(
         [this, panel](const QString& typed) { return goToElsewhere(panel, typed); });
+}
+
+std::unique_ptr<OtherAreas> WorldCommands::otherAreas() const {
+    if (!world_->isOpen())
+        return nullptr;
+    return std::make_unique<OpenOtherAreas>(*world_, world_->current());
 }
 
 bool WorldCommands::walkInto(const std::string& roomVnum) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -10,6 +11,7 @@ namespace area {
 
 class AreasDock;
 class MainWindow;
+class OtherAreas;
 class Panel;
 class PanelHost;
 class ReferencesWindow;
@@ -49,6 +51,8 @@ class WorldCommands : public QObject {
     // The Explorer goes on in the area holding that room; false when no area of the world
     // holds it (or no world is open).
     bool walkInto(const std::string& roomVnum);
+    // The other areas of the world for the check of the area on show; null without a world.
+    std::unique_ptr<OtherAreas> otherAreas() const;
     // Forgets the world; the main window has gone back to its own area.
     void close();
 
