@@ -123,11 +123,18 @@ void checkNumber(Context& context, const Place& place, std::string_view what, st
     if (!tooLarge && value >= low && value <= high)
         return;
     bool below = tooLarge ? digits[0] == '-' : value < low;
-    std::string bounds = high == kNoUpperBound ? " is below " + std::to_string(low)
-                                               : " lies outside " + std::to_string(low) + " to " +
-                                                     std::to_string(high);
-    Finding& f = place.add(context, rules::kValueOutOfBounds,
-                           std::string(what) + " " + std::string(text) + bounds);
+    // One string, appended to: a generated area may hold many values out of bounds.
+    std::string message;
+    message.reserve(what.size() + text.size() + 48);
+    message.append(what).append(" ").append(text);
+    if (high == kNoUpperBound)
+        message.append(" is below ").append(std::to_string(low));
+    else
+        message.append(" lies outside ")
+            .append(std::to_string(low))
+            .append(" to ")
+            .append(std::to_string(high));
+    Finding& f = place.add(context, rules::kValueOutOfBounds, std::move(message));
     if (field != FixField::None) {
         f.fix = FixKind::SetValue;
         f.field = field;
