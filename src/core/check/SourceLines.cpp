@@ -232,42 +232,6 @@ const SourceLines::Record* SourceLines::find(const std::vector<Record>& records,
     return &records[index];
 }
 
-std::size_t SourceLines::room(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(rooms_, vnum, occurrence);
-    return r ? r->line : 0;
-}
-
-std::size_t SourceLines::roomExit(std::string_view vnum, std::size_t occurrence,
-                                  int direction) const {
-    const Record* r = find(rooms_, vnum, occurrence);
-    return r ? exitLine(*r, direction) : 0;
-}
-
-std::size_t SourceLines::mobile(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(mobiles_, vnum, occurrence);
-    return r ? r->line : 0;
-}
-
-std::size_t SourceLines::object(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(objects_, vnum, occurrence);
-    return r ? r->line : 0;
-}
-
-std::string_view SourceLines::roomText(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(rooms_, vnum, occurrence);
-    return r ? r->text : std::string_view();
-}
-
-std::string_view SourceLines::mobileText(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(mobiles_, vnum, occurrence);
-    return r ? r->text : std::string_view();
-}
-
-std::string_view SourceLines::objectText(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(objects_, vnum, occurrence);
-    return r ? r->text : std::string_view();
-}
-
 std::size_t SourceLines::mobReset(std::size_t position) const {
     return at(mobLines_, position);
 }

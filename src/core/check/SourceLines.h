@@ -38,18 +38,6 @@ class SourceLines {
     bool known() const { return !text_.empty(); }
     std::string_view text() const { return text_; }
 
-    // Lines of the `occurrence`-th record with that vnum (0 for the first), 0 when unknown.
-    std::size_t room(std::string_view vnum, std::size_t occurrence) const;
-    // The exit's "D<direction>" line, or the room's line when it has none.
-    std::size_t roomExit(std::string_view vnum, std::size_t occurrence, int direction) const;
-    std::size_t mobile(std::string_view vnum, std::size_t occurrence) const;
-    std::size_t object(std::string_view vnum, std::size_t occurrence) const;
-    // The text of the record as the file holds it, from its "#vnum" line to the next record;
-    // empty when unknown.
-    std::string_view roomText(std::string_view vnum, std::size_t occurrence) const;
-    std::string_view mobileText(std::string_view vnum, std::size_t occurrence) const;
-    std::string_view objectText(std::string_view vnum, std::size_t occurrence) const;
-
     // Lines by position in the model's sequence of that kind.
     std::size_t mobReset(std::size_t position) const;
     std::size_t equipReset(std::size_t mobReset, std::size_t equipment) const;
