@@ -26,7 +26,7 @@ constexpr std::array<GridPoint, kDirectionCount> kSteps = {{
 constexpr std::array<int, kDirectionCount> kOpposite = {2, 3, 0, 1, 5, 4};
 
 // Offsets tried around the place a group of rooms wants, when that place is taken.
-constexpr int kSearchRadius = 3;
+constexpr int kSearchRadius = 8;
 // Empty cells between parts set side by side, and before a group set beside its part.
 constexpr int kPartGap = 2;
 // Orders tried per part: at least two, and more while a part is small enough for them to cost
