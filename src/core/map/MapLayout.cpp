@@ -890,7 +890,9 @@ MapLayout layoutArea(const AreaModel& model) {
         Order order;
         bool deadEndsLast;
     };
-    constexpr Plan kPlans[] = {{Order::Breadth, false},     {Order::Breadth, true},
+    // Orders with dead ends last come first: a later order is kept only when it draws more
+    // unit steps, so on a tie the shop's exit is the one bent.
+    constexpr Plan kPlans[] = {{Order::Breadth, true},      {Order::Breadth, false},
                                {Order::AreaOrder, true},    {Order::BreadthFromBusiest, true},
                                {Order::AreaOrder, false},   {Order::BreadthFromBusiest, false},
                                {Order::BreadthMixed, false}};
