@@ -57,7 +57,7 @@ void VnumShifterDialog::shift(int direction) {
             Interaction::Answer::Yes)
             return;
     }
-    const VnumShiftResult result = shiftVnums(model_, amount);
+    const VnumShiftOutcome result = shiftVnums(model_, amount);
     if (result.status != VnumShiftStatus::Shifted) {
         interaction_.message(toQString(vnumShiftRefusal(result)), windowTitle());
         return;
