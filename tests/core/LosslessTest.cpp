@@ -172,7 +172,8 @@ TEST(Lossless, UnreadContentNormalizesInPlace) {
         {"second exit in one direction",
          "#ROOMS\n#1\nR~\n~\n0 0 0\nD0\n~\n~\n0 0 2\nD1\n~\n~\n0 0 3\nD0\nNorth again.\n~\n~\n"
          "0 0 4\nS\n#0\n",
-         "D0\r\n~\r\n~\r\n0 0 2\r\nD1\r\n~\r\n~\r\n0 0 3\r\nD0\r\nNorth again.\r\n~\r\n~\r\n0 0 4\r\nS\r\n"},
+         "D0\r\n~\r\n~\r\n0 0 2\r\nD1\r\n~\r\n~\r\n0 0 3\r\nD0\r\nNorth again.\r\n~\r\n~\r\n0 0 "
+         "4\r\nS\r\n"},
         {"exit keywords over two lines",
          "#ROOMS\n#1\nR~\n~\n0 0 0\nD1\nA door.\n~\ndoor\ngate~\n1 0 2\nS\n#0\n",
          "D1\r\nA door.\r\n~\r\ndoor\r\ngate~\r\n1 0 2\r\n"},

@@ -49,9 +49,10 @@ void takeCleanedTexts(Object& again, const Object& written) {
 }
 
 void takeCleanedTexts(Mobile& again, const Mobile& written) {
-    for (auto [field, multiLine] :
-         {std::pair{&Mobile::keywords, false}, {&Mobile::shortDescription, false},
-          {&Mobile::longDescription, true}, {&Mobile::description, true}})
+    for (auto [field, multiLine] : {std::pair{&Mobile::keywords, false},
+                                    {&Mobile::shortDescription, false},
+                                    {&Mobile::longDescription, true},
+                                    {&Mobile::description, true}})
         if (sameWhenWritten(again.*field, written.*field, multiLine))
             again.*field = written.*field;
 }
