@@ -95,6 +95,11 @@ TEST(WriterForm, EachLineIsWrittenInTheWritersFormUnlessThatLosesSomething) {
          "\n#1\nThe 1 inn~\n\n~\nFirst line.\nStill first.\n\nSecond.\n~\n1 8 11\nD0\n~\n~\n0 -1 "
          "2\nS\n",
          "#1 inn"},
+        {"an exit's first field beginning with '#'",
+         "#ROOMS\n#1\nR~\n~\n0 0 0\nD0\n~\n~\n #5 0 2\nS\n#0\n", "\n~\n #5 0 2\nS\n"},
+        {"an object's values beginning with '#'", object("5 0 0\n #1 2 3 4\n #3 0 0\n"),
+         "\n5 0 0\n #1 2 3 4\n #3 0 0\n#0\n"},
+        {"a mobile's level beginning with '#'", mobile("0 0 0 S\n #5 0 0\n"), "\n #5 0 0\n"},
         {"hashes in the texts of an object with an unread line", kOtherObject,
          "\na 1 sword~\nA sword.~\n~\n5 0 0\n0 0 0 0\n10 100 0\nX odd\n#0\n", "#1 sword"},
     };
