@@ -28,6 +28,10 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"core/explorer", {"core/model", "core/format", "core/editing", "core"}},
     {"core/map", {"core/model", "core/format", "core/editing", "core"}},
     {"core/powertoys", {"core/model", "core/format", "core/editing", "core/tools", "core"}},
+    // Several areas at once: it sees every feature that works on one area, none sees it.
+    {"core/world",
+     {"core/model", "core/format", "core/editing", "core/check", "core/powertoys", "core/tools",
+      "core"}},
     {"gui/base", {"core"}},
     {"gui/widgets", {"core", "gui/base"}},
 };

@@ -144,6 +144,19 @@ TEST(ModelChange, AnEditThatChangesNothingRecordsNothing) {
                 }).empty());
 }
 
+TEST(ModelChange, ReplacingTheAreaWithoutItsKeptTextIsAChangeUndoPutsBack) {
+    AreaModel model = areaOfRooms(3);
+    model.keptSections.push_back({"ROOMS", "#MOBPROGS\nM 100000 greet\nS\n"});
+    const AreaModel before = model;
+    ModelChange change = record(model, [&](EditRecorder& r) {
+        r.touchModel();
+        model.keptSections.clear(); // an export that drops only what was kept unread
+    });
+    ASSERT_FALSE(change.empty());
+    change.undo(model);
+    EXPECT_EQ(model, before);
+}
+
 TEST(ModelChange, ARoomEditHoldsTheSameMemoryInAnyArea) {
     std::size_t bytes[2][2] = {};
     const int sizes[2] = {100, 20000};

@@ -349,6 +349,23 @@ TEST_F(EditWorkflowTest, ExportIsOneUndoableEdit) {
     EXPECT_EQ(find<QLabel>("roomLabel")->text(), QStringLiteral("3001"));
 }
 
+TEST_F(EditWorkflowTest, ExportThatDropsOnlyKeptTextIsAnUndoableChange) {
+    const std::string plain = "#AREA x~\r\n#ROOMS\r\n#5\r\nOnly room~\r\n~\r\n0 0 0\r\nS\r\n#0\r\n";
+    openOn(writeFile("kept.are", plain + "#MOBPROGS\r\nM 5 greet~\r\nS\r\n\r\n#$\r\n"));
+    ASSERT_FALSE(session.model.keptSections.empty());
+    const AreaModel opened = session.model;
+    window->textEditor()->setAreaText(plain + "#$\r\n");
+    window->textEditor()->findChild<QAction*>(QStringLiteral("actionExport"))->trigger();
+    flushEvents();
+    EXPECT_TRUE(session.model.keptSections.empty());
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(action("actionUndo")->text(), QStringLiteral("Undo Export to Area Builder"));
+
+    trigger("actionUndo");
+    EXPECT_EQ(session.model, opened);
+    EXPECT_FALSE(window->isWindowModified());
+}
+
 TEST_F(EditWorkflowTest, ExportOfAnEmptyTextOverUnsavedChangesAsks) {
     openOn(areaFile("export.are"));
     find<QLineEdit>("roomName")->setText("Unsaved");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -124,52 +123,23 @@ template <class T> std::size_t bytesOf(const T& value) {
 }
 
 std::size_t heap(const AreaModel& m) {
-    return heapOf(m.header, m.areaData, m.helps, m.mobiles, m.objects, m.rooms, m.mobResets,
-                  m.groundObjectResets, m.containerResets, m.doorResets, m.randomExitResets,
-                  m.shops, m.specials);
+    std::size_t bytes = 0;
+    forEachPartMember([&](ModelPart, auto member) { bytes += heap(m.*member); });
+    return bytes;
 }
 
-// The records of an area without its selection.
+// Everything an area writes, without its selection: the records and what the reader kept
+// unread (an export that only drops a kept section is a change the builder can undo).
 bool sameContent(const AreaModel& a, const AreaModel& b) {
-    return a.header == b.header && a.areaData == b.areaData && a.helps == b.helps &&
-           a.mobiles == b.mobiles && a.objects == b.objects && a.rooms == b.rooms &&
-           a.mobResets == b.mobResets && a.groundObjectResets == b.groundObjectResets &&
-           a.containerResets == b.containerResets && a.doorResets == b.doorResets &&
-           a.randomExitResets == b.randomExitResets && a.shops == b.shops &&
-           a.specials == b.specials;
+    return samePartsOf(a, b) && a.keptSections == b.keptSections &&
+           a.keptMobiles == b.keptMobiles && a.keptObjects == b.keptObjects &&
+           a.keptRooms == b.keptRooms && a.unreadAreaDataLines == b.unreadAreaDataLines &&
+           a.unreadResetLines == b.unreadResetLines && a.unreadShopLines == b.unreadShopLines &&
+           a.unreadSpecialLines == b.unreadSpecialLines && a.fileSections == b.fileSections;
 }
 
-// Calls `act` with the member pointer of `part`.
 template <class Act> void withMember(ModelPart part, Act&& act) {
-    switch (part) {
-    case ModelPart::Header:
-        return act(&AreaModel::header);
-    case ModelPart::AreaData:
-        return act(&AreaModel::areaData);
-    case ModelPart::Helps:
-        return act(&AreaModel::helps);
-    case ModelPart::Mobiles:
-        return act(&AreaModel::mobiles);
-    case ModelPart::Objects:
-        return act(&AreaModel::objects);
-    case ModelPart::Rooms:
-        return act(&AreaModel::rooms);
-    case ModelPart::MobResets:
-        return act(&AreaModel::mobResets);
-    case ModelPart::GroundObjectResets:
-        return act(&AreaModel::groundObjectResets);
-    case ModelPart::ContainerResets:
-        return act(&AreaModel::containerResets);
-    case ModelPart::DoorResets:
-        return act(&AreaModel::doorResets);
-    case ModelPart::RandomExitResets:
-        return act(&AreaModel::randomExitResets);
-    case ModelPart::Shops:
-        return act(&AreaModel::shops);
-    case ModelPart::Specials:
-        return act(&AreaModel::specials);
-    }
-    throw std::invalid_argument("unknown model part");
+    withPartMember(part, std::forward<Act>(act));
 }
 
 template <class T> struct IsVector : std::false_type {};

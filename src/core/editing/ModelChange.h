@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/AreaModel.h"
+#include "core/model/ModelParts.h"
 
 #include <array>
 #include <cstddef>
@@ -8,24 +9,6 @@
 #include <vector>
 
 namespace area {
-
-// The parts of an area an edit can touch: the two header records and every record sequence.
-enum class ModelPart {
-    Header,
-    AreaData,
-    Helps,
-    Mobiles,
-    Objects,
-    Rooms,
-    MobResets,
-    GroundObjectResets,
-    ContainerResets,
-    DoorResets,
-    RandomExitResets,
-    Shops,
-    Specials,
-};
-inline constexpr std::size_t kPartCount = 13;
 
 // The model's selection indices, which an undo puts back with the records.
 struct Selection {

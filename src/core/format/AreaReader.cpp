@@ -2,6 +2,7 @@
 
 #include "core/format/AreaText.h"
 #include "core/format/SectionReaders.h"
+#include "core/model/ModelParts.h"
 
 #include <algorithm>
 #include <string>
@@ -161,13 +162,8 @@ LoadReport readArea(std::string_view text, AreaModel& model) {
 }
 
 bool isEmptyArea(const AreaModel& model) {
-    const AreaHeader& h = model.header;
-    return h.levelRange.empty() && h.creator.empty() && h.name.empty() &&
-           model.areaData == AreaData{} && model.helps.empty() && model.mobiles.empty() &&
-           model.objects.empty() && model.rooms.empty() && model.mobResets.empty() &&
-           model.groundObjectResets.empty() && model.containerResets.empty() &&
-           model.doorResets.empty() && model.randomExitResets.empty() && model.shops.empty() &&
-           model.specials.empty() && model.keptSections.empty() && model.keptMobiles.empty() &&
+    static const AreaModel nothing;
+    return samePartsOf(model, nothing) && model.keptSections.empty() && model.keptMobiles.empty() &&
            model.keptObjects.empty() && model.keptRooms.empty() &&
            model.unreadAreaDataLines.empty() && model.unreadResetLines.empty() &&
            model.unreadShopLines.empty() && model.unreadSpecialLines.empty();

@@ -1,5 +1,6 @@
 #include "gui/powertoys/MassFlagDialog.h"
 
+#include "core/powertoys/RecordedPowerToys.h"
 #include "gui/base/Document.h"
 #include "gui/powertoys/MassRecordListModel.h"
 #include "gui/widgets/ChoiceBox.h"
@@ -100,10 +101,8 @@ void MassFlagDialog::changeFlag(MassFlagField field, const ChoiceBox* flags, boo
     const int bit = flags->currentIndex();
     const std::vector<int> selected = selectedRecords();
     document_.edit(windowTitle(), [&](EditRecorder& recorder) {
-        for (int index : massFlagChanges(recorder.model(), field, bit, add, selected))
-            recorder.touchRecord(massFlagPart(field), index);
-        return add ? addMassFlag(recorder.model(), field, bit, selected)
-                   : removeMassFlag(recorder.model(), field, bit, selected);
+        return add ? recorded::addMassFlag(recorder, field, bit, selected)
+                   : recorded::removeMassFlag(recorder, field, bit, selected);
     });
 }
 

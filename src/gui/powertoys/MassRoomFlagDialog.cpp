@@ -1,6 +1,7 @@
 #include "gui/powertoys/MassRoomFlagDialog.h"
 
 #include "core/Session.h"
+#include "core/powertoys/RecordedPowerToys.h"
 #include "gui/base/Document.h"
 #include "gui/base/Interaction.h"
 #include "gui/widgets/ChoiceBox.h"
@@ -33,9 +34,7 @@ void MassRoomFlagDialog::setSector() {
     const int sector = sector_->value();
     const std::vector<int> selected = selectedRecords();
     const MassSectorOutcome outcome = document().edit(windowTitle(), [&](EditRecorder& recorder) {
-        for (int index : massSectorChanges(recorder.model(), sector, selected))
-            recorder.touchRecord(ModelPart::Rooms, index);
-        return setMassSector(recorder.model(), sector, selected);
+        return recorded::setMassSector(recorder, sector, selected);
     });
     if (outcome.status == MassSectorStatus::NoSectorChosen)
         interaction().message(tr("No sector type selected"), tr("No sector selected"));

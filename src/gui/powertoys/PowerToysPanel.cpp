@@ -1,6 +1,7 @@
 #include "gui/powertoys/PowerToysPanel.h"
 
 #include "core/Session.h"
+#include "core/editing/RecordedEdits.h"
 #include "core/powertoys/Exports.h"
 #include "gui/base/Document.h"
 #include "gui/base/Interaction.h"
@@ -65,9 +66,10 @@ PowerToysPanel::PowerToysPanel(Shell& shell, QWidget* parent)
 void PowerToysPanel::shiftVnums() {
     // The dialog runs inside the edit: a shift is one step, a refusal or Cancel none.
     document().edit(tr("Vnum shift"), [&](EditRecorder& recorder) {
-        recorder.touchModel();
-        VnumShifterDialog dialog(recorder.model(), interaction(), shell().dialogParent());
-        dialog.exec();
+        recorded::visitWholeArea(recorder, [&](AreaModel& model) {
+            VnumShifterDialog dialog(model, interaction(), shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 

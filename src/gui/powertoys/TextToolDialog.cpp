@@ -1,6 +1,7 @@
 #include "gui/powertoys/TextToolDialog.h"
 
 #include "core/Session.h"
+#include "core/powertoys/RecordedPowerToys.h"
 #include "gui/base/Document.h"
 #include "gui/base/Interaction.h"
 #include "gui/powertoys/TextChangePreview.h"
@@ -71,9 +72,7 @@ void TextToolDialog::refresh() {
 void TextToolDialog::apply() {
     const std::vector<TextChange> chosen = preview_->chosenChanges();
     const TextApplyOutcome outcome = document_.edit(stepName_, [&](EditRecorder& recorder) {
-        for (const TextChange& change : chosen)
-            recorder.touchRecord(partOf(change.slot), change.record);
-        return applyTextChanges(recorder.model(), chosen);
+        return recorded::applyTextChanges(recorder, chosen);
     });
     if (outcome.stale > 0) {
         // Only when the area changed under the open dialog: say so rather than pretend.

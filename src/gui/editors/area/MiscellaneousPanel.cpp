@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "core/Settings.h"
+#include "core/editing/RecordedEdits.h"
 #include "gui/base/Document.h"
 #include "gui/editors/area/AreaDataDialog.h"
 #include "gui/editors/area/AreaSectionDialog.h"
@@ -31,9 +32,10 @@ MiscellaneousPanel::MiscellaneousPanel(Shell& shell, QWidget* parent)
 
 void MiscellaneousPanel::editAreaSection() {
     document().edit(tr("AREA section"), [&](EditRecorder& recorder) {
-        recorder.touchPart(ModelPart::Header);
-        AreaSectionDialog dialog(recorder.model(), interaction(), shell().dialogParent());
-        dialog.exec();
+        recorded::visitPart(recorder, recorded::Visited::AreaHeader, [&](AreaModel& model) {
+            AreaSectionDialog dialog(model, interaction(), shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 
@@ -41,33 +43,37 @@ void MiscellaneousPanel::editAreaData() {
     // Read at each opening, as the mode may change while the program runs.
     const bool immortal = isImmortalMode(session().settings);
     document().edit(tr("Area data"), [&](EditRecorder& recorder) {
-        recorder.touchPart(ModelPart::AreaData);
-        AreaDataDialog dialog(recorder.model(), immortal, interaction(), shell().dialogParent());
-        dialog.exec();
+        recorded::visitPart(recorder, recorded::Visited::AreaData, [&](AreaModel& model) {
+            AreaDataDialog dialog(model, immortal, interaction(), shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 
 void MiscellaneousPanel::editHelps() {
     document().edit(tr("Helps"), [&](EditRecorder& recorder) {
-        recorder.touchPart(ModelPart::Helps);
-        HelpsDialog dialog(recorder.model().helps, interaction(), shell().dialogParent());
-        dialog.exec();
+        recorded::visitPart(recorder, recorded::Visited::Helps, [&](AreaModel& model) {
+            HelpsDialog dialog(model.helps, interaction(), shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 
 void MiscellaneousPanel::editShops() {
     document().edit(tr("Shops"), [&](EditRecorder& recorder) {
-        recorder.touchPart(ModelPart::Shops);
-        ShopsDialog dialog(recorder.model(), interaction(), shell().dialogParent());
-        dialog.exec();
+        recorded::visitPart(recorder, recorded::Visited::Shops, [&](AreaModel& model) {
+            ShopsDialog dialog(model, interaction(), shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 
 void MiscellaneousPanel::editSpecials() {
     document().edit(tr("Specials"), [&](EditRecorder& recorder) {
-        recorder.touchPart(ModelPart::Specials);
-        SpecialsDialog dialog(recorder.model(), interaction(), shell().dialogParent());
-        dialog.exec();
+        recorded::visitPart(recorder, recorded::Visited::Specials, [&](AreaModel& model) {
+            SpecialsDialog dialog(model, interaction(), shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 

@@ -1,6 +1,5 @@
 #include "gui/editors/mobiles/CopyMobDialog.h"
 
-#include "core/editing/MobileEditing.h"
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
 #include "gui/widgets/OkCancelRow.h"
@@ -10,12 +9,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace area {
 
-CopyMobDialog::CopyMobDialog(AreaModel& model, int mobileIndex, Interaction& interaction,
-                             QWidget* parent)
-    : QDialog(parent), model_(model), interaction_(interaction), mobileIndex_(mobileIndex),
+CopyMobDialog::CopyMobDialog(Copy copy, Interaction& interaction, QWidget* parent)
+    : QDialog(parent), copy_(std::move(copy)), interaction_(interaction),
       vnum_(new QLineEdit(this)) {
     setWindowTitle(tr("Dialog"));
     vnum_->setObjectName("copyVnum");
@@ -34,10 +33,9 @@ CopyMobDialog::CopyMobDialog(AreaModel& model, int mobileIndex, Interaction& int
 }
 
 void CopyMobDialog::accept() {
-    MobileCopyOutcome outcome = copyMobile(model_, mobileIndex_, modelText(vnum_->text()));
+    const MobileCopyOutcome outcome = copy_(modelText(vnum_->text()));
     switch (outcome.result) {
     case MobileCopyResult::Copied:
-        copiedIndex_ = outcome.index;
         QDialog::accept();
         return;
     case MobileCopyResult::Exists:

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "core/model/AreaModel.h"
+#include "core/editing/MobileEditing.h"
 
 #include <QDialog>
+#include <functional>
+#include <string_view>
 
 class QLineEdit;
 
@@ -10,23 +12,20 @@ namespace area {
 
 class Interaction;
 
-// "Copy selected mob to:": copies the current mobile to a new vnum. Accepted only when the
-// copy was made; copiedIndex() then says where it stands in the model.
+// "Copy selected mob to:": OK hands the typed vnum to `copy`, which makes the copy (as one
+// undoable edit) and says how it went. Accepted only when the copy was made.
 class CopyMobDialog : public QDialog {
     Q_OBJECT
   public:
-    CopyMobDialog(AreaModel& model, int mobileIndex, Interaction& interaction,
-                  QWidget* parent = nullptr);
+    using Copy = std::function<MobileCopyOutcome(std::string_view vnum)>;
 
-    int copiedIndex() const { return copiedIndex_; }
+    CopyMobDialog(Copy copy, Interaction& interaction, QWidget* parent = nullptr);
 
   private:
     void accept() override;
 
-    AreaModel& model_;
+    Copy copy_;
     Interaction& interaction_;
-    int mobileIndex_;
-    int copiedIndex_ = -1;
     QLineEdit* vnum_;
 };
 

@@ -1,7 +1,7 @@
 #include "gui/editors/mobiles/MobilePanel.h"
 
 #include "core/Session.h"
-#include "core/editing/ModelChange.h"
+#include "core/editing/RecordedEdits.h"
 #include "gui/base/Document.h"
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
@@ -48,10 +48,7 @@ void MobilePanel::storePendingEdits() {
     std::string refused;
     const MobileStoreResult result =
         document().edit(tr("Edit mobile"), [&](EditRecorder& recorder) {
-            recorder.touchRecord(ModelPart::Mobiles, model_.currentMobile);
-            // The special choice adds, renames or removes the mobile's special.
-            recorder.touchPart(ModelPart::Specials);
-            return storeMobile(recorder.model(), model_.currentMobile, form, &refused);
+            return recorded::storeMobile(recorder, model_.currentMobile, form, &refused);
         });
     if (result == MobileStoreResult::NotANumber)
         interaction().message(
@@ -129,10 +126,7 @@ void MobilePanel::select(int index) {
 void MobilePanel::add(bool thenEdit) {
     const std::string typed = modelText(vnum_->text());
     const MobileAddOutcome outcome = document().edit(tr("Add mobile"), [&](EditRecorder& recorder) {
-        const MobileAddOutcome added = addMobile(recorder.model(), typed);
-        if (added.result == MobileAddResult::Added)
-            recorder.insertedRecord(ModelPart::Mobiles, added.index);
-        return added;
+        return recorded::addMobile(recorder, typed);
     });
     switch (outcome.result) {
     case MobileAddResult::EmptyVnum:
@@ -157,8 +151,7 @@ void MobilePanel::removeCurrent() {
     const int index = model_.currentMobile;
     const MobileRemoveResult removed =
         document().edit(tr("Remove mobile"), [&](EditRecorder& recorder) {
-            recorder.eraseRecord(ModelPart::Mobiles, index);
-            return removeMobile(recorder.model(), index);
+            return recorded::removeMobile(recorder, index);
         });
     if (removed != MobileRemoveResult::Removed)
         return;
@@ -171,14 +164,14 @@ void MobilePanel::copyCurrent() {
     if (model_.currentMobile < 0)
         return;
     storePendingEdits();
-    CopyMobDialog dialog(model_, model_.currentMobile, interaction(), shell().dialogParent());
-    const bool copied = document().edit(tr("Copy mobile"), [&](EditRecorder& recorder) {
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        recorder.insertedRecord(ModelPart::Mobiles, dialog.copiedIndex());
-        return true;
-    });
-    if (!copied)
+    const int index = model_.currentMobile;
+    const auto copy = [&](std::string_view vnum) {
+        return document().edit(tr("Copy mobile"), [&](EditRecorder& recorder) {
+            return recorded::copyMobile(recorder, index, vnum);
+        });
+    };
+    CopyMobDialog dialog(copy, interaction(), shell().dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
         return;
     column_->markRecord(model_.currentMobile);
 }
@@ -188,10 +181,10 @@ void MobilePanel::editSpawn() {
         return;
     storePendingEdits();
     document().edit(tr("Spawn settings"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Mobiles, model_.currentMobile);
-        SpawnSettingsDialog dialog(model_.mobiles[static_cast<std::size_t>(model_.currentMobile)],
-                                   shell().dialogParent());
-        dialog.exec();
+        recorded::visitMobile(recorder, model_.currentMobile, [&](Mobile& mobile) {
+            SpawnSettingsDialog dialog(mobile, shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Session.h"
 #include "core/Settings.h"
-#include "core/editing/ModelChange.h"
+#include "core/editing/RecordedEdits.h"
 #include "gui/base/Document.h"
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
@@ -53,8 +53,7 @@ void ObjectPanel::storePendingEdits() {
     std::string refused;
     const ObjectStoreResult result =
         document().edit(tr("Edit object"), [&](EditRecorder& recorder) {
-            recorder.touchRecord(ModelPart::Objects, model_.currentObject);
-            return storeObject(recorder.model(), model_.currentObject, form, &refused);
+            return recorded::storeObject(recorder, model_.currentObject, form, &refused);
         });
     if (result == ObjectStoreResult::NotANumber)
         showNotANumber(refused);
@@ -130,10 +129,7 @@ void ObjectPanel::select(int index) {
 void ObjectPanel::add(bool thenEdit) {
     const std::string typed = modelText(vnum_->text());
     const ObjectAddOutcome outcome = document().edit(tr("Add object"), [&](EditRecorder& recorder) {
-        const ObjectAddOutcome added = addObject(recorder.model(), typed);
-        if (added.result == ObjectAddResult::Added)
-            recorder.insertedRecord(ModelPart::Objects, added.index);
-        return added;
+        return recorded::addObject(recorder, typed);
     });
     switch (outcome.result) {
     case ObjectAddResult::EmptyVnum:
@@ -159,8 +155,7 @@ void ObjectPanel::removeCurrent() {
     const int index = model_.currentObject;
     const ObjectRemoveResult removed =
         document().edit(tr("Remove object"), [&](EditRecorder& recorder) {
-            recorder.eraseRecord(ModelPart::Objects, index);
-            return removeObject(recorder.model(), index);
+            return recorded::removeObject(recorder, index);
         });
     if (removed != ObjectRemoveResult::Removed)
         return;
@@ -175,11 +170,12 @@ void ObjectPanel::editExtraDescriptions() {
     storePendingEdits();
     // Additions and removals take effect while the dialog is open: the whole visit is one edit.
     document().edit(tr("Extra descriptions"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Objects, model_.currentObject);
-        ExtraDescriptionsDialog dialog(
-            model_.objects[static_cast<std::size_t>(model_.currentObject)].extraDescriptions,
-            interaction(), shell().dialogParent(), ExtraDescriptionsDialog::Variant::Object);
-        dialog.exec();
+        recorded::visitObject(recorder, model_.currentObject, [&](Object& object) {
+            ExtraDescriptionsDialog dialog(object.extraDescriptions, interaction(),
+                                           shell().dialogParent(),
+                                           ExtraDescriptionsDialog::Variant::Object);
+            dialog.exec();
+        });
     });
 }
 
@@ -188,11 +184,11 @@ void ObjectPanel::editApplies() {
         return;
     storePendingEdits();
     document().edit(tr("Apply flags"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Objects, model_.currentObject);
-        ApplyFlagsDialog dialog(
-            model_.objects[static_cast<std::size_t>(model_.currentObject)].applies, immortalMode(),
-            shell().dialogParent(), &interaction());
-        dialog.exec();
+        recorded::visitObject(recorder, model_.currentObject, [&](Object& object) {
+            ApplyFlagsDialog dialog(object.applies, immortalMode(), shell().dialogParent(),
+                                    &interaction());
+            dialog.exec();
+        });
     });
 }
 
@@ -231,8 +227,7 @@ void ObjectPanel::storeTypeValues(const ValueLayout& layout, const ValueStates& 
     const int index = model_.currentObject;
     std::string refused;
     const ObjectValuesResult result = document().edit(tr("Edit type"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Objects, index);
-        return storeObjectValues(recorder.model(), index, layout, states, &refused);
+        return recorded::storeObjectValues(recorder, index, layout, states, &refused);
     });
     if (result == ObjectValuesResult::NotANumber) {
         while (refused.ends_with(':'))

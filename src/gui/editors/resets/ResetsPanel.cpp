@@ -2,7 +2,7 @@
 
 #include "core/Session.h"
 #include "core/Settings.h"
-#include "core/editing/ObjectResetEditing.h"
+#include "core/editing/RecordedEdits.h"
 #include "gui/base/Document.h"
 #include "gui/editors/resets/ContainerObjectResetsDialog.h"
 #include "gui/editors/resets/DoorResetsDialog.h"
@@ -34,50 +34,54 @@ ResetsPanel::ResetsPanel(Shell& shell, QWidget* parent) : Panel(shell, PanelKind
 
 void ResetsPanel::editMobResets() {
     document().edit(tr("Mob and object resets"), [&](EditRecorder& recorder) {
-        recorder.touchPart(ModelPart::MobResets);
-        MobResetsDialog dialog(recorder.model(), session().settings, interaction(),
-                               shell().dialogParent());
-        dialog.exec();
+        recorded::visitPart(recorder, recorded::Visited::MobResets, [&](AreaModel& model) {
+            MobResetsDialog dialog(model, session().settings, interaction(),
+                                   shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 
 void ResetsPanel::editGroundResets() {
     const bool unsafeMode = isUnsafeMode(session().settings);
     document().edit(tr("Objects loading on ground"), [&](EditRecorder& recorder) {
-        recorder.touchPart(objectResetPart(ObjectResetKind::Ground));
-        GroundObjectResetsDialog dialog(recorder.model(), unsafeMode, interaction(),
-                                        shell().dialogParent());
-        dialog.exec();
+        recorded::visitPart(recorder, recorded::Visited::GroundObjectResets, [&](AreaModel& model) {
+            GroundObjectResetsDialog dialog(model, unsafeMode, interaction(),
+                                            shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 
 void ResetsPanel::editContainerResets() {
     const bool unsafeMode = isUnsafeMode(session().settings);
     document().edit(tr("Objects loading in containers"), [&](EditRecorder& recorder) {
-        recorder.touchPart(objectResetPart(ObjectResetKind::Container));
-        ContainerObjectResetsDialog dialog(recorder.model(), unsafeMode, interaction(),
-                                           shell().dialogParent());
-        dialog.exec();
+        recorded::visitPart(recorder, recorded::Visited::ContainerObjectResets,
+                            [&](AreaModel& model) {
+                                ContainerObjectResetsDialog dialog(model, unsafeMode, interaction(),
+                                                                   shell().dialogParent());
+                                dialog.exec();
+                            });
     });
 }
 
 void ResetsPanel::editDoorResets() {
     const bool unsafeMode = isUnsafeMode(session().settings);
     document().edit(tr("Door resets"), [&](EditRecorder& recorder) {
-        recorder.touchPart(ModelPart::DoorResets);
-        DoorResetsDialog dialog(recorder.model(), unsafeMode, interaction(),
-                                shell().dialogParent());
-        dialog.exec();
+        recorded::visitPart(recorder, recorded::Visited::DoorResets, [&](AreaModel& model) {
+            DoorResetsDialog dialog(model, unsafeMode, interaction(), shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 
 void ResetsPanel::editRandomExits() {
     const bool unsafeMode = isUnsafeMode(session().settings);
     document().edit(tr("Randomized exits"), [&](EditRecorder& recorder) {
-        recorder.touchPart(ModelPart::RandomExitResets);
-        RandomExitResetsDialog dialog(recorder.model(), unsafeMode, interaction(),
-                                      shell().dialogParent());
-        dialog.exec();
+        recorded::visitPart(recorder, recorded::Visited::RandomExitResets, [&](AreaModel& model) {
+            RandomExitResetsDialog dialog(model, unsafeMode, interaction(), shell().dialogParent());
+            dialog.exec();
+        });
     });
 }
 

@@ -1,7 +1,7 @@
 #include "gui/editors/rooms/RoomPanel.h"
 
 #include "core/editing/DoorEditing.h"
-#include "core/editing/ModelChange.h"
+#include "core/editing/RecordedEdits.h"
 #include "core/editing/RoomEditing.h"
 #include "core/model/TextNumber.h"
 #include "gui/base/Document.h"
@@ -29,16 +29,6 @@ const QString kNoDirection = QStringLiteral("Please select a direction");
 const QString kNoDirectionCaption = QStringLiteral("No exit selected");
 const QString kNoVnum = QStringLiteral("Please enter a room vnum");
 const QString kNoVnumCaption = QStringLiteral("No Number");
-
-// Before a door or quick exit: the rooms it may change are the current one, the room at the
-// other end, and the placeholder room, which a new destination may take over.
-void touchDoorRooms(EditRecorder& recorder, const std::string& destination) {
-    const AreaModel& model = recorder.model();
-    recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
-    recorder.touchRecord(ModelPart::Rooms, findLastRoom(model, destination));
-    if (!model.rooms.empty() && model.rooms.front().vnum == kPlaceholderRoomVnum)
-        recorder.touchRecord(ModelPart::Rooms, 0);
-}
 } // namespace
 
 RoomPanel::RoomPanel(Shell& shell, QWidget* parent)
@@ -75,10 +65,8 @@ void RoomPanel::storeCurrentRoom() {
     fields.name = modelText(nameField_->text());
     fields.description = description_->modelText();
     fields.sector = sectorBox_->value();
-    document().edit(tr("Edit room"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Rooms, recorder.model().currentRoom);
-        area::storeCurrentRoom(recorder.model(), fields);
-    });
+    document().edit(tr("Edit room"),
+                    [&](EditRecorder& recorder) { recorded::storeCurrentRoom(recorder, fields); });
 }
 
 RoomEditorState& RoomPanel::editorState() const {
@@ -158,15 +146,8 @@ void RoomPanel::setRoomControlsEnabled(bool enabled) {
 
 bool RoomPanel::addTypedRoom() {
     const std::string typed = modelText(vnumField_->text());
-    const RoomAddOutcome result = document().edit(tr("Add room"), [&](EditRecorder& recorder) {
-        AreaModel& model = recorder.model();
-        if (!model.rooms.empty() && model.rooms.front().vnum == kPlaceholderRoomVnum)
-            recorder.touchRecord(ModelPart::Rooms, 0);
-        const RoomAddOutcome added = addRoom(model, typed);
-        if (added.status == RoomAddStatus::Added)
-            recorder.insertedRecord(ModelPart::Rooms, added.index);
-        return added;
-    });
+    const RoomAddOutcome result = document().edit(
+        tr("Add room"), [&](EditRecorder& recorder) { return recorded::addRoom(recorder, typed); });
     switch (result.status) {
     case RoomAddStatus::EmptyVnum:
         inform(kNoVnum, kNoVnumCaption);
@@ -196,8 +177,7 @@ void RoomPanel::addAndEdit() {
 void RoomPanel::removeSelectedRoom() {
     const int row = column_->currentRecord();
     const bool removed = document().edit(tr("Remove room"), [&](EditRecorder& recorder) {
-        recorder.eraseRecord(ModelPart::Rooms, row);
-        return removeRoom(recorder.model(), row);
+        return recorded::removeRoom(recorder, row);
     });
     if (!removed)
         return;
@@ -207,14 +187,11 @@ void RoomPanel::removeSelectedRoom() {
 }
 
 void RoomPanel::flagBoxClicked() {
-    AreaModel& model = session_.model;
     if (!hasCurrentRoom())
         return;
     const std::vector<int> bits = flagBoxes_->checkedBits();
-    document().edit(tr("Room flags"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
-        setRoomFlagsFromBoxes(model.rooms[model.currentRoom], bits);
-    });
+    document().edit(tr("Room flags"),
+                    [&](EditRecorder& recorder) { recorded::setCurrentRoomFlags(recorder, bits); });
 }
 
 void RoomPanel::editDoor() {
@@ -233,16 +210,7 @@ void RoomPanel::editDoor() {
         return;
     const DoorForm form = dialog.form();
     const DoorStoreOutcome stored = document().edit(tr("Door"), [&](EditRecorder& recorder) {
-        AreaModel& model = recorder.model();
-        touchDoorRooms(recorder, doorDestination(form));
-        const std::size_t roomsBefore = model.rooms.size();
-        const DoorStoreOutcome result = storeDoor(model, state, form, dialog.button());
-        if (result.status != DoorStoreStatus::Stored)
-            return result;
-        const int created = applyDoorResult(model, state, result.result);
-        if (created >= 0 && model.rooms.size() > roomsBefore)
-            recorder.insertedRecord(ModelPart::Rooms, created);
-        return result;
+        return recorded::storeDoor(recorder, state, form, dialog.button());
     });
     if (stored.result == DoorDialogResult::CreateRoom ||
         stored.result == DoorDialogResult::CreateRoomAndReverse)
@@ -253,8 +221,7 @@ void RoomPanel::editDoor() {
 void RoomPanel::removeDoor() {
     const ExitCommandStatus status =
         document().edit(tr("Remove exit"), [&](EditRecorder& recorder) {
-            recorder.touchRecord(ModelPart::Rooms, recorder.model().currentRoom);
-            return removeExit(recorder.model(), editorState(), doors_->pickedDirection());
+            return recorded::removeExit(recorder, editorState(), doors_->pickedDirection());
         });
     if (status == ExitCommandStatus::NoDirection) {
         inform(kNoDirection, kNoDirectionCaption);
@@ -270,15 +237,7 @@ void RoomPanel::quickExits() {
     const std::string typed = modelText(vnumField_->text());
     const ExitCommandStatus status =
         document().edit(tr("Quick exits"), [&](EditRecorder& recorder) {
-            AreaModel& model = recorder.model();
-            const std::string destination = cleanVnum(typed);
-            touchDoorRooms(recorder, destination);
-            const std::size_t roomsBefore = model.rooms.size();
-            const ExitCommandStatus done =
-                quickExit(model, editorState(), doors_->pickedDirection(), typed);
-            if (model.rooms.size() > roomsBefore)
-                recorder.insertedRecord(ModelPart::Rooms, findRoom(model, destination));
-            return done;
+            return recorded::quickExit(recorder, editorState(), doors_->pickedDirection(), typed);
         });
     switch (status) {
     case ExitCommandStatus::NoDirection:
@@ -302,10 +261,10 @@ void RoomPanel::editExtraDescriptions() {
         return;
     // Additions and removals take effect while the dialog is open: the whole visit is one edit.
     document().edit(tr("Extra descriptions"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
-        ExtraDescriptionsDialog dialog(model.rooms[model.currentRoom].extraDescriptions,
-                                       interaction(), this);
-        dialog.exec();
+        recorded::visitRoom(recorder, model.currentRoom, [&](Room& room) {
+            ExtraDescriptionsDialog dialog(room.extraDescriptions, interaction(), this);
+            dialog.exec();
+        });
     });
     refreshExtrasButton();
 }
@@ -315,9 +274,10 @@ void RoomPanel::editAlignmentRestrictions() {
     if (!hasCurrentRoom())
         return;
     document().edit(tr("Alignment restrictions"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
-        AlignmentRestrictionsDialog dialog(model.rooms[model.currentRoom], this);
-        dialog.exec();
+        recorded::visitRoom(recorder, model.currentRoom, [&](Room& room) {
+            AlignmentRestrictionsDialog dialog(room, this);
+            dialog.exec();
+        });
     });
 }
 
@@ -326,9 +286,10 @@ void RoomPanel::editClassRestrictions() {
     if (!hasCurrentRoom())
         return;
     document().edit(tr("Class restrictions"), [&](EditRecorder& recorder) {
-        recorder.touchRecord(ModelPart::Rooms, model.currentRoom);
-        ClassRestrictionsDialog dialog(model.rooms[model.currentRoom], this);
-        dialog.exec();
+        recorded::visitRoom(recorder, model.currentRoom, [&](Room& room) {
+            ClassRestrictionsDialog dialog(room, this);
+            dialog.exec();
+        });
     });
 }
 
