@@ -94,7 +94,7 @@ void fuzzedRoom(FieldSource& source, AreaModel& model, int index) {
 
 void fuzzedMobile(FieldSource& source, AreaModel& model) {
     MobileAddOutcome added = addMobile(model, source.oneLine());
-    if (added.result != MobileAddResult::Added)
+    if (added.status != MobileAddStatus::Added)
         return;
     MobileForm form = mobileForm(model, added.index);
     form.keywords = source.oneLine();
@@ -119,7 +119,7 @@ void fuzzedMobile(FieldSource& source, AreaModel& model) {
 
 void fuzzedObject(FieldSource& source, AreaModel& model) {
     ObjectAddOutcome added = addObject(model, source.oneLine());
-    if (added.result != ObjectAddResult::Added)
+    if (added.status != ObjectAddStatus::Added)
         return;
     ObjectForm form = objectForm(model, added.index);
     form.keywords = source.oneLine();
@@ -144,7 +144,7 @@ void fuzzedObject(FieldSource& source, AreaModel& model) {
 void fuzzedHelp(FieldSource& source, AreaModel& model) {
     HelpsEditor helps(model.helps);
     HelpAddOutcome added = helps.add(source.oneLine(), {});
-    if (added.result != HelpAddResult::Added)
+    if (added.status != HelpAddStatus::Added)
         return;
     HelpDetails details{source.oneLine(), source.multiLine()};
     helps.select(added.index, {});

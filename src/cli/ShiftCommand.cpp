@@ -26,7 +26,7 @@ void runShift(const ShiftOptions& options) {
         failCommand((options.input == kStdStream ? std::string("standard input") : options.input) +
                     ": nothing could be read from it, so nothing is shifted");
     const std::string leftAlone = vnumShiftLeftAloneText(vnumShiftLeftAlone(model));
-    const VnumShiftResult result = shiftVnums(model, options.amount);
+    const VnumShiftOutcome result = shiftVnums(model, options.amount);
     if (result.status != VnumShiftStatus::Shifted)
         failCommand(vnumShiftRefusal(result));
     // Said even with -q: the shifted file differs from what was asked for.

@@ -15,7 +15,7 @@ TEST(AreaHeaderEditing, PresetsAndStore) {
     AreaModel model;
     AreaHeaderForm form{"Valmyr~", std::string(levelRangePresetText(LevelRangePreset::Lord)),
                         "The Keep"};
-    EXPECT_EQ(storeAreaHeader(model, form), AreaHeaderStoreResult::Stored);
+    EXPECT_EQ(storeAreaHeader(model, form), AreaHeaderStoreStatus::Stored);
     EXPECT_EQ(model.header.levelRange, " LORD ");
     EXPECT_EQ(model.header.creator, "Valmyr");
     EXPECT_EQ(model.header.name, "The Keep");
@@ -26,10 +26,10 @@ TEST(AreaHeaderEditing, RefusesWhatCannotBeReadBackButKeepsTheFileOwn) {
     model.header = {"1 50", "Old", "Name"};
     AreaHeaderForm blank = areaHeaderForm(model);
     blank.creator = "Jo Bob";
-    EXPECT_EQ(storeAreaHeader(model, blank), AreaHeaderStoreResult::BlankInCreator);
+    EXPECT_EQ(storeAreaHeader(model, blank), AreaHeaderStoreStatus::BlankInCreator);
     AreaHeaderForm brace = areaHeaderForm(model);
     brace.levelRange = "1}50";
-    EXPECT_EQ(storeAreaHeader(model, brace), AreaHeaderStoreResult::BraceInLevelRange);
+    EXPECT_EQ(storeAreaHeader(model, brace), AreaHeaderStoreStatus::BraceInLevelRange);
     EXPECT_EQ(model.header, (AreaHeader{"1 50", "Old", "Name"}));
 }
 
@@ -110,12 +110,12 @@ TEST(HelpEditing, LevelCheckAddsAndSortsStablyOnlyAfterAnAddition) {
         EXPECT_EQ(helps[0].keywords, "b"); // no addition: the file's order stays
     }
     HelpsEditor editor(helps);
-    EXPECT_EQ(editor.add("05", {}).result, HelpAddResult::Exists);
-    EXPECT_EQ(editor.add("", {}).result, HelpAddResult::NoLevel);
-    EXPECT_EQ(editor.add("x1", {}).result, HelpAddResult::NoLevel);
+    EXPECT_EQ(editor.add("05", {}).status, HelpAddStatus::Exists);
+    EXPECT_EQ(editor.add("", {}).status, HelpAddStatus::NoLevel);
+    EXPECT_EQ(editor.add("x1", {}).status, HelpAddStatus::NoLevel);
     for (const char* level : {"10", "2", "-1"})
-        EXPECT_EQ(editor.add(level, {}).result, HelpAddResult::Added) << level;
-    EXPECT_EQ(editor.add("2", {}).result, HelpAddResult::Exists);
+        EXPECT_EQ(editor.add(level, {}).status, HelpAddStatus::Added) << level;
+    EXPECT_EQ(editor.add("2", {}).status, HelpAddStatus::Exists);
     editor.finish(nullptr);
     std::vector<std::string> order;
     for (const HelpEntry& h : helps)
@@ -149,7 +149,7 @@ TEST(HelpEditing, AddKeepsTheTypingOfTheEntryOnShow) {
     HelpsEditor editor(helps);
     ASSERT_TRUE(editor.select(0, {}));
     const HelpAddOutcome added = editor.add("7", {"uno", "Uno."});
-    ASSERT_EQ(added.result, HelpAddResult::Added);
+    ASSERT_EQ(added.status, HelpAddStatus::Added);
     EXPECT_EQ(editor.selected(), 0);
     EXPECT_EQ(helps[0].keywords, "uno");
     EXPECT_EQ(helps[0].text, "Uno.");
@@ -170,7 +170,7 @@ TEST(HelpEditing, KeywordsStartingWithDollarAreRefused) {
     const HelpDetails refused{"$LAMP", "Lamp."};
     EXPECT_FALSE(editor.select(1, refused));
     EXPECT_EQ(editor.selected(), 0);
-    EXPECT_EQ(editor.add("5", refused).result, HelpAddResult::BadKeywords);
+    EXPECT_EQ(editor.add("5", refused).status, HelpAddStatus::BadKeywords);
     EXPECT_EQ(helps.size(), 2u);
     EXPECT_FALSE(editor.finish(&refused));
     EXPECT_EQ(editor.selected(), 0);
@@ -213,10 +213,10 @@ TEST(ShopEditing, UnshownValuesAndTypesWithoutEntryAreKept) {
 TEST(ShopEditing, OneShopPerKeeperNumber) {
     std::vector<Shop> shops = {Shop{"3001", {}, "", "", "", ""}};
     ShopsEditor editor(shops);
-    EXPECT_EQ(editor.add("").result, ShopAddResult::NoMob);
-    EXPECT_EQ(editor.add("03001").result, ShopAddResult::Exists);
+    EXPECT_EQ(editor.add("").status, ShopAddStatus::NoMob);
+    EXPECT_EQ(editor.add("03001").status, ShopAddStatus::Exists);
     const ShopAddOutcome added = editor.add("3002");
-    ASSERT_EQ(added.result, ShopAddResult::Added);
+    ASSERT_EQ(added.status, ShopAddStatus::Added);
     editor.select(added.index, shopDetails(shops[0]));
     const ShopDetails typed{{17}, "8", "18"};
     editor.finish(&typed);
@@ -228,15 +228,15 @@ TEST(ShopEditing, OneShopPerKeeperNumber) {
 TEST(SpecialEditing, DuplicateAndEmptyChoiceChecks) {
     std::vector<Special> specials = {{"3001", "spec_fido", ""}};
     SpecialsEditor editor(specials);
-    EXPECT_EQ(editor.add("", -1).result, SpecialAddResult::NoMob);
-    EXPECT_EQ(editor.add("3001", -1).result, SpecialAddResult::Exists);
-    ASSERT_EQ(editor.add("3002", -1).result, SpecialAddResult::Added);
+    EXPECT_EQ(editor.add("", -1).status, SpecialAddStatus::NoMob);
+    EXPECT_EQ(editor.add("3001", -1).status, SpecialAddStatus::Exists);
+    ASSERT_EQ(editor.add("3002", -1).status, SpecialAddStatus::Added);
     EXPECT_EQ(editor.selected(), 1);
     editor.select(0, -1);                      // no procedure chosen: 3002 keeps no name yet
     EXPECT_EQ(editor.selectedProcedure(), 18); // SPEC_FIDO in any case
     editor.select(1, 18);                      // the same procedure keeps its letters
     EXPECT_EQ(specials[0].specName, "spec_fido");
-    ASSERT_EQ(editor.add("3003", -1).result, SpecialAddResult::Added);
+    ASSERT_EQ(editor.add("3003", -1).status, SpecialAddStatus::Added);
     editor.finish(19);
     ASSERT_EQ(specials.size(), 2u); // 3002 never got a procedure: dropped
     EXPECT_EQ(specials[1].mobVnum, "3003");

@@ -22,10 +22,10 @@ TEST(EditGuards, AVnumOfZeroIsRefusedForEveryRecord) {
         SCOPED_TRACE(typed);
         AreaModel model;
         EXPECT_FALSE(addRoom(model, typed, true).ok());
-        EXPECT_EQ(addMobile(model, typed).result, MobileAddResult::EmptyVnum);
-        EXPECT_EQ(addObject(model, typed).result, ObjectAddResult::EmptyVnum);
+        EXPECT_EQ(addMobile(model, typed).status, MobileAddStatus::EmptyVnum);
+        EXPECT_EQ(addObject(model, typed).status, ObjectAddStatus::EmptyVnum);
         model.mobiles.push_back(newMobile("10"));
-        EXPECT_EQ(copyMobile(model, 0, typed).result, MobileCopyResult::EmptyVnum);
+        EXPECT_EQ(copyMobile(model, 0, typed).status, MobileCopyStatus::EmptyVnum);
         // A door to room 0 would create it.
         EXPECT_EQ(checkDoorForm({typed, 0, "", "", ""}), DoorStoreStatus::BadDestination);
     }
@@ -61,7 +61,7 @@ TEST(EditGuards, LineEndsInOneLineFieldsAreStoredAsBlanks) {
     storeMobile(model, mobile.index, mobileTyped);
     EXPECT_EQ(model.mobiles[0].keywords, stored);
     EXPECT_EQ(model.mobiles[0].shortDescription, stored);
-    ASSERT_EQ(storeSpawn(model.mobiles[0], {0, {0}, "10", "1", pasted}), SpawnStoreResult::Stored);
+    ASSERT_EQ(storeSpawn(model.mobiles[0], {0, {0}, "10", "1", pasted}), SpawnStoreStatus::Stored);
     EXPECT_EQ(model.mobiles[0].spawnMessage, stored);
 
     ObjectAddOutcome object = addObject(model, "20");
@@ -79,7 +79,7 @@ TEST(EditGuards, LineEndsInOneLineFieldsAreStoredAsBlanks) {
     helps.finish(&details);
     EXPECT_EQ(model.helps[0].keywords, stored);
 
-    EXPECT_EQ(storeAreaHeader(model, {"Anna", "1 50", pasted}), AreaHeaderStoreResult::Stored);
+    EXPECT_EQ(storeAreaHeader(model, {"Anna", "1 50", pasted}), AreaHeaderStoreStatus::Stored);
     EXPECT_EQ(model.header.name, stored);
     AreaDataForm data = areaDataForm(model);
     data.texts.seekerCondition = "1";
@@ -120,13 +120,13 @@ TEST(EditGuards, NumberFieldsRefuseWhatTheGameCannotRead) {
             form.*c.member = typed;
             std::string refused;
             EXPECT_EQ(storeObject(model, object.index, form, &refused),
-                      ObjectStoreResult::NotANumber);
+                      ObjectStoreStatus::NotANumber);
             EXPECT_EQ(refused, c.field);
             EXPECT_EQ(model.objects[0], before);
         }
         ObjectForm form = objectForm(model, object.index);
         form.*c.member = "-12";
-        EXPECT_EQ(storeObject(model, object.index, form), ObjectStoreResult::Stored) << c.field;
+        EXPECT_EQ(storeObject(model, object.index, form), ObjectStoreStatus::Stored) << c.field;
     }
 
     ApplyEditor applies(model.objects[0].applies, false);
@@ -145,7 +145,7 @@ TEST(EditGuards, NumberFieldsRefuseWhatTheGameCannotRead) {
     states[1].text = "abc";
     std::string refused;
     EXPECT_EQ(storeObjectValues(model, object.index, layout, states, &refused),
-              ObjectValuesResult::NotANumber);
+              ObjectValuesStatus::NotANumber);
     EXPECT_EQ(refused, "Number of uses:");
     EXPECT_EQ(model.objects[0].values, (ObjectValues{"0", "0", "0", "0"}));
 
@@ -154,9 +154,9 @@ TEST(EditGuards, NumberFieldsRefuseWhatTheGameCannotRead) {
         MobileForm form = mobileForm(model, mobile.index);
         form.*member = "-";
         std::string field;
-        EXPECT_EQ(storeMobile(model, mobile.index, form, &field), MobileStoreResult::NotANumber);
+        EXPECT_EQ(storeMobile(model, mobile.index, form, &field), MobileStoreStatus::NotANumber);
         EXPECT_TRUE(field == "Alignment" || field == "Level") << field;
     }
     EXPECT_EQ(storeSpawn(model.mobiles[0], {0, {0}, "10 5", "1", ""}),
-              SpawnStoreResult::NotANumber);
+              SpawnStoreStatus::NotANumber);
 }

@@ -34,12 +34,12 @@ int choiceOf(std::string_view name) {
 
 TEST(MobileAdd, RefusesEmptyAndExistingVnums) {
     AreaModel model = modelWith({"3001"});
-    EXPECT_EQ(addMobile(model, "").result, MobileAddResult::EmptyVnum);
-    EXPECT_EQ(addMobile(model, "   ").result, MobileAddResult::EmptyVnum);
-    EXPECT_EQ(addMobile(model, "30x1").result, MobileAddResult::EmptyVnum);
-    EXPECT_EQ(addMobile(model, "-5").result, MobileAddResult::EmptyVnum);
-    EXPECT_EQ(addMobile(model, "3001").result, MobileAddResult::Exists);
-    EXPECT_EQ(addMobile(model, " 3001 ").result, MobileAddResult::Exists);
+    EXPECT_EQ(addMobile(model, "").status, MobileAddStatus::EmptyVnum);
+    EXPECT_EQ(addMobile(model, "   ").status, MobileAddStatus::EmptyVnum);
+    EXPECT_EQ(addMobile(model, "30x1").status, MobileAddStatus::EmptyVnum);
+    EXPECT_EQ(addMobile(model, "-5").status, MobileAddStatus::EmptyVnum);
+    EXPECT_EQ(addMobile(model, "3001").status, MobileAddStatus::Exists);
+    EXPECT_EQ(addMobile(model, " 3001 ").status, MobileAddStatus::Exists);
     EXPECT_EQ(vnums(model), std::vector<std::string>{"3001"});
 }
 
@@ -48,7 +48,7 @@ TEST(MobileAdd, InsertsInVnumTextOrderAndKeepsTheCurrentMobile) {
     model.currentMobile = 1; // "400"
 
     auto added = addMobile(model, "1000"); // "1000" sorts before "200" byte-wise
-    EXPECT_EQ(added.result, MobileAddResult::Added);
+    EXPECT_EQ(added.status, MobileAddStatus::Added);
     EXPECT_EQ(added.index, 0);
     EXPECT_EQ(model.currentMobile, 2);
 
@@ -104,7 +104,7 @@ TEST(MobileStore, ActAndAffectListsGiveTheStoredFlags) {
         MobileForm form = mobileForm(model, 0);
         form.actPositions = c.act;
         form.affectPositions = c.affect;
-        ASSERT_EQ(storeMobile(model, 0, form), MobileStoreResult::Stored);
+        ASSERT_EQ(storeMobile(model, 0, form), MobileStoreStatus::Stored);
         const Mobile& m = model.mobiles[0];
         EXPECT_EQ(m.actBits, c.actBits) << c.actText;
         EXPECT_EQ(m.actFlags, c.actText);
@@ -186,8 +186,8 @@ TEST(MobileStore, ValuesWithoutAnEntryAreKept) {
 TEST(MobileStore, OutOfRangeIndexStoresNothing) {
     AreaModel model = modelWith({"10"});
     MobileForm form;
-    EXPECT_EQ(storeMobile(model, -1, form), MobileStoreResult::NoMobile);
-    EXPECT_EQ(storeMobile(model, 1, form), MobileStoreResult::NoMobile);
+    EXPECT_EQ(storeMobile(model, -1, form), MobileStoreStatus::NoMobile);
+    EXPECT_EQ(storeMobile(model, 1, form), MobileStoreStatus::NoMobile);
     EXPECT_EQ(model.mobiles[0].level, "1");
 }
 
@@ -248,25 +248,25 @@ TEST(MobileRemove, TakesOnlyTheMobileAndSelectsNothing) {
     model.shops.push_back(Shop{"20", {}, "150", "50", "0", "23"});
     model.specials.push_back(Special{"20", "SPEC_FIDO"});
 
-    EXPECT_EQ(removeMobile(model, 1), MobileRemoveResult::Removed);
+    EXPECT_EQ(removeMobile(model, 1), MobileRemoveStatus::Removed);
     EXPECT_EQ(vnums(model), std::vector<std::string>{"10"});
     EXPECT_EQ(model.currentMobile, -1);
     EXPECT_EQ(model.mobResets.size(), 1u);
     EXPECT_EQ(model.shops.size(), 1u);
     EXPECT_EQ(model.specials.size(), 1u);
 
-    EXPECT_EQ(removeMobile(model, 5), MobileRemoveResult::NoMobile);
-    EXPECT_EQ(removeMobile(model, -1), MobileRemoveResult::NoMobile);
+    EXPECT_EQ(removeMobile(model, 5), MobileRemoveStatus::NoMobile);
+    EXPECT_EQ(removeMobile(model, -1), MobileRemoveStatus::NoMobile);
     EXPECT_EQ(model.mobiles.size(), 1u);
 }
 
 TEST(MobileCopy, RefusesExistingAndEmptyVnums) {
     AreaModel model = modelWith({"3001", "3002"});
-    EXPECT_EQ(copyMobile(model, 0, "3001").result, MobileCopyResult::Exists);
-    EXPECT_EQ(copyMobile(model, 0, "3002").result, MobileCopyResult::Exists);
-    EXPECT_EQ(copyMobile(model, 0, "").result, MobileCopyResult::EmptyVnum);
-    EXPECT_EQ(copyMobile(model, 0, "3o01").result, MobileCopyResult::EmptyVnum);
-    EXPECT_EQ(copyMobile(model, -1, "4000").result, MobileCopyResult::NoMobile);
+    EXPECT_EQ(copyMobile(model, 0, "3001").status, MobileCopyStatus::Exists);
+    EXPECT_EQ(copyMobile(model, 0, "3002").status, MobileCopyStatus::Exists);
+    EXPECT_EQ(copyMobile(model, 0, "").status, MobileCopyStatus::EmptyVnum);
+    EXPECT_EQ(copyMobile(model, 0, "3o01").status, MobileCopyStatus::EmptyVnum);
+    EXPECT_EQ(copyMobile(model, -1, "4000").status, MobileCopyStatus::NoMobile);
     EXPECT_EQ(vnums(model), (std::vector<std::string>{"3001", "3002"}));
 }
 
@@ -284,7 +284,7 @@ TEST(MobileCopy, CopiesEveryFieldInOrderButNotTheSpecials) {
     model.currentMobile = 1;
 
     auto copied = copyMobile(model, 1, "1000");
-    ASSERT_EQ(copied.result, MobileCopyResult::Copied);
+    ASSERT_EQ(copied.status, MobileCopyStatus::Copied);
     EXPECT_EQ(copied.index, 0);
     EXPECT_EQ(vnums(model), (std::vector<std::string>{"1000", "200", "300"}));
     // The panel still shows "300": the current index must follow it, or its next store

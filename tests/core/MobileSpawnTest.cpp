@@ -22,7 +22,7 @@ TEST(MobileSpawn, StoresConditionTypesAndTexts) {
     for (const auto& c : cases) {
         Mobile m = newMobile("10");
         SpawnForm form{c.condition, c.types, "3001", "3054", "It rises!"};
-        ASSERT_EQ(storeSpawn(m, form), SpawnStoreResult::Stored);
+        ASSERT_EQ(storeSpawn(m, form), SpawnStoreStatus::Stored);
         EXPECT_EQ(m.spawnConditionIndex, c.condition + 1) << c.text;
         EXPECT_EQ(m.spawnCondition, std::to_string(c.condition + 1));
         EXPECT_EQ(m.spawnTypeIndex, c.value) << c.text;
@@ -47,7 +47,7 @@ TEST(MobileSpawn, NoConditionStoresNothing) {
     Mobile m = newMobile("10");
     storeSpawn(m, SpawnForm{1, {2}, "5", "6", "x"});
     Mobile before = m;
-    EXPECT_EQ(storeSpawn(m, SpawnForm{-1, {1}, "7", "8", "y"}), SpawnStoreResult::NoCondition);
+    EXPECT_EQ(storeSpawn(m, SpawnForm{-1, {1}, "7", "8", "y"}), SpawnStoreStatus::NoCondition);
     EXPECT_EQ(m.spawnConditionIndex, before.spawnConditionIndex);
     EXPECT_EQ(m.spawnType, before.spawnType);
     EXPECT_EQ(m.spawnVnum, "5");

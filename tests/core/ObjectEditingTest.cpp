@@ -36,9 +36,9 @@ int positionOfType(int type) {
 TEST(ObjectAdd, RefusesEmptyAndExistingVnums) {
     AreaModel model = modelWith({"3001"});
     for (const char* typed : {"", "   ", "30x1", "-5"})
-        EXPECT_EQ(addObject(model, typed).result, ObjectAddResult::EmptyVnum) << typed;
-    EXPECT_EQ(addObject(model, "3001").result, ObjectAddResult::Exists);
-    EXPECT_EQ(addObject(model, " 3001 ").result, ObjectAddResult::Exists);
+        EXPECT_EQ(addObject(model, typed).status, ObjectAddStatus::EmptyVnum) << typed;
+    EXPECT_EQ(addObject(model, "3001").status, ObjectAddStatus::Exists);
+    EXPECT_EQ(addObject(model, " 3001 ").status, ObjectAddStatus::Exists);
     EXPECT_EQ(vnums(model), std::vector<std::string>{"3001"});
 }
 
@@ -46,7 +46,7 @@ TEST(ObjectAdd, KeepsByteOrderAndTheCurrentObject) {
     AreaModel model = modelWith({"102"});
     model.currentObject = 0;
     auto added = addObject(model, "1010"); // byte order: "1010" before "102"
-    EXPECT_EQ(added.result, ObjectAddResult::Added);
+    EXPECT_EQ(added.status, ObjectAddStatus::Added);
     EXPECT_EQ(added.index, 0);
     EXPECT_EQ(model.currentObject, 1);
     EXPECT_EQ(model.objects[1].vnum, "102");
@@ -90,7 +90,7 @@ TEST(ObjectStore, WritesTheFormAndTakesATypeOnlyWhenPicked) {
     form.itemType = positionOfType(5);
     form.extraPositions = {0, 18}; // "Glow" and "Sharp" (bit 19)
     form.wearPositions = {0, 13};
-    ASSERT_EQ(storeObject(model, 0, form), ObjectStoreResult::Stored);
+    ASSERT_EQ(storeObject(model, 0, form), ObjectStoreStatus::Stored);
     const Object& o = model.objects[0];
     EXPECT_EQ(o.keywords, "sword long");
     EXPECT_EQ(o.shortDescription, "a long sword");
@@ -106,8 +106,8 @@ TEST(ObjectStore, WritesTheFormAndTakesATypeOnlyWhenPicked) {
     storeObject(model, 0, form);
     EXPECT_EQ(model.objects[0].quality, ""); // no "Q" line
 
-    EXPECT_EQ(storeObject(model, 1, form), ObjectStoreResult::NoObject);
-    EXPECT_EQ(storeObject(model, -1, form), ObjectStoreResult::NoObject);
+    EXPECT_EQ(storeObject(model, 1, form), ObjectStoreStatus::NoObject);
+    EXPECT_EQ(storeObject(model, -1, form), ObjectStoreStatus::NoObject);
 }
 
 TEST(ObjectStore, TypesWithoutAnEntryStayUntilAnotherIsPicked) {
@@ -154,11 +154,11 @@ TEST(ObjectRemove, TakesOnlyTheObjectAndSelectsNothing) {
     AreaModel model = modelWith({"10", "20"});
     model.currentObject = 1;
     model.groundObjectResets.push_back({"20", "3001", "", ""});
-    EXPECT_EQ(removeObject(model, 1), ObjectRemoveResult::Removed);
+    EXPECT_EQ(removeObject(model, 1), ObjectRemoveStatus::Removed);
     EXPECT_EQ(vnums(model), std::vector<std::string>{"10"});
     EXPECT_EQ(model.currentObject, -1);
     EXPECT_EQ(model.groundObjectResets.size(), 1u);
-    EXPECT_EQ(removeObject(model, 3), ObjectRemoveResult::NoObject);
+    EXPECT_EQ(removeObject(model, 3), ObjectRemoveStatus::NoObject);
     EXPECT_EQ(model.objects.size(), 1u);
 }
 

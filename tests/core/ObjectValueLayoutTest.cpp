@@ -390,9 +390,9 @@ TEST(ObjectValueLayouts, EditTypeOnTrashZeroesTheObjectsValues) {
     EXPECT_EQ(trash.rule, ValueRule::NoEditRequired);
     EXPECT_EQ(objectValueLayout(model, 1, true).rule, ValueRule::Nothing);
     model.objects[0].values = {"1", "2", "3", "4"};
-    EXPECT_EQ(storeObjectValues(model, 0, trash, {}), ObjectValuesResult::Stored);
+    EXPECT_EQ(storeObjectValues(model, 0, trash, {}), ObjectValuesStatus::Stored);
     EXPECT_EQ(model.objects[0].values, (ObjectValues{"0", "0", "0", "0"}));
-    EXPECT_EQ(storeObjectValues(model, 1, trash, {}), ObjectValuesResult::NoObject);
+    EXPECT_EQ(storeObjectValues(model, 1, trash, {}), ObjectValuesStatus::NoObject);
 }
 
 TEST(ObjectValueLayouts, ListsHoldTheGamesChoicesInStoredOrder) {

@@ -82,15 +82,15 @@ const std::vector<std::pair<const char*, Edit>>& everyRecordedEdit() {
              MobileForm form = mobileForm(r.model(), 0);
              form.shortDescription = "a renamed dog";
              form.special = 0; // "None": its special goes
-             EXPECT_EQ(recorded::storeMobile(r, 0, form), MobileStoreResult::Stored);
+             EXPECT_EQ(recorded::storeMobile(r, 0, form), MobileStoreStatus::Stored);
          }},
         {"remove a mobile",
          [](EditRecorder& r) {
-             EXPECT_EQ(recorded::removeMobile(r, 1), MobileRemoveResult::Removed);
+             EXPECT_EQ(recorded::removeMobile(r, 1), MobileRemoveStatus::Removed);
          }},
         {"copy a mobile",
          [](EditRecorder& r) {
-             EXPECT_EQ(recorded::copyMobile(r, 0, "8199").result, MobileCopyResult::Copied);
+             EXPECT_EQ(recorded::copyMobile(r, 0, "8199").status, MobileCopyStatus::Copied);
          }},
         {"spawn settings",
          [](EditRecorder& r) { recorded::visitMobile(r, 0, [](Mobile& m) { m.level = "33"; }); }},
@@ -99,7 +99,7 @@ const std::vector<std::pair<const char*, Edit>>& everyRecordedEdit() {
          [](EditRecorder& r) {
              ObjectForm form = objectForm(r.model(), 0);
              form.weight = "12";
-             EXPECT_EQ(recorded::storeObject(r, 0, form), ObjectStoreResult::Stored);
+             EXPECT_EQ(recorded::storeObject(r, 0, form), ObjectStoreStatus::Stored);
          }},
         {"store an object's values",
          [](EditRecorder& r) {
@@ -116,7 +116,7 @@ const std::vector<std::pair<const char*, Edit>>& everyRecordedEdit() {
          }},
         {"remove an object",
          [](EditRecorder& r) {
-             EXPECT_EQ(recorded::removeObject(r, 1), ObjectRemoveResult::Removed);
+             EXPECT_EQ(recorded::removeObject(r, 1), ObjectRemoveStatus::Removed);
          }},
         {"object applies",
          [](EditRecorder& r) {

@@ -217,7 +217,7 @@ TEST(VnumShift, RefusesWhatWouldBreakTheAreaAndChangesNothing) {
         model.rooms[0].exits[0].toRoom = "3001";
         model.rooms[0].exits[1].toRoom = "3101"; // another area's room
         const AreaModel before = model;
-        VnumShiftResult result = shiftVnums(model, c.amount);
+        VnumShiftOutcome result = shiftVnums(model, c.amount);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(vnumShiftRefusal(result), c.message);
         EXPECT_EQ(model, before);

@@ -42,17 +42,17 @@ AreaHeaderForm areaHeaderForm(const AreaModel& model) {
     return {model.header.creator, model.header.levelRange, model.header.name};
 }
 
-AreaHeaderStoreResult storeAreaHeader(AreaModel& model, const AreaHeaderForm& form) {
+AreaHeaderStoreStatus storeAreaHeader(AreaModel& model, const AreaHeaderForm& form) {
     AreaHeader typed{oneLineText(form.levelRange), oneLineText(form.creator),
                      oneLineText(form.name)};
     if (typed.creator != model.header.creator && hasBlank(typed.creator))
-        return AreaHeaderStoreResult::BlankInCreator;
+        return AreaHeaderStoreStatus::BlankInCreator;
     if (typed.levelRange != model.header.levelRange &&
         typed.levelRange.find('}') != std::string::npos)
-        return AreaHeaderStoreResult::BraceInLevelRange;
+        return AreaHeaderStoreStatus::BraceInLevelRange;
     if (!(typed == model.header))
         model.header = std::move(typed);
-    return AreaHeaderStoreResult::Stored;
+    return AreaHeaderStoreStatus::Stored;
 }
 
 std::span<const FlagEntry> areaFlagEntries(bool immortalMode) {

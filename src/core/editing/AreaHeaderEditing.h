@@ -24,7 +24,7 @@ struct AreaHeaderForm {
 
 AreaHeaderForm areaHeaderForm(const AreaModel& model);
 
-enum class AreaHeaderStoreResult {
+enum class AreaHeaderStoreStatus {
     Stored,
     // The creator is one word on the #AREA line: a blank in it would move the rest of the
     // line into the area's name when the file is read again.
@@ -34,7 +34,7 @@ enum class AreaHeaderStoreResult {
 };
 
 // Stores the three texts as typed ('~' dropped). A refused form changes nothing.
-AreaHeaderStoreResult storeAreaHeader(AreaModel& model, const AreaHeaderForm& form);
+AreaHeaderStoreStatus storeAreaHeader(AreaModel& model, const AreaHeaderForm& form);
 
 // ---- the #AREADATA section ----------------------------------------------------------------
 

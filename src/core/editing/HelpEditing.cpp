@@ -25,17 +25,17 @@ bool helpKeywordsRefused(std::string_view keywords) {
 HelpAddOutcome HelpsEditor::add(std::string_view typedLevel, const HelpDetails& shown) {
     const std::string_view level = trimmedBlanks(typedLevel);
     if (!isWholeNumber(level))
-        return {HelpAddResult::NoLevel, -1};
+        return {HelpAddStatus::NoLevel, -1};
     const int value = leadingInt(level);
     const bool exists = std::any_of(helps_.begin(), helps_.end(),
                                     [&](const HelpEntry& h) { return h.levelValue == value; });
     if (exists)
-        return {HelpAddResult::Exists, -1};
+        return {HelpAddStatus::Exists, -1};
     if (!storeInto(selected_, shown))
-        return {HelpAddResult::BadKeywords, -1};
+        return {HelpAddStatus::BadKeywords, -1};
     helps_.push_back(HelpEntry{std::string(level), value, {}, {}});
     added_ = true;
-    return {HelpAddResult::Added, static_cast<int>(helps_.size()) - 1};
+    return {HelpAddStatus::Added, static_cast<int>(helps_.size()) - 1};
 }
 
 bool HelpsEditor::select(int index, const HelpDetails& fields) {

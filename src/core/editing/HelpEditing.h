@@ -14,7 +14,7 @@ struct HelpDetails {
     std::string text;
 };
 
-enum class HelpAddResult {
+enum class HelpAddStatus {
     Added,
     NoLevel,     // the typed level is no whole number
     Exists,      // "Help for that level already exists"
@@ -26,7 +26,7 @@ enum class HelpAddResult {
 bool helpKeywordsRefused(std::string_view keywords);
 
 struct HelpAddOutcome {
-    HelpAddResult result = HelpAddResult::Added;
+    HelpAddStatus status = HelpAddStatus::Added;
     int index = -1; // of the new entry
 };
 

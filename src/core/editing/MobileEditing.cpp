@@ -78,10 +78,10 @@ int findMobile(const AreaModel& model, std::string_view vnum) {
 MobileAddOutcome addMobile(AreaModel& model, std::string_view typed) {
     std::string_view vnum = trimmedBlanks(typed);
     if (!isRecordVnum(vnum))
-        return {MobileAddResult::EmptyVnum, -1};
+        return {MobileAddStatus::EmptyVnum, -1};
     if (const int existing = findMobile(model, vnum); existing >= 0)
-        return {MobileAddResult::Exists, existing};
-    return {MobileAddResult::Added, insertInOrder(model, newMobile(std::string(vnum)))};
+        return {MobileAddStatus::Exists, existing};
+    return {MobileAddStatus::Added, insertInOrder(model, newMobile(std::string(vnum)))};
 }
 
 MobileForm mobileForm(const AreaModel& model, int index) {
@@ -105,10 +105,10 @@ MobileForm mobileForm(const AreaModel& model, int index) {
     return form;
 }
 
-MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& form,
+MobileStoreStatus storeMobile(AreaModel& model, int index, const MobileForm& form,
                               std::string* refusedField) {
     if (!validIndex(model, index))
-        return MobileStoreResult::NoMobile;
+        return MobileStoreStatus::NoMobile;
     Mobile& m = model.mobiles[static_cast<std::size_t>(index)];
     storeOneLine(m.keywords, form.keywords);
     storeOneLine(m.shortDescription, form.shortDescription);
@@ -150,31 +150,31 @@ MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& for
     storeChoiceAsText(m.legendTeam, legendTeams(), form.legendTeam);
     storeSpecialChoice(model, m.vnum, form.special);
     if (refused.empty())
-        return MobileStoreResult::Stored;
+        return MobileStoreStatus::Stored;
     if (refusedField)
         *refusedField = std::move(refused);
-    return MobileStoreResult::NotANumber;
+    return MobileStoreStatus::NotANumber;
 }
 
-MobileRemoveResult removeMobile(AreaModel& model, int index) {
+MobileRemoveStatus removeMobile(AreaModel& model, int index) {
     if (!validIndex(model, index))
-        return MobileRemoveResult::NoMobile;
+        return MobileRemoveStatus::NoMobile;
     model.mobiles.erase(model.mobiles.begin() + index);
     model.currentMobile = -1;
-    return MobileRemoveResult::Removed;
+    return MobileRemoveStatus::Removed;
 }
 
 MobileCopyOutcome copyMobile(AreaModel& model, int index, std::string_view typed) {
     if (!validIndex(model, index))
-        return {MobileCopyResult::NoMobile, -1};
+        return {MobileCopyStatus::NoMobile, -1};
     std::string_view vnum = trimmedBlanks(typed);
     if (!isRecordVnum(vnum))
-        return {MobileCopyResult::EmptyVnum, -1};
+        return {MobileCopyStatus::EmptyVnum, -1};
     if (findMobile(model, vnum) >= 0)
-        return {MobileCopyResult::Exists, -1};
+        return {MobileCopyStatus::Exists, -1};
     Mobile copy = model.mobiles[static_cast<std::size_t>(index)];
     copy.vnum = std::string(vnum);
-    return {MobileCopyResult::Copied, insertInOrder(model, std::move(copy))};
+    return {MobileCopyStatus::Copied, insertInOrder(model, std::move(copy))};
 }
 
 } // namespace area

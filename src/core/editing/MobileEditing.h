@@ -12,9 +12,9 @@ namespace area {
 // level 1, neuter, in no legend team and without a spawn.
 Mobile newMobile(std::string vnum);
 
-enum class MobileAddResult { Added, EmptyVnum, Exists };
+enum class MobileAddStatus { Added, EmptyVnum, Exists };
 struct MobileAddOutcome {
-    MobileAddResult result = MobileAddResult::EmptyVnum;
+    MobileAddStatus status = MobileAddStatus::EmptyVnum;
     int index = -1; // where the new mobile now stands, or the one that holds the vnum
 };
 
@@ -46,23 +46,23 @@ MobileForm mobileForm(const AreaModel& model, int index);
 
 // NotANumber: alignment or level was typed as what the game cannot read as a number; the
 // other fields are stored, that one keeps its value, and `refusedField` names it.
-enum class MobileStoreResult { Stored, NoMobile, NotANumber };
+enum class MobileStoreStatus { Stored, NoMobile, NotANumber };
 
 // Writes the form into mobile `index`. Act flags always keep the NPC bit; flags without an
 // entry in the panel's lists are kept as they were. The special choice creates, renames or removes
 // this mobile's `Special` record.
-MobileStoreResult storeMobile(AreaModel& model, int index, const MobileForm& form,
+MobileStoreStatus storeMobile(AreaModel& model, int index, const MobileForm& form,
                               std::string* refusedField = nullptr);
 
-enum class MobileRemoveResult { Removed, NoMobile };
+enum class MobileRemoveStatus { Removed, NoMobile };
 
 // Takes mobile `index` out; nothing is selected afterwards. Resets, shops and specials that
 // name the mobile stay: the builder may be about to add it again.
-MobileRemoveResult removeMobile(AreaModel& model, int index);
+MobileRemoveStatus removeMobile(AreaModel& model, int index);
 
-enum class MobileCopyResult { Copied, Exists, EmptyVnum, NoMobile };
+enum class MobileCopyStatus { Copied, Exists, EmptyVnum, NoMobile };
 struct MobileCopyOutcome {
-    MobileCopyResult result = MobileCopyResult::NoMobile;
+    MobileCopyStatus status = MobileCopyStatus::NoMobile;
     int index = -1; // where the copy now stands, when copied
 };
 

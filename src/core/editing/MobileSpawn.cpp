@@ -40,9 +40,9 @@ int spawnTypeValue(const std::vector<int>& positions) {
     return value;
 }
 
-SpawnStoreResult storeSpawn(Mobile& mobile, const SpawnForm& form) {
+SpawnStoreStatus storeSpawn(Mobile& mobile, const SpawnForm& form) {
     if (form.condition < 0 || form.condition >= kConditionCount)
-        return SpawnStoreResult::NoCondition;
+        return SpawnStoreStatus::NoCondition;
     // Both stand between blanks on the spawn line, which the game reads as numbers.
     auto number = [](std::string_view typed, std::string_view none) -> std::optional<std::string> {
         std::string_view text = trimmedBlanks(typed);
@@ -55,7 +55,7 @@ SpawnStoreResult storeSpawn(Mobile& mobile, const SpawnForm& form) {
     const std::optional<std::string> vnum = number(form.vnum, "0");
     const std::optional<std::string> room = number(form.room, "-1");
     if (!vnum || !room)
-        return SpawnStoreResult::NotANumber;
+        return SpawnStoreStatus::NotANumber;
     mobile.spawnConditionIndex = form.condition + 1;
     mobile.spawnCondition = std::to_string(mobile.spawnConditionIndex);
     int type = spawnTypeValue(form.types);
@@ -64,7 +64,7 @@ SpawnStoreResult storeSpawn(Mobile& mobile, const SpawnForm& form) {
     mobile.spawnVnum = *vnum;
     mobile.spawnRoom = *room;
     mobile.spawnMessage = oneLineText(form.message);
-    return SpawnStoreResult::Stored;
+    return SpawnStoreStatus::Stored;
 }
 
 void clearSpawn(Mobile& mobile) {

@@ -31,11 +31,11 @@ SpawnForm spawnForm(const Mobile& mobile);
 // The spawn type value of the selected entries: "Message only" adds nothing.
 int spawnTypeValue(const std::vector<int>& positions);
 
-enum class SpawnStoreResult { Stored, NoCondition, NotANumber };
+enum class SpawnStoreStatus { Stored, NoCondition, NotANumber };
 
 // Without a condition nothing is stored. An empty vnum becomes "0", an empty room "-1" (so
 // does a lone "-"); a vnum or room that is no number is refused (NotANumber), nothing stored.
-SpawnStoreResult storeSpawn(Mobile& mobile, const SpawnForm& form);
+SpawnStoreStatus storeSpawn(Mobile& mobile, const SpawnForm& form);
 
 // The mobile then has no spawn.
 void clearSpawn(Mobile& mobile);

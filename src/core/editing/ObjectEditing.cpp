@@ -97,10 +97,10 @@ int findObject(const AreaModel& model, std::string_view vnum) {
 ObjectAddOutcome addObject(AreaModel& model, std::string_view typed) {
     std::string_view vnum = trimmedBlanks(typed);
     if (!isRecordVnum(vnum))
-        return {ObjectAddResult::EmptyVnum, -1};
+        return {ObjectAddStatus::EmptyVnum, -1};
     if (findObject(model, vnum) >= 0)
-        return {ObjectAddResult::Exists, -1};
-    return {ObjectAddResult::Added, insertInOrder(model, newObject(std::string(vnum)))};
+        return {ObjectAddStatus::Exists, -1};
+    return {ObjectAddStatus::Added, insertInOrder(model, newObject(std::string(vnum)))};
 }
 
 std::string nextObjectVnum(std::string_view typedVnum) {
@@ -125,10 +125,10 @@ ObjectForm objectForm(const AreaModel& model, int index) {
     return form;
 }
 
-ObjectStoreResult storeObject(AreaModel& model, int index, const ObjectForm& form,
+ObjectStoreStatus storeObject(AreaModel& model, int index, const ObjectForm& form,
                               std::string* refusedField) {
     if (!validIndex(model, index))
-        return ObjectStoreResult::NoObject;
+        return ObjectStoreStatus::NoObject;
     Object& o = model.objects[static_cast<std::size_t>(index)];
     storeText(o.keywords, form.keywords);
     storeText(o.shortDescription, form.shortDescription);
@@ -157,10 +157,10 @@ ObjectStoreResult storeObject(AreaModel& model, int index, const ObjectForm& for
     storeFlagList(o.extraFlags, objectEditorExtraFlags(), form.extraPositions);
     storeFlagList(o.wearFlags, objectEditorWearFlags(), form.wearPositions);
     if (refused.empty())
-        return ObjectStoreResult::Stored;
+        return ObjectStoreStatus::Stored;
     if (refusedField)
         *refusedField = std::move(refused);
-    return ObjectStoreResult::NotANumber;
+    return ObjectStoreStatus::NotANumber;
 }
 
 ValueLayout objectValueLayout(const AreaModel& model, int index, bool immortalMode) {
@@ -170,10 +170,10 @@ ValueLayout objectValueLayout(const AreaModel& model, int index, bool immortalMo
                           immortalMode);
 }
 
-ObjectValuesResult storeObjectValues(AreaModel& model, int index, const ValueLayout& layout,
+ObjectValuesStatus storeObjectValues(AreaModel& model, int index, const ValueLayout& layout,
                                      const ValueStates& states, std::string* refusedField) {
     if (!validIndex(model, index))
-        return ObjectValuesResult::NoObject;
+        return ObjectValuesStatus::NoObject;
     Object& o = model.objects[static_cast<std::size_t>(index)];
     const ObjectValues values = storeValues(layout, states, o.values);
     // A value the file held stays as read; a changed one must be something the game reads.
@@ -181,18 +181,18 @@ ObjectValuesResult storeObjectValues(AreaModel& model, int index, const ValueLay
         if (values[v] != o.values[v] && !isFlagOrNumberText(values[v])) {
             if (refusedField)
                 *refusedField = layout.valueSlots[v].label;
-            return ObjectValuesResult::NotANumber;
+            return ObjectValuesStatus::NotANumber;
         }
     o.values = values;
-    return ObjectValuesResult::Stored;
+    return ObjectValuesStatus::Stored;
 }
 
-ObjectRemoveResult removeObject(AreaModel& model, int index) {
+ObjectRemoveStatus removeObject(AreaModel& model, int index) {
     if (!validIndex(model, index))
-        return ObjectRemoveResult::NoObject;
+        return ObjectRemoveStatus::NoObject;
     model.objects.erase(model.objects.begin() + index);
     model.currentObject = -1;
-    return ObjectRemoveResult::Removed;
+    return ObjectRemoveStatus::Removed;
 }
 
 } // namespace area

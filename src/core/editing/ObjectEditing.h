@@ -13,9 +13,9 @@ namespace area {
 // weight "5", worth "0", all four values "0", no quality line.
 Object newObject(std::string vnum);
 
-enum class ObjectAddResult { Added, EmptyVnum, Exists };
+enum class ObjectAddStatus { Added, EmptyVnum, Exists };
 struct ObjectAddOutcome {
-    ObjectAddResult result = ObjectAddResult::EmptyVnum;
+    ObjectAddStatus status = ObjectAddStatus::EmptyVnum;
     int index = -1; // where the new object now stands, when added
 };
 
@@ -51,32 +51,32 @@ ObjectForm objectForm(const AreaModel& model, int index);
 
 // NotANumber: a number field was typed with what the game cannot read as a number; the
 // other fields are stored, that one keeps its value, and `refusedField` names it ("Weight").
-enum class ObjectStoreResult { Stored, NoObject, NotANumber };
+enum class ObjectStoreStatus { Stored, NoObject, NotANumber };
 
 // Writes the form into object `index`. A field or list left as objectForm showed it keeps
 // the stored text exactly, so looking at an object never changes the file: an item type
 // without a list entry stays until another type is picked, and flag bits the lists cannot
 // show (extra bit 18, bits of other games) stay when the builder changes others.
-ObjectStoreResult storeObject(AreaModel& model, int index, const ObjectForm& form,
+ObjectStoreStatus storeObject(AreaModel& model, int index, const ObjectForm& form,
                               std::string* refusedField = nullptr);
 
-enum class ObjectRemoveResult { Removed, NoObject };
+enum class ObjectRemoveStatus { Removed, NoObject };
 
 // "Remove": takes object `index` out; nothing is selected afterwards. Resets, shops and
 // specials that name the vnum stay.
-ObjectRemoveResult removeObject(AreaModel& model, int index);
+ObjectRemoveStatus removeObject(AreaModel& model, int index);
 
 // "Edit type": the dialog for object `index`'s item type (rule Nothing when there is no
 // object or its type has no dialog).
 ValueLayout objectValueLayout(const AreaModel& model, int index, bool immortalMode);
 
-enum class ObjectValuesResult { Stored, NoObject, NotANumber };
+enum class ObjectValuesStatus { Stored, NoObject, NotANumber };
 
 // "OK" of an "Edit type" dialog, or the "No edit required" message: the dialog's states
 // become object `index`'s values (see storeValues). A value typed as what the game cannot
 // read there (no number, nor a flag text such as "1|4") is refused: NotANumber, nothing is
 // stored, and `refusedField` gets the label of its field.
-ObjectValuesResult storeObjectValues(AreaModel& model, int index, const ValueLayout& layout,
+ObjectValuesStatus storeObjectValues(AreaModel& model, int index, const ValueLayout& layout,
                                      const ValueStates& states,
                                      std::string* refusedField = nullptr);
 

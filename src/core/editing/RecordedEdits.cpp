@@ -78,12 +78,12 @@ ExitCommandStatus quickExit(EditRecorder& recorder, RoomEditorState& state, int 
 
 MobileAddOutcome addMobile(EditRecorder& recorder, std::string_view typedVnum) {
     const MobileAddOutcome added = area::addMobile(recorder.model(), typedVnum);
-    if (added.result == MobileAddResult::Added)
+    if (added.status == MobileAddStatus::Added)
         recorder.insertedRecord(ModelPart::Mobiles, added.index);
     return added;
 }
 
-MobileStoreResult storeMobile(EditRecorder& recorder, int index, const MobileForm& form,
+MobileStoreStatus storeMobile(EditRecorder& recorder, int index, const MobileForm& form,
                               std::string* refusedField) {
     recorder.touchRecord(ModelPart::Mobiles, index);
     // The special choice adds, renames or removes the mobile's special.
@@ -91,37 +91,37 @@ MobileStoreResult storeMobile(EditRecorder& recorder, int index, const MobileFor
     return area::storeMobile(recorder.model(), index, form, refusedField);
 }
 
-MobileRemoveResult removeMobile(EditRecorder& recorder, int index) {
+MobileRemoveStatus removeMobile(EditRecorder& recorder, int index) {
     recorder.eraseRecord(ModelPart::Mobiles, index);
     return area::removeMobile(recorder.model(), index);
 }
 
 MobileCopyOutcome copyMobile(EditRecorder& recorder, int index, std::string_view typedVnum) {
     const MobileCopyOutcome copied = area::copyMobile(recorder.model(), index, typedVnum);
-    if (copied.result == MobileCopyResult::Copied)
+    if (copied.status == MobileCopyStatus::Copied)
         recorder.insertedRecord(ModelPart::Mobiles, copied.index);
     return copied;
 }
 
 ObjectAddOutcome addObject(EditRecorder& recorder, std::string_view typedVnum) {
     const ObjectAddOutcome added = area::addObject(recorder.model(), typedVnum);
-    if (added.result == ObjectAddResult::Added)
+    if (added.status == ObjectAddStatus::Added)
         recorder.insertedRecord(ModelPart::Objects, added.index);
     return added;
 }
 
-ObjectStoreResult storeObject(EditRecorder& recorder, int index, const ObjectForm& form,
+ObjectStoreStatus storeObject(EditRecorder& recorder, int index, const ObjectForm& form,
                               std::string* refusedField) {
     recorder.touchRecord(ModelPart::Objects, index);
     return area::storeObject(recorder.model(), index, form, refusedField);
 }
 
-ObjectRemoveResult removeObject(EditRecorder& recorder, int index) {
+ObjectRemoveStatus removeObject(EditRecorder& recorder, int index) {
     recorder.eraseRecord(ModelPart::Objects, index);
     return area::removeObject(recorder.model(), index);
 }
 
-ObjectValuesResult storeObjectValues(EditRecorder& recorder, int index, const ValueLayout& layout,
+ObjectValuesStatus storeObjectValues(EditRecorder& recorder, int index, const ValueLayout& layout,
                                      const ValueStates& states, std::string* refusedField) {
     recorder.touchRecord(ModelPart::Objects, index);
     return area::storeObjectValues(recorder.model(), index, layout, states, refusedField);

@@ -36,17 +36,17 @@ ExitCommandStatus quickExit(EditRecorder& recorder, RoomEditorState& state, int 
 
 // Mobiles.
 MobileAddOutcome addMobile(EditRecorder& recorder, std::string_view typedVnum);
-MobileStoreResult storeMobile(EditRecorder& recorder, int index, const MobileForm& form,
+MobileStoreStatus storeMobile(EditRecorder& recorder, int index, const MobileForm& form,
                               std::string* refusedField = nullptr);
-MobileRemoveResult removeMobile(EditRecorder& recorder, int index);
+MobileRemoveStatus removeMobile(EditRecorder& recorder, int index);
 MobileCopyOutcome copyMobile(EditRecorder& recorder, int index, std::string_view typedVnum);
 
 // Objects.
 ObjectAddOutcome addObject(EditRecorder& recorder, std::string_view typedVnum);
-ObjectStoreResult storeObject(EditRecorder& recorder, int index, const ObjectForm& form,
+ObjectStoreStatus storeObject(EditRecorder& recorder, int index, const ObjectForm& form,
                               std::string* refusedField = nullptr);
-ObjectRemoveResult removeObject(EditRecorder& recorder, int index);
-ObjectValuesResult storeObjectValues(EditRecorder& recorder, int index, const ValueLayout& layout,
+ObjectRemoveStatus removeObject(EditRecorder& recorder, int index);
+ObjectValuesStatus storeObjectValues(EditRecorder& recorder, int index, const ValueLayout& layout,
                                      const ValueStates& states,
                                      std::string* refusedField = nullptr);
 

@@ -56,17 +56,17 @@ void storeShopDetails(Shop& shop, const ShopDetails& fields) {
 ShopAddOutcome ShopsEditor::add(std::string_view keeperVnum) {
     const std::string_view keeper = trimmedBlanks(keeperVnum);
     if (keeper.empty())
-        return {ShopAddResult::NoMob, -1};
+        return {ShopAddStatus::NoMob, -1};
     const int value = leadingInt(keeper);
     const bool exists = std::any_of(shops_.begin(), shops_.end(), [&](const Shop& s) {
         return leadingInt(s.keeperVnum) == value;
     });
     if (exists)
-        return {ShopAddResult::Exists, -1};
+        return {ShopAddStatus::Exists, -1};
     Shop shop;
     shop.keeperVnum = std::string(keeper);
     shops_.push_back(std::move(shop));
-    return {ShopAddResult::Added, static_cast<int>(shops_.size()) - 1};
+    return {ShopAddStatus::Added, static_cast<int>(shops_.size()) - 1};
 }
 
 void ShopsEditor::select(int index, const ShopDetails& fields) {

@@ -19,14 +19,14 @@ struct ShopDetails {
 // What the dialog shows for a shop: each traded type with a list entry selects it.
 ShopDetails shopDetails(const Shop& shop);
 
-enum class ShopAddResult {
+enum class ShopAddStatus {
     Added,
     NoMob,  // no keeper chosen
     Exists, // "Shop already exists"
 };
 
 struct ShopAddOutcome {
-    ShopAddResult result = ShopAddResult::Added;
+    ShopAddStatus status = ShopAddStatus::Added;
     int index = -1;
 };
 

@@ -19,18 +19,18 @@ void storeSpecialProcedure(Special& special, int procedure) {
 SpecialAddOutcome SpecialsEditor::add(std::string_view mobVnum, int chosenProcedure) {
     const std::string_view mob = trimmedBlanks(mobVnum);
     if (mob.empty())
-        return {SpecialAddResult::NoMob, -1};
+        return {SpecialAddStatus::NoMob, -1};
     const int value = leadingInt(mob);
     const bool exists = std::any_of(specials_.begin(), specials_.end(), [&](const Special& s) {
         return leadingInt(s.mobVnum) == value;
     });
     if (exists)
-        return {SpecialAddResult::Exists, -1};
+        return {SpecialAddStatus::Exists, -1};
     storeInto(selected_, chosenProcedure);
     specials_.push_back(Special{std::string(mob), {}});
     added_.insert(std::string(mob));
     selected_ = static_cast<int>(specials_.size()) - 1;
-    return {SpecialAddResult::Added, selected_};
+    return {SpecialAddStatus::Added, selected_};
 }
 
 void SpecialsEditor::select(int index, int chosenProcedure) {

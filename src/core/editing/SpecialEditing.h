@@ -9,14 +9,14 @@
 
 namespace area {
 
-enum class SpecialAddResult {
+enum class SpecialAddStatus {
     Added,
     NoMob,  // "Please select a mob"
     Exists, // "Special already exists"
 };
 
 struct SpecialAddOutcome {
-    SpecialAddResult result = SpecialAddResult::Added;
+    SpecialAddStatus status = SpecialAddStatus::Added;
     int index = -1;
 };
 

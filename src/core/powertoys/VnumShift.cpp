@@ -43,8 +43,8 @@ struct Moves {
 // section in the file), beyond the largest,
 // or one that two records of different vnums would share.
 template <class Record>
-std::optional<VnumShiftResult> planMoves(const std::vector<Record>& records, VnumKind kind,
-                                         std::int64_t amount, VnumMoves& moves) {
+std::optional<VnumShiftOutcome> planMoves(const std::vector<Record>& records, VnumKind kind,
+                                          std::int64_t amount, VnumMoves& moves) {
     std::unordered_map<std::int64_t, std::int64_t> movedFrom; // new vnum -> old vnum
     for (const Record& record : records) {
         std::optional<std::int64_t> old = shiftableNumber(record.vnum);
@@ -52,7 +52,7 @@ std::optional<VnumShiftResult> planMoves(const std::vector<Record>& records, Vnu
             continue;
         const bool stays = kind == VnumKind::Object && isGlobalObject(*old);
         const std::int64_t moved = stays ? *old : *old + amount;
-        VnumShiftResult refusal{.amount = amount, .kind = kind, .oldVnum = *old, .newVnum = moved};
+        VnumShiftOutcome refusal{.amount = amount, .kind = kind, .oldVnum = *old, .newVnum = moved};
         if (moved < 1) {
             refusal.status = VnumShiftStatus::Negative;
             return refusal;
@@ -87,7 +87,7 @@ class Shifter {
     }
 
     void startWriting() { checking_ = false; }
-    const std::optional<VnumShiftResult>& capture() const { return capture_; }
+    const std::optional<VnumShiftOutcome>& capture() const { return capture_; }
 
     // Rewrites a field that names a record of `kind`; anything else keeps its text.
     void shift(std::string& field, VnumKind kind) {
@@ -111,10 +111,10 @@ class Shifter {
             // Another area's record: after the shift, would one of ours answer to it?
             auto arriving = arrivals(kind).find(*vnum);
             if (checking_ && !capture_ && arriving != arrivals(kind).end())
-                capture_ = VnumShiftResult{.status = VnumShiftStatus::ForeignReference,
-                                           .kind = kind,
-                                           .oldVnum = arriving->second,
-                                           .newVnum = *vnum};
+                capture_ = VnumShiftOutcome{.status = VnumShiftStatus::ForeignReference,
+                                            .kind = kind,
+                                            .oldVnum = arriving->second,
+                                            .newVnum = *vnum};
             return std::nullopt;
         }
         if (checking_ || found->second == *vnum)
@@ -194,7 +194,7 @@ class Shifter {
     Moves moves_;
     Moves arrivals_; // new vnum -> old vnum of the records that move
     bool checking_ = true;
-    std::optional<VnumShiftResult> capture_;
+    std::optional<VnumShiftOutcome> capture_;
 };
 
 void shiftAreaData(AreaData& data, Shifter& shifter) {
@@ -310,8 +310,8 @@ std::int64_t shiftAmountFromText(std::string_view text) {
     return leadingInt(text);
 }
 
-VnumShiftResult shiftVnums(AreaModel& model, std::int64_t amount) {
-    VnumShiftResult done{.amount = amount};
+VnumShiftOutcome shiftVnums(AreaModel& model, std::int64_t amount) {
+    VnumShiftOutcome done{.amount = amount};
     if (amount == 0)
         return done;
     Moves moves;
@@ -324,7 +324,7 @@ VnumShiftResult shiftVnums(AreaModel& model, std::int64_t amount) {
 
     Shifter shifter(std::move(moves));
     shiftEverything(model, shifter);
-    if (std::optional<VnumShiftResult> capture = shifter.capture()) {
+    if (std::optional<VnumShiftOutcome> capture = shifter.capture()) {
         capture->amount = amount;
         return *capture;
     }
@@ -337,7 +337,7 @@ VnumShiftResult shiftVnums(AreaModel& model, std::int64_t amount) {
     return done;
 }
 
-std::string vnumShiftRefusal(const VnumShiftResult& result) {
+std::string vnumShiftRefusal(const VnumShiftOutcome& result) {
     const std::string by = "Shifting by " + std::to_string(result.amount) + " would give " +
                            kindWord(result.kind) + " " + std::to_string(result.oldVnum) +
                            " the vnum " + std::to_string(result.newVnum);

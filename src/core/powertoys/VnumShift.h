@@ -34,7 +34,7 @@ inline constexpr std::int64_t kLargestVnum = 2147483647;
 inline constexpr int kFirstGlobalObject = 138;
 inline constexpr int kLastGlobalObject = 156;
 
-struct VnumShiftResult {
+struct VnumShiftOutcome {
     VnumShiftStatus status = VnumShiftStatus::Shifted;
     std::int64_t amount = 0;
     // The record that made the shift refused: its kind, vnum and the vnum it would get; for
@@ -52,10 +52,10 @@ std::int64_t shiftAmountFromText(std::string_view text);
 // Shifts every vnum of the area by `amount`, or refuses and changes nothing. Rooms, mobiles
 // and objects stay in vnum-text order; the current room, mobile and object stay the records
 // they were.
-VnumShiftResult shiftVnums(AreaModel& model, std::int64_t amount);
+VnumShiftOutcome shiftVnums(AreaModel& model, std::int64_t amount);
 
 // What to tell the builder about a refused shift; empty for a shift that was done.
-std::string vnumShiftRefusal(const VnumShiftResult& result);
+std::string vnumShiftRefusal(const VnumShiftOutcome& result);
 
 // What a shift leaves where it stands: the records and the lines the reader kept unread (a
 // mobile of another layout, another game's #AREA lines). The shifter cannot see the vnums in

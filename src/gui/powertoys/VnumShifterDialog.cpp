@@ -3,6 +3,7 @@
 #include "core/powertoys/VnumShift.h"
 #include "gui/base/Interaction.h"
 #include "gui/base/TextConvert.h"
+#include "gui/widgets/DialogButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,12 +24,9 @@ VnumShifterDialog::VnumShifterDialog(AreaModel& model, Interaction& interaction,
     auto* label = new QLabel(tr("Shift value:"), this);
     label->setBuddy(amount_);
 
+    // Return in the field must not shift the whole area by surprise: no default button.
     auto button = [this](const QString& text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        // Return in the field must not shift the whole area by surprise.
-        b->setAutoDefault(false);
-        return b;
+        return dialogButton(text, QString::fromLatin1(name), this);
     };
     QPushButton* up = button(tr("Shift up (+)"), "shiftUpButton");
     QPushButton* down = button(tr("Shift down (-)"), "shiftDownButton");
@@ -59,7 +57,7 @@ void VnumShifterDialog::shift(int direction) {
             Interaction::Answer::Yes)
             return;
     }
-    const VnumShiftResult result = shiftVnums(model_, amount);
+    const VnumShiftOutcome result = shiftVnums(model_, amount);
     if (result.status != VnumShiftStatus::Shifted) {
         interaction_.message(toQString(vnumShiftRefusal(result)), windowTitle());
         return;

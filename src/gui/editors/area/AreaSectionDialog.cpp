@@ -83,16 +83,16 @@ void AreaSectionDialog::accept() {
     const AreaHeaderForm typed{modelText(creator_->text()), modelText(levelRange_->text()),
                                modelText(name_->text())};
     switch (storeAreaHeader(model_, typed)) {
-    case AreaHeaderStoreResult::BlankInCreator:
+    case AreaHeaderStoreStatus::BlankInCreator:
         interaction_.message(tr("The area creator must be one word without blanks"),
                              tr("AREA section"));
         creator_->setFocus();
         return;
-    case AreaHeaderStoreResult::BraceInLevelRange:
+    case AreaHeaderStoreStatus::BraceInLevelRange:
         interaction_.message(tr("The level range cannot hold a '}'"), tr("AREA section"));
         levelRange_->setFocus();
         return;
-    case AreaHeaderStoreResult::Stored:
+    case AreaHeaderStoreStatus::Stored:
         break;
     }
     QDialog::accept();

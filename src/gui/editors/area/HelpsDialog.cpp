@@ -105,17 +105,17 @@ void HelpsDialog::showSelected() {
 
 void HelpsDialog::add(bool thenEdit) {
     const HelpAddOutcome outcome = editor_.add(modelText(level_->text()), typedDetails());
-    switch (outcome.result) {
-    case HelpAddResult::NoLevel:
+    switch (outcome.status) {
+    case HelpAddStatus::NoLevel:
         interaction_.message(tr("Please enter a help level"), tr("No Number"));
         return;
-    case HelpAddResult::Exists:
+    case HelpAddStatus::Exists:
         interaction_.message(tr("Help for that level already exists"), tr("Help exits"));
         return;
-    case HelpAddResult::BadKeywords:
+    case HelpAddStatus::BadKeywords:
         refuseKeywords();
         return;
-    case HelpAddResult::Added:
+    case HelpAddStatus::Added:
         break;
     }
     level_->clear();

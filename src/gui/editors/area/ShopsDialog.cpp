@@ -122,14 +122,14 @@ void ShopsDialog::add(bool thenEdit) {
     const std::string keeper =
         mob_->currentIndex() < 0 ? std::string() : modelText(mob_->currentText());
     const ShopAddOutcome outcome = editor_.add(keeper);
-    switch (outcome.result) {
-    case ShopAddResult::NoMob:
+    switch (outcome.status) {
+    case ShopAddStatus::NoMob:
         interaction_.message(tr("Please select a mob"), tr("No mob selected"));
         return;
-    case ShopAddResult::Exists:
+    case ShopAddStatus::Exists:
         interaction_.message(tr("Shop already exists"), tr("Shop exits"));
         return;
-    case ShopAddResult::Added:
+    case ShopAddStatus::Added:
         break;
     }
     mob_->setCurrentIndex(-1);

@@ -102,14 +102,14 @@ void SpecialsDialog::add() {
     const std::string mob =
         mob_->currentIndex() < 0 ? std::string() : modelText(mob_->currentText());
     const SpecialAddOutcome outcome = editor_.add(mob, chosenProcedure());
-    switch (outcome.result) {
-    case SpecialAddResult::NoMob:
+    switch (outcome.status) {
+    case SpecialAddStatus::NoMob:
         interaction_.message(tr("Please select a mob"), tr("No mob selected"));
         return;
-    case SpecialAddResult::Exists:
+    case SpecialAddStatus::Exists:
         interaction_.message(tr("Special already exists"), tr("Special exists"));
         return;
-    case SpecialAddResult::Added:
+    case SpecialAddStatus::Added:
         break;
     }
     mob_->setCurrentIndex(-1);

@@ -34,17 +34,17 @@ CopyMobDialog::CopyMobDialog(Copy copy, Interaction& interaction, QWidget* paren
 
 void CopyMobDialog::accept() {
     const MobileCopyOutcome outcome = copy_(modelText(vnum_->text()));
-    switch (outcome.result) {
-    case MobileCopyResult::Copied:
+    switch (outcome.status) {
+    case MobileCopyStatus::Copied:
         QDialog::accept();
         return;
-    case MobileCopyResult::Exists:
+    case MobileCopyStatus::Exists:
         interaction_.message(tr("Mob with that vnum already exits."), tr("Mob copy failed!"));
         break;
-    case MobileCopyResult::EmptyVnum:
+    case MobileCopyStatus::EmptyVnum:
         interaction_.message(tr("No vnum entered"), tr("Mob copy failed!"));
         break;
-    case MobileCopyResult::NoMobile:
+    case MobileCopyStatus::NoMobile:
         break;
     }
     reject();

@@ -46,11 +46,11 @@ void MobilePanel::storePendingEdits() {
         return;
     const MobileForm form = readForm();
     std::string refused;
-    const MobileStoreResult result =
+    const MobileStoreStatus result =
         document().edit(tr("Edit mobile"), [&](EditRecorder& recorder) {
             return recorded::storeMobile(recorder, model_.currentMobile, form, &refused);
         });
-    if (result == MobileStoreResult::NotANumber)
+    if (result == MobileStoreStatus::NotANumber)
         interaction().message(
             tr("%1 takes a number; the value typed there was not stored").arg(fieldText(refused)),
             tr("Not a number"));
@@ -128,18 +128,18 @@ void MobilePanel::add(bool thenEdit) {
     const MobileAddOutcome outcome = document().edit(tr("Add mobile"), [&](EditRecorder& recorder) {
         return recorded::addMobile(recorder, typed);
     });
-    switch (outcome.result) {
-    case MobileAddResult::EmptyVnum:
+    switch (outcome.status) {
+    case MobileAddStatus::EmptyVnum:
         interaction().message(tr("Please enter a mob vnum"), tr("No Number"));
         return;
-    case MobileAddResult::Exists: {
+    case MobileAddStatus::Exists: {
         interaction().message(tr("Mob exists"), tr("Mob exists"));
         // As in the room panel: the builder wants to edit that mobile now.
         if (thenEdit && outcome.index >= 0)
             select(outcome.index);
         return;
     }
-    case MobileAddResult::Added:
+    case MobileAddStatus::Added:
         break;
     }
     vnum_->clear();
@@ -149,11 +149,11 @@ void MobilePanel::add(bool thenEdit) {
 
 void MobilePanel::removeCurrent() {
     const int index = model_.currentMobile;
-    const MobileRemoveResult removed =
+    const MobileRemoveStatus removed =
         document().edit(tr("Remove mobile"), [&](EditRecorder& recorder) {
             return recorded::removeMobile(recorder, index);
         });
-    if (removed != MobileRemoveResult::Removed)
+    if (removed != MobileRemoveStatus::Removed)
         return;
     column_->markRecord(-1);
     clearForm();

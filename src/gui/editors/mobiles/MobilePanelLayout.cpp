@@ -8,6 +8,7 @@
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/FlagList.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/RecordPanelFrame.h"
 #include "gui/widgets/SingleLineValidator.h"
 #include "gui/widgets/VnumListColumn.h"
 #include "gui/widgets/VocabularyText.h"
@@ -28,21 +29,6 @@
 
 namespace area {
 
-namespace {
-
-QPushButton* button(const QString& text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-template <class Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
-
 void MobilePanel::buildControls() {
     VnumColumnTexts columnTexts{tr("Enter &Mob Vnum:"), tr("Please enter a mob vnum"),
                                 tr("There is no mob %1")};
@@ -54,9 +40,9 @@ void MobilePanel::buildControls() {
     named(column_->addEditButton(), "addEditButton");
     named(column_->addButton(), "addButton");
     named(column_->listView(), "mobileList");
-    remove_ = button(tr("Remove"), "removeButton", column_);
-    copy_ = button(tr("Copy"), "copyButton", column_);
-    spawn_ = button(tr("Spawn"), "spawnButton", column_);
+    remove_ = namedButton(tr("Remove"), "removeButton", column_);
+    copy_ = namedButton(tr("Copy"), "copyButton", column_);
+    spawn_ = namedButton(tr("Spawn"), "spawnButton", column_);
     for (QPushButton* command : {remove_, copy_, spawn_})
         column_->addCommand(command);
 
@@ -101,20 +87,8 @@ void MobilePanel::buildControls() {
     for (ChoiceBox* choice : {race_, class_, sex_, legendTeam_, special_})
         choices->addRow(choice->label(), choice);
 
-    auto* flags = new QGridLayout;
-    auto* actLabel = new QLabel(tr("A&ct Flags:"), this);
-    actLabel->setBuddy(act_);
-    auto* affectLabel = new QLabel(tr("Affects Fla&gs:"), this);
-    affectLabel->setBuddy(affect_);
-    flags->addWidget(actLabel, 0, 0);
-    flags->addWidget(affectLabel, 0, 1);
-    flags->addWidget(act_, 1, 0);
-    flags->addWidget(affect_, 1, 1);
-    flags->addLayout(choices, 1, 2, Qt::AlignTop);
-    flags->setColumnStretch(0, 1);
-    flags->setColumnStretch(1, 1);
-    flags->setColumnStretch(2, 1);
-    flags->setRowStretch(1, 1);
+    QGridLayout* flags =
+        flagListsBeside(this, tr("A&ct Flags:"), act_, tr("Affects Fla&gs:"), affect_, choices);
 
     auto* rightColumn = new QWidget(this);
     auto* right = new QVBoxLayout(rightColumn);
@@ -122,27 +96,14 @@ void MobilePanel::buildControls() {
     right->addLayout(texts, 1);
     right->addLayout(flags, 2);
 
-    // As in the room panel: the list can be widened for long vnums, the form takes the rest.
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(column_);
-    splitter->addWidget(rightColumn);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    splitter->setSizes({230, 800});
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(splitter);
-
-    connect(vnum_, &QLineEdit::returnPressed, this, [this] { add(true); });
-    connect(column_->addEditButton(), &QPushButton::clicked, this, [this] { add(true); });
-    connect(column_->addButton(), &QPushButton::clicked, this, [this] { add(false); });
-    connect(column_, &VnumListColumn::recordPicked, this, &MobilePanel::selectionChanged);
+    frameRecordPanel(this, column_, rightColumn, 800);
+    connectRecordColumn(
+        this, column_, [this](bool thenEdit) { add(thenEdit); },
+        [this](int index) { selectionChanged(index); });
+    followRecordChanges(this, document(), column_, ModelPart::Mobiles);
     connect(remove_, &QPushButton::clicked, this, &MobilePanel::removeCurrent);
     connect(copy_, &QPushButton::clicked, this, &MobilePanel::copyCurrent);
     connect(spawn_, &QPushButton::clicked, this, &MobilePanel::editSpawn);
-    connect(&document(), &Document::changed, this, [this](const ChangeSummary& summary, bool) {
-        column_->records().followChange(summary, ModelPart::Mobiles);
-    });
 }
 
 void MobilePanel::fillChoices() {

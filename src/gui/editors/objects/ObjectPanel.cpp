@@ -51,11 +51,11 @@ void ObjectPanel::storePendingEdits() {
         return;
     const ObjectForm form = readForm();
     std::string refused;
-    const ObjectStoreResult result =
+    const ObjectStoreStatus result =
         document().edit(tr("Edit object"), [&](EditRecorder& recorder) {
             return recorded::storeObject(recorder, model_.currentObject, form, &refused);
         });
-    if (result == ObjectStoreResult::NotANumber)
+    if (result == ObjectStoreStatus::NotANumber)
         showNotANumber(refused);
 }
 
@@ -131,18 +131,18 @@ void ObjectPanel::add(bool thenEdit) {
     const ObjectAddOutcome outcome = document().edit(tr("Add object"), [&](EditRecorder& recorder) {
         return recorded::addObject(recorder, typed);
     });
-    switch (outcome.result) {
-    case ObjectAddResult::EmptyVnum:
+    switch (outcome.status) {
+    case ObjectAddStatus::EmptyVnum:
         interaction().message(tr("Please enter a object vnum"), tr("No Number"));
         return;
-    case ObjectAddResult::Exists:
+    case ObjectAddStatus::Exists:
         interaction().message(tr("Object exists"), tr("Object exists"));
         // As in the room and mobile panels: the builder wants to edit that object now.
         if (thenEdit)
             if (const int existing = findObject(model_, typed); existing >= 0)
                 select(existing);
         return;
-    case ObjectAddResult::Added:
+    case ObjectAddStatus::Added:
         break;
     }
     // Ready for the next object of a run.
@@ -153,11 +153,11 @@ void ObjectPanel::add(bool thenEdit) {
 
 void ObjectPanel::removeCurrent() {
     const int index = model_.currentObject;
-    const ObjectRemoveResult removed =
+    const ObjectRemoveStatus removed =
         document().edit(tr("Remove object"), [&](EditRecorder& recorder) {
             return recorded::removeObject(recorder, index);
         });
-    if (removed != ObjectRemoveResult::Removed)
+    if (removed != ObjectRemoveStatus::Removed)
         return;
     column_->markRecord(-1);
     clearForm();
@@ -226,10 +226,10 @@ void ObjectPanel::editType() {
 void ObjectPanel::storeTypeValues(const ValueLayout& layout, const ValueStates& states) {
     const int index = model_.currentObject;
     std::string refused;
-    const ObjectValuesResult result = document().edit(tr("Edit type"), [&](EditRecorder& recorder) {
+    const ObjectValuesStatus result = document().edit(tr("Edit type"), [&](EditRecorder& recorder) {
         return recorded::storeObjectValues(recorder, index, layout, states, &refused);
     });
-    if (result == ObjectValuesResult::NotANumber) {
+    if (result == ObjectValuesStatus::NotANumber) {
         while (refused.ends_with(':'))
             refused.pop_back();
         showNotANumber(refused);

@@ -6,6 +6,7 @@
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/FlagList.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/RecordPanelFrame.h"
 #include "gui/widgets/SingleLineValidator.h"
 #include "gui/widgets/VnumListColumn.h"
 
@@ -25,21 +26,6 @@
 
 namespace area {
 
-namespace {
-
-QPushButton* button(const QString& text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-template <class Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
-
 void ObjectPanel::buildControls() {
     VnumColumnTexts columnTexts{tr("Enter Object &Vnum:"), tr("Please enter a object vnum"),
                                 tr("There is no object %1")};
@@ -50,10 +36,10 @@ void ObjectPanel::buildControls() {
     named(column_->addEditButton(), "addEditButton");
     named(column_->addButton(), "addButton");
     named(column_->listView(), "objectList");
-    remove_ = button(tr("Remove"), "removeButton", column_);
-    editType_ = button(tr("Edit &type"), "editTypeButton", column_);
-    applies_ = button(tr("A&pply flags"), "applyFlagsButton", column_);
-    extras_ = button(tr("E&xtra descriptions"), "extraDescriptionsButton", column_);
+    remove_ = namedButton(tr("Remove"), "removeButton", column_);
+    editType_ = namedButton(tr("Edit &type"), "editTypeButton", column_);
+    applies_ = namedButton(tr("A&pply flags"), "applyFlagsButton", column_);
+    extras_ = namedButton(tr("E&xtra descriptions"), "extraDescriptionsButton", column_);
     for (QPushButton* command : {remove_, editType_, applies_, extras_})
         column_->addCommand(command);
 
@@ -94,20 +80,8 @@ void ObjectPanel::buildControls() {
     numbers->addRow(tr("Wo&rth:"), worth_);
     numbers->addRow(tr("&Quality:"), quality_);
 
-    auto* flags = new QGridLayout;
-    auto* extraLabel = new QLabel(tr("&Extra Flags:"), this);
-    extraLabel->setBuddy(extraFlags_);
-    auto* wearLabel = new QLabel(tr("Wear Fla&gs:"), this);
-    wearLabel->setBuddy(wearFlags_);
-    flags->addWidget(extraLabel, 0, 0);
-    flags->addWidget(wearLabel, 0, 1);
-    flags->addWidget(extraFlags_, 1, 0);
-    flags->addWidget(wearFlags_, 1, 1);
-    flags->addLayout(numbers, 1, 2, Qt::AlignTop);
-    flags->setColumnStretch(0, 1);
-    flags->setColumnStretch(1, 1);
-    flags->setColumnStretch(2, 1);
-    flags->setRowStretch(1, 1);
+    QGridLayout* flags = flagListsBeside(this, tr("&Extra Flags:"), extraFlags_, tr("Wear Fla&gs:"),
+                                         wearFlags_, numbers);
 
     auto* rightColumn = new QWidget(this);
     auto* right = new QVBoxLayout(rightColumn);
@@ -115,28 +89,15 @@ void ObjectPanel::buildControls() {
     right->addLayout(texts, 1);
     right->addLayout(flags, 2);
 
-    // As in the room and mobile panels: the list can be widened, the form takes the rest.
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(column_);
-    splitter->addWidget(rightColumn);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    splitter->setSizes({230, 800});
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(splitter);
-
-    connect(vnum_, &QLineEdit::returnPressed, this, [this] { add(true); });
-    connect(column_->addEditButton(), &QPushButton::clicked, this, [this] { add(true); });
-    connect(column_->addButton(), &QPushButton::clicked, this, [this] { add(false); });
-    connect(column_, &VnumListColumn::recordPicked, this, &ObjectPanel::selectionChanged);
+    frameRecordPanel(this, column_, rightColumn, 800);
+    connectRecordColumn(
+        this, column_, [this](bool thenEdit) { add(thenEdit); },
+        [this](int index) { selectionChanged(index); });
+    followRecordChanges(this, document(), column_, ModelPart::Objects);
     connect(remove_, &QPushButton::clicked, this, &ObjectPanel::removeCurrent);
     connect(editType_, &QPushButton::clicked, this, &ObjectPanel::editType);
     connect(applies_, &QPushButton::clicked, this, &ObjectPanel::editApplies);
     connect(extras_, &QPushButton::clicked, this, &ObjectPanel::editExtraDescriptions);
-    connect(&document(), &Document::changed, this, [this](const ChangeSummary& summary, bool) {
-        column_->records().followChange(summary, ModelPart::Objects);
-    });
 }
 
 } // namespace area

@@ -5,6 +5,7 @@
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/FlagCheckBoxes.h"
+#include "gui/widgets/RecordPanelFrame.h"
 #include "gui/widgets/SingleLineValidator.h"
 #include "gui/widgets/VnumListColumn.h"
 
@@ -23,14 +24,6 @@
 
 namespace area {
 
-namespace {
-QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-} // namespace
-
 void RoomPanel::buildLayout() {
     // Left: the vnum field and the list of rooms.
     VnumColumnTexts texts{tr("&Room"), tr("Please enter a room vnum"), tr("There is no room %1")};
@@ -45,7 +38,7 @@ void RoomPanel::buildLayout() {
     column_->addEditButton()->setObjectName("addEditRoom");
     column_->addButton()->setObjectName("addRoom");
     column_->listView()->setObjectName("roomList");
-    removeButton_ = makeButton(tr("Remove"), "removeRoom", column_);
+    removeButton_ = namedButton(tr("Remove"), "removeRoom", column_);
     column_->addCommand(removeButton_);
 
     // Right: the form of the selected room.
@@ -86,9 +79,9 @@ void RoomPanel::buildLayout() {
     flagBoxes_->setObjectName("roomFlagsGroup");
 
     doors_ = new DoorsGroup(right);
-    extrasButton_ = makeButton(tr("Extra descriptions"), "extraDescriptions", right);
-    alignmentButton_ = makeButton(tr("Alignment restrictions"), "alignmentRestrictions", right);
-    classButton_ = makeButton(tr("Class restrictions"), "classRestrictions", right);
+    extrasButton_ = namedButton(tr("Extra descriptions"), "extraDescriptions", right);
+    alignmentButton_ = namedButton(tr("Alignment restrictions"), "alignmentRestrictions", right);
+    classButton_ = namedButton(tr("Class restrictions"), "classRestrictions", right);
     auto* extras = new QVBoxLayout;
     extras->addWidget(extrasButton_);
     extras->addWidget(alignmentButton_);
@@ -108,15 +101,7 @@ void RoomPanel::buildLayout() {
     rightLayout->addWidget(description_, 1);
     rightLayout->addLayout(bottom);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(column_);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    splitter->setSizes({230, 650});
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(splitter);
+    frameRecordPanel(this, column_, right, 650);
 
     // Keyboard: Return in the vnum field is "Add/edit"; the column orders its own controls.
     setTabOrder(column_->listView(), removeButton_);
@@ -126,14 +111,20 @@ void RoomPanel::buildLayout() {
 }
 
 void RoomPanel::connectControls() {
-    connect(vnumField_, &QLineEdit::returnPressed, this, &RoomPanel::addAndEdit);
-    connect(column_->addEditButton(), &QPushButton::clicked, this, &RoomPanel::addAndEdit);
-    connect(column_->addButton(), &QPushButton::clicked, this, [this] {
-        storeCurrentRoom(); // the form is shown again below: keep what was typed
-        if (addTypedRoom())
-            showCurrentRoom(); // the placeholder may have been renamed under the form
-    });
-    connect(column_, &VnumListColumn::recordPicked, this, &RoomPanel::selectRoomRow);
+    connectRecordColumn(
+        this, column_,
+        [this](bool thenEdit) {
+            if (thenEdit) {
+                addAndEdit();
+                return;
+            }
+            storeCurrentRoom(); // the form is shown again below: keep what was typed
+            if (addTypedRoom())
+                showCurrentRoom(); // the placeholder may have been renamed under the form
+        },
+        [this](int row) { selectRoomRow(row); });
+    followRecordChanges(this, document(), column_, ModelPart::Rooms,
+                        [this] { showAfterHistory(); });
     connect(removeButton_, &QPushButton::clicked, this, &RoomPanel::removeSelectedRoom);
     connect(flagBoxes_, &FlagCheckBoxes::boxClicked, this, &RoomPanel::flagBoxClicked);
     connect(doors_->createEditButton(), &QPushButton::clicked, this, &RoomPanel::editDoor);
@@ -142,12 +133,6 @@ void RoomPanel::connectControls() {
     connect(extrasButton_, &QPushButton::clicked, this, &RoomPanel::editExtraDescriptions);
     connect(alignmentButton_, &QPushButton::clicked, this, &RoomPanel::editAlignmentRestrictions);
     connect(classButton_, &QPushButton::clicked, this, &RoomPanel::editClassRestrictions);
-    connect(&document(), &Document::changed, this,
-            [this](const ChangeSummary& summary, bool byHistory) {
-                column_->records().followChange(summary, ModelPart::Rooms);
-                if (byHistory)
-                    showAfterHistory();
-            });
 }
 
 } // namespace area
