@@ -100,6 +100,10 @@ TEST(WriterForm, EachLineIsWrittenInTheWritersFormUnlessThatLosesSomething) {
         {"an object's values beginning with '#'", object("5 0 0\n #1 2 3 4\n #3 0 0\n"),
          "\n5 0 0\n #1 2 3 4\n #3 0 0\n#0\n"},
         {"a mobile's level beginning with '#'", mobile("0 0 0 S\n #5 0 0\n"), "\n #5 0 0\n"},
+        {"a mobile's sex line kept with the blank before its first word",
+         "#MOBILES\n#10\nguard~\nthe guard~\nA guard.\n~\nTall.\n~\n0 0 0 S\n5 0 0\n0d0+0 "
+         "0d0+0 0 0\n K v\n#0\n",
+         "\n0d0+0 0d0+0 0 0\n K v\nR 24\n"},
         {"hashes in the texts of an object with an unread line", kOtherObject,
          "\na 1 sword~\nA sword.~\n~\n5 0 0\n0 0 0 0\n10 100 0\nX odd\n#0\n", "#1 sword"},
     };
