@@ -2,7 +2,9 @@
 // of 1,000, 10,000 and 100,000 rooms, in a 640 by 480 view with the vnums on. Run it on the
 // display to be measured; under `xvfb-run -a -s "-screen 0 1280x1024x24"` with
 // LIBGL_ALWAYS_SOFTWARE=1 it measures Mesa's software renderer. The view asks for a frame
-// every 16 ms, so 60 is the most it can show.
+// every 16 ms, so 60 is the most it can show. On a busy machine the frames a second fall with
+// the share of the processor the bench gets; the processor time a frame takes (all threads,
+// the renderer's included) does not, and tells what an idle machine would show.
 
 #include "../AreaGenerator.h"
 #include "core/format/AreaReader.h"
@@ -15,8 +17,10 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -24,6 +28,7 @@ struct Result {
     double madeMs = 0; // laying out and filling the buffers' data
     double firstFrameMs = 0;
     double framesPerSecond = 0;
+    double cpuMsPerFrame = 0; // processor time of every thread of the process
 };
 
 void wait(int ms) {
@@ -56,8 +61,11 @@ Result measure(std::size_t rooms, int seconds) {
     wait(300); // settle
     frames = 0;
     clock.restart();
+    const std::clock_t cpuStart = std::clock();
     wait(seconds * 1000);
     result.framesPerSecond = frames / (double(clock.nsecsElapsed()) / 1e9);
+    result.cpuMsPerFrame =
+        double(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC / std::max(frames, 1);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(&view, &release);
     return result;
@@ -73,11 +81,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::printf("%10s %12s %14s %14s\n", "rooms", "view made", "first frame", "frames/s");
+    std::printf("%10s %12s %14s %10s %16s\n", "rooms", "view made", "first frame", "frames/s",
+                "cpu a frame");
     for (std::size_t rooms : {1000u, 10000u, 100000u}) {
         const Result r = measure(rooms, seconds);
-        std::printf("%10zu %9.1f ms %11.1f ms %14.1f\n", rooms, r.madeMs, r.firstFrameMs,
-                    r.framesPerSecond);
+        std::printf("%10zu %9.1f ms %11.1f ms %10.1f %13.1f ms\n", rooms, r.madeMs, r.firstFrameMs,
+                    r.framesPerSecond, r.cpuMsPerFrame);
         std::fflush(stdout);
     }
     return 0;

@@ -371,6 +371,11 @@ TEST(AreaCheckHidden, HiddenFindingsAreKeptPerFile) {
     storeHiddenFindings(settings, "/areas/a.are", {first});
     EXPECT_EQ(hiddenFindings(settings, "/areas/a.are"), std::set<std::string>{first});
     EXPECT_TRUE(hiddenFindings(settings, "/areas/b.are").empty());
+    storeHiddenFindings(settings, "/areas/b.are", {findingKey(c.findings[1])});
+    // Saved as b.are: a.are's hidden findings replace what b.are had; a.are keeps its own.
+    copyHiddenFindings(settings, "/areas/a.are", "/areas/b.are");
+    EXPECT_EQ(hiddenFindings(settings, "/areas/b.are"), std::set<std::string>{first});
+    EXPECT_EQ(hiddenFindings(settings, "/areas/a.are"), std::set<std::string>{first});
     storeHiddenFindings(settings, "/areas/a.are", {});
     EXPECT_TRUE(hiddenFindings(settings, "/areas/a.are").empty());
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 using namespace area;
@@ -184,6 +185,39 @@ TEST(AreaCheck, RebootOnlyAndInventoryItemsHaveNoWearPosition) {
         Checked c = checkText(text);
         EXPECT_TRUE(c.findings.empty()) << line << "\n" << describe(c.findings);
     }
+}
+
+// A finding's line is its record's, whether the file, the model or both are out of vnum order.
+TEST(AreaCheck, LinesFollowEachRecordInAnyOrder) {
+    std::string text = cleanArea();
+    const std::size_t hall = text.find("#3000\nThe Hall~");
+    const std::size_t vault = text.find("#3001\nThe Vault~");
+    const std::size_t end = text.find("#0\n", vault);
+    ASSERT_TRUE(hall != std::string::npos && vault != std::string::npos && end > vault);
+    // The vault before the hall in the file, each with an odd '|' in its name.
+    std::string hallText = text.substr(hall, vault - hall);
+    std::string vaultText = text.substr(vault, end - vault);
+    hallText.replace(hallText.find("Hall~"), 5, "Hall|~");
+    vaultText.replace(vaultText.find("Vault~"), 6, "Vault|~");
+    text.replace(hall, end - hall, vaultText + hallText);
+    Checked c = checkText(text);
+    // Each room's "#vnum" line is the one before its name.
+    const std::size_t hallLine = lineOf(c.text, "The Hall|~") - 1;
+    const std::size_t vaultLine = lineOf(c.text, "The Vault|~") - 1;
+    ASSERT_LT(vaultLine, hallLine);
+
+    auto linesOf = [](const std::vector<Finding>& findings) {
+        std::map<std::string, std::size_t> lines;
+        for (const Finding& f : findings)
+            if (f.rule == std::string_view("colour-unbalanced"))
+                lines[f.vnum] = f.line;
+        return lines;
+    };
+    const std::map<std::string, std::size_t> expected{{"3000", hallLine}, {"3001", vaultLine}};
+    EXPECT_EQ(linesOf(c.findings), expected) << describe(c.findings);
+    // The model in another order than the file's (as after edits): the same lines.
+    std::reverse(c.model.rooms.begin(), c.model.rooms.end());
+    EXPECT_EQ(linesOf(checkArea({c.model, c.text})), expected);
 }
 
 TEST(AreaCheck, WithoutTheTextNoFindingHasALine) {

@@ -8,6 +8,7 @@
 #include "core/map/MapLayoutStats.h"
 #include "core/map/MapPicking.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -130,6 +131,42 @@ TEST(MapLayout, ARoomStandingWhereAStreetRunsMakesWayForIt) {
     EXPECT_EQ(exitOf(a.model, layout, "shop", S).route, ExitRoute::Bent);
 }
 
+TEST(MapLayout, AShopStandingWhereASquaresRoomStandsBendsAndTheStreetsStayStraight) {
+    // Main Street runs east, a square north of its middle room has a room on either side, and
+    // a shop north of the street's west end wants the cell of the square's west room, which
+    // leads on north to a gate. Bending the shop's exits or the square's costs two unit steps
+    // either way; whatever room the walk starts from, the shop's are bent.
+    for (const std::string first : {"west", "shopWest", "square", "east"}) {
+        SCOPED_TRACE(first);
+        std::vector<std::pair<std::string, std::vector<std::pair<Dir, std::string>>>> rooms = {
+            {"west", {{E, "middle"}, {N, "shopWest"}}},
+            {"middle", {{W, "west"}, {E, "east"}, {N, "square"}}},
+            {"east", {{W, "middle"}}},
+            {"square", {{S, "middle"}, {W, "squareWest"}, {E, "squareEast"}}},
+            {"squareWest", {{E, "square"}, {N, "gate"}}},
+            {"gate", {{S, "squareWest"}}},
+            {"squareEast", {{W, "square"}}},
+            {"shopWest", {{S, "west"}}},
+        };
+        std::stable_partition(rooms.begin(), rooms.end(),
+                              [&](const auto& room) { return room.first == first; });
+        AreaBuilder a;
+        for (const auto& [vnum, exits] : rooms) {
+            a.room(vnum);
+            for (const auto& [direction, to] : exits)
+                a.model.rooms.back().exits[direction].toRoom = to;
+        }
+        MapLayout layout = layoutArea(a.model);
+        expectCellsDistinct(layout);
+        for (const MapExit& exit : layout.exits) {
+            const std::string& from = a.model.rooms[exit.fromRoom].vnum;
+            const std::string& to = a.model.rooms[exit.toRoom].vnum;
+            const bool shop = from.rfind("shop", 0) == 0 || to.rfind("shop", 0) == 0;
+            EXPECT_EQ(exit.route == ExitRoute::Straight, !shop) << from << " to " << to;
+        }
+    }
+}
+
 TEST(MapLayout, DisconnectedPartsStandSideBySide) {
     AreaBuilder a;
     a.room("1", {{N, "2"}})
@@ -228,9 +265,9 @@ TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwnAndMostExitsAreUnitSteps
     }
     ASSERT_GT(files, 0);
     EXPECT_GT(straight * 10, exits * 9) << straight << " of " << exits;
-    EXPECT_GE(shareSum / files, 0.945) << "average over " << files << " files";
+    EXPECT_GE(shareSum / files, 0.948) << "average over " << files << " files";
     if (grid) {
-        EXPECT_GE(*grid, 0.875) << "rom24 midgaard";
+        EXPECT_GE(*grid, 0.895) << "rom24 midgaard";
     }
 }
 

@@ -360,6 +360,53 @@ TEST_F(MapWindowGl, FlyingIsGentleOnASmallAreaAndFastOnALargeOne) {
     EXPECT_GT(zoomScale(now), 40);
 }
 
+TEST_F(MapWindowGl, FromAfarALargeAreaIsDrawnAsPointsInTheRoomsColoursAndBoxesCloseBy) {
+    makeWindow(registeredPanels(), sampleArea());
+    // A grid of 100 by 100 rooms, every other row a field, the others inside.
+    constexpr int kSide = 100;
+    std::vector<Room> grid(kSide * kSide);
+    auto vnumOf = [](int i) { return std::to_string(20000 + i); };
+    for (int i = 0; i < kSide * kSide; ++i) {
+        Room& room = grid[static_cast<std::size_t>(i)];
+        room.vnum = vnumOf(i);
+        room.sector = (i / kSide) % 2 ? "2" : "0";
+        if (i >= kSide)
+            room.exits[0].toRoom = vnumOf(i - kSide);
+        if ((i + 1) % kSide)
+            room.exits[1].toRoom = vnumOf(i + 1);
+        if (i + kSide < kSide * kSide)
+            room.exits[2].toRoom = vnumOf(i + kSide);
+        if (i % kSide)
+            room.exits[3].toRoom = vnumOf(i - 1);
+    }
+    session.model.rooms = grid;
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr);
+    MapView* view = map->view();
+    EXPECT_TRUE(view->roomsAsPoints());
+    QTest::keyClick(view, Qt::Key_R);
+    const QImage frame = view->grabFramebuffer();
+    const qreal ratio = view->devicePixelRatioF();
+    // A point may fall between pixels: its colour is looked for around the room's place.
+    for (int room = 0; room < kSide * kSide; room += 997) {
+        const QPoint at = pixelOf(*view, room);
+        QPoint brightest = at;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (frame.pixelColor((at + QPoint(dx, dy)) * ratio).valueF() >
+                    frame.pixelColor(brightest * ratio).valueF())
+                    brightest = at + QPoint(dx, dy);
+        expectSectorColour(frame, brightest, room, ratio);
+    }
+
+    // Close by, the boxes come back.
+    view->setSelectedRoom(kSide * kSide / 2);
+    QTest::keyClick(view, Qt::Key_F);
+    EXPECT_FALSE(view->roomsAsPoints());
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_TRUE(view->roomsAsPoints());
+}
+
 using MapWindowNoGl = ShellFixture;
 
 TEST_F(MapWindowNoGl, ADisplayWithoutOpenGlGetsAMessageAndTheProgramGoesOn) {

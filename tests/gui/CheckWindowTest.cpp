@@ -2,8 +2,10 @@
 
 #include "GuiTestSupport.h"
 #include "ListViewTesting.h"
+#include "core/check/HiddenFindings.h"
 #include "gui/base/Document.h"
 #include "gui/base/Panel.h"
+#include "gui/base/TextConvert.h"
 #include "gui/check/FindingsTableModel.h"
 
 #include <QCheckBox>
@@ -274,6 +276,29 @@ TEST_F(CheckWindowTest, HiddenFindingsStayHiddenForTheFileUntilShownAgain) {
     QTest::mouseClick(child<QCheckBox>("showHiddenBox"), Qt::LeftButton);
     EXPECT_EQ(shownRules().size(), 3);
     EXPECT_EQ(summary(), "0 errors, 3 warnings, 0 notes");
+}
+
+// Save As takes the hidden findings along to the new file; the old file keeps its own.
+TEST_F(CheckWindowTest, HiddenFindingsFollowSaveAs) {
+    openCheck();
+    const QString before = window->currentFile();
+    clickRule(QStringLiteral("reset-limit-zero"));
+    click("hideButton");
+    window->checkWindow()->close();
+    flushEvents();
+
+    const QString saved = path(QStringLiteral("saved as.are"));
+    interaction.saveNames.push_back(saved);
+    action("actionSaveDos")->trigger();
+    flushEvents();
+    ASSERT_EQ(window->currentFile(), saved);
+
+    action("actionCheckArea")->trigger();
+    flushEvents();
+    ASSERT_TRUE(window->checkWindow()->isVisible());
+    EXPECT_EQ(shownRules(), (QStringList{"vnum-out-of-range", "empty-name"}));
+    EXPECT_EQ(summary(), "0 errors, 2 warnings, 0 notes (1 hidden)");
+    EXPECT_EQ(hiddenFindings(session.settings, toBytes(before)).size(), 1u);
 }
 
 } // namespace area::test

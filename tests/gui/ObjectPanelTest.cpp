@@ -217,6 +217,8 @@ TEST_F(ObjectPanelTest, ApplyFlagsAndExtraDescriptionsAreOneUndoableEditEach) {
 TEST_F(ObjectPanelTest, ApplyValueIsSelectedOnFocus) {
     Object& object = openOn("9", {"0", "0", "0", "0"});
     whenModalShows([](QWidget* dialog) {
+        // A click gives focus with its mouse reason only in the active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         in<QComboBox>(dialog, "applyLocationCombo")->setCurrentIndex(17); // Hit roll
         press(dialog, "addApplyButton");
         clickRow(in<QListWidget>(dialog, "applyList"), 0);

@@ -52,10 +52,7 @@ VnumRange inferRange(const std::vector<long long>& vnums) {
 
 std::size_t VnumIndex::find(std::string_view vnum) const {
     auto number = vnumNumber(vnum);
-    if (!number)
-        return kNoPosition;
-    auto hit = first.find(*number);
-    return hit == first.end() ? kNoPosition : hit->second;
+    return number ? find(*number) : kNoPosition;
 }
 
 bool VnumIndex::has(std::string_view vnum) const {
@@ -126,11 +123,18 @@ void checkNumber(Context& context, const Place& place, std::string_view what, st
     if (!tooLarge && value >= low && value <= high)
         return;
     bool below = tooLarge ? digits[0] == '-' : value < low;
-    std::string bounds = high == kNoUpperBound ? " is below " + std::to_string(low)
-                                               : " lies outside " + std::to_string(low) + " to " +
-                                                     std::to_string(high);
-    Finding& f = place.add(context, rules::kValueOutOfBounds,
-                           std::string(what) + " " + std::string(text) + bounds);
+    // One string, appended to: a generated area may hold many values out of bounds.
+    std::string message;
+    message.reserve(what.size() + text.size() + 48);
+    message.append(what).append(" ").append(text);
+    if (high == kNoUpperBound)
+        message.append(" is below ").append(std::to_string(low));
+    else
+        message.append(" lies outside ")
+            .append(std::to_string(low))
+            .append(" to ")
+            .append(std::to_string(high));
+    Finding& f = place.add(context, rules::kValueOutOfBounds, std::move(message));
     if (field != FixField::None) {
         f.fix = FixKind::SetValue;
         f.field = field;
@@ -155,23 +159,20 @@ bool Context::heldElsewhere(std::string_view vnum, RecordKind kind) const {
 }
 
 std::size_t Context::roomLine(std::size_t position, int exit) const {
-    if (!lines.known())
+    const SourceLines::Record* place = roomPlaces.empty() ? nullptr : roomPlaces[position];
+    if (!place)
         return 0;
-    const std::string& vnum = model.rooms[position].vnum;
-    std::size_t occurrence = rooms.occurrence[position];
-    return exit < 0 ? lines.room(vnum, occurrence) : lines.roomExit(vnum, occurrence, exit);
+    return exit < 0 ? place->line : lines.exitLine(*place, exit);
 }
 
 std::size_t Context::mobileLine(std::size_t position) const {
-    if (!lines.known())
-        return 0;
-    return lines.mobile(model.mobiles[position].vnum, mobiles.occurrence[position]);
+    const SourceLines::Record* place = mobilePlaces.empty() ? nullptr : mobilePlaces[position];
+    return place ? place->line : 0;
 }
 
 std::size_t Context::objectLine(std::size_t position) const {
-    if (!lines.known())
-        return 0;
-    return lines.object(model.objects[position].vnum, objects.occurrence[position]);
+    const SourceLines::Record* place = objectPlaces.empty() ? nullptr : objectPlaces[position];
+    return place ? place->line : 0;
 }
 
 namespace {
@@ -196,21 +197,46 @@ VnumIndex buildIndex(const std::vector<Record>& records, const std::vector<KeptR
     VnumIndex index;
     index.first.reserve(records.size());
     index.occurrence.resize(records.size());
-    std::unordered_map<std::string_view, std::uint32_t> seen;
-    seen.reserve(records.size());
+    index.number.resize(records.size());
     std::vector<long long> numbers;
     numbers.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
-        index.occurrence[i] = seen[records[i].vnum]++;
         if (auto number = vnumNumber(records[i].vnum)) {
+            index.number[i] = number;
             index.first.emplace(*number, i);
             if (*number > 0)
                 numbers.push_back(*number);
         }
     }
+    // Records in vnum text order (as read) count their equals in one step; others by a table.
+    auto byVnum = [](const Record& a, const Record& b) { return a.vnum < b.vnum; };
+    if (std::is_sorted(records.begin(), records.end(), byVnum)) {
+        for (std::size_t i = 1; i < records.size(); ++i)
+            if (records[i].vnum == records[i - 1].vnum)
+                index.occurrence[i] = index.occurrence[i - 1] + 1;
+    } else {
+        std::unordered_map<std::string_view, std::uint32_t> seen;
+        seen.reserve(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i)
+            index.occurrence[i] = seen[records[i].vnum]++;
+    }
     addKeptVnums(kept, index, numbers);
     index.range = inferRange(numbers);
     return index;
+}
+
+template <class Record>
+std::vector<const SourceLines::Record*> placesOf(const SourceLines& lines, SourceLines::Kind kind,
+                                                 const std::vector<Record>& records,
+                                                 const VnumIndex& index) {
+    std::vector<const SourceLines::Record*> places;
+    if (!lines.known())
+        return places;
+    places.resize(records.size());
+    const SourceLines::Record* previous = nullptr;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        places[i] = previous = lines.record(kind, records[i].vnum, index.occurrence[i], previous);
+    return places;
 }
 
 } // namespace
@@ -219,10 +245,16 @@ VnumIndex buildIndex(const std::vector<Record>& records, const std::vector<KeptR
 
 std::vector<Finding> checkArea(const CheckInput& input) {
     const AreaModel& model = input.model;
-    check::Context context{model, SourceLines(input.fileText), {}, {}, {}, {}};
+    check::Context context{model, SourceLines(input.fileText)};
     context.rooms = check::buildIndex(model.rooms, model.keptRooms);
     context.mobiles = check::buildIndex(model.mobiles, model.keptMobiles);
     context.objects = check::buildIndex(model.objects, model.keptObjects);
+    using Kind = SourceLines::Kind;
+    context.roomPlaces = check::placesOf(context.lines, Kind::Room, model.rooms, context.rooms);
+    context.mobilePlaces =
+        check::placesOf(context.lines, Kind::Mobile, model.mobiles, context.mobiles);
+    context.objectPlaces =
+        check::placesOf(context.lines, Kind::Object, model.objects, context.objects);
     context.ownFormat = isOwnFormat(model);
     context.otherAreas = input.otherAreas;
     check::checkRecords(context);

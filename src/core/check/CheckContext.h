@@ -46,12 +46,17 @@ enum class Reach {
 struct VnumIndex {
     std::unordered_map<long long, std::size_t> first; // vnum -> first position
     std::vector<std::uint32_t> occurrence; // per position: how many earlier share its vnum text
+    std::vector<std::optional<long long>> number; // per position: its vnum's number
     // Vnums of records the reader kept unread (another game's layout): the game holds them.
     std::unordered_set<long long> kept;
     VnumRange range;
 
     // Position of the first record with that vnum text's number, or kNoPosition.
     std::size_t find(std::string_view vnum) const;
+    std::size_t find(long long vnum) const {
+        auto hit = first.find(vnum);
+        return hit == first.end() ? kNoPosition : hit->second;
+    }
     // True when a record, read or kept unread, holds the vnum.
     bool has(std::string_view vnum) const;
     Reach reach(std::string_view vnum) const;
@@ -60,12 +65,15 @@ struct VnumIndex {
 struct Context {
     const AreaModel& model;
     SourceLines lines;
-    VnumIndex rooms, mobiles, objects;
-    std::vector<Finding> findings;
+    VnumIndex rooms{}, mobiles{}, objects{};
+    std::vector<Finding> findings{};
     // The file is in this game's own format (or the area was made here): what the game's
     // loader cannot read is an error, not a note about another game's layout.
     bool ownFormat = true;
     const OtherAreas* otherAreas = nullptr;
+    // Where each room, mobile and object of the model stands in the file, by position; empty
+    // without the text. Looked up once, as every pass asks for the lines.
+    std::vector<const SourceLines::Record*> roomPlaces{}, mobilePlaces{}, objectPlaces{};
 
     // For a vnum the area lacks: held by another area of the open world (no finding), or by
     // none (the finding says so).

@@ -81,8 +81,8 @@ void checkExit(Context& context, std::size_t position, int direction) {
                                          ", which is no room vnum");
         return;
     }
-    std::size_t destination = context.rooms.find(exit.toRoom);
-    if (destination == kNoPosition && context.rooms.has(exit.toRoom))
+    std::size_t destination = context.rooms.find(*target);
+    if (destination == kNoPosition && context.rooms.kept.count(*target))
         return; // a room kept unread: it stands, though its exits are not known
     if (destination == kNoPosition && context.otherAreas) {
         checkExitElsewhere(context, position, direction, *target, add);
@@ -97,7 +97,7 @@ void checkExit(Context& context, std::size_t position, int direction) {
                 exitName(direction) + " leads to room " + exit.toRoom + " of another area");
         return;
     }
-    auto from = vnumNumber(room.vnum);
+    const std::optional<long long>& from = context.rooms.number[position];
     if (from && *target == *from) {
         add(rules::kExitToSelf, exitName(direction) + " leads back into the same room");
         return;
@@ -105,8 +105,8 @@ void checkExit(Context& context, std::size_t position, int direction) {
     if (!from)
         return; // a room without a number cannot be led back to
     const Exit* back = wayBack(context.model.rooms[destination], direction, *from);
-    const std::string reverse(directionWord(oppositeDirection(direction)));
     if (!back) {
+        const std::string reverse(directionWord(oppositeDirection(direction)));
         const Room& far = context.model.rooms[destination];
         // The way back can be made when the far room's opposite slot is free.
         bool free = !far.exits[static_cast<std::size_t>(oppositeDirection(direction))].inUse();

@@ -64,4 +64,10 @@ void storeHiddenFindings(SettingsStore& settings, std::string_view file,
     storeSetting(settings, hiddenFindingsKey(file), value);
 }
 
+void copyHiddenFindings(SettingsStore& settings, std::string_view from, std::string_view to) {
+    if (from == to)
+        return;
+    storeSetting(settings, hiddenFindingsKey(to), settings.value(hiddenFindingsKey(from)));
+}
+
 } // namespace area

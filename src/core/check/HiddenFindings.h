@@ -22,5 +22,8 @@ std::string hiddenFindingsKey(std::string_view file);
 std::set<std::string> hiddenFindings(const SettingsStore& settings, std::string_view file);
 void storeHiddenFindings(SettingsStore& settings, std::string_view file,
                          const std::set<std::string>& keys);
+// After the area of `from` was saved as `to`: the findings hidden for `from` are those of `to`
+// (what `to` had before belonged to another area). `from` keeps its own.
+void copyHiddenFindings(SettingsStore& settings, std::string_view from, std::string_view to);
 
 } // namespace area

@@ -1,39 +1,30 @@
 #pragma once
 
-// A light scan of area text for the check's line index: where a section's body lies and
-// where each of its "#vnum" records starts. It only points at lines; what they hold is the
-// reader's business.
+// The sections of area text as the check's line index walks them: which section a header
+// line opens and which line ends it. It only points at lines; what they hold is the reader's
+// business.
 
-#include <functional>
 #include <string_view>
-#include <vector>
 
 namespace area::check_scan {
 
-enum class Terminator {
-    HashZero, // "#0": mobiles, objects, rooms
-    LetterS,  // "S": resets, area data, specials
-    HelpEnd,  // "0$~": helps
-    Zero,     // "0": shops
+enum class SectionKind {
+    None,  // no section header
+    Rooms, // #ROOMS
+    Mobiles,
+    Objects,
+    Resets,
+    Shops,
+    Specials,
+    Helps,
+    Other, // a header the index does not read: #AREADATA, an #AREA line, #$
 };
 
-struct Section {
-    bool found = false;
-    std::string_view body;
-};
+// The section `line` opens when it is a section header line, None for any other line.
+SectionKind headerKind(std::string_view line);
 
-// The body of the first section whose header line equals `header`, up to its terminator, the
-// next section header or the end of the text.
-Section findSection(std::string_view text, std::string_view header, Terminator terminator);
-
-// Calls `read(lines)` for each record of a section body; lines[0] is its "#vnum" line.
-void forEachRecord(std::string_view body,
-                   const std::function<void(const std::vector<std::string_view>&)>& read);
-
-// The lines of a stretch of text, without their line ends.
-std::vector<std::string_view> splitLines(std::string_view text);
-
-// The lines of the #RESETS section, none when it is absent.
-std::vector<std::string_view> resetLines(std::string_view text);
+// True when `line` is the terminator of a section of that kind: "#0" for rooms, mobiles and
+// objects, "S" for resets and specials, "0" for shops, "0$~" for helps.
+bool isTerminator(SectionKind kind, std::string_view line);
 
 } // namespace area::check_scan

@@ -5,7 +5,6 @@
 #include "core/format/ResetLines.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace area {
 
@@ -36,150 +35,191 @@ std::string_view spanOf(const std::vector<std::string_view>& lines) {
     return {start, static_cast<std::size_t>(end - start)};
 }
 
+void sortByVnum(auto& records) {
+    auto byVnum = [](const auto& a, const auto& b) { return a.vnum < b.vnum; };
+    // Files usually list their records in order already.
+    if (!std::is_sorted(records.begin(), records.end(), byVnum))
+        std::stable_sort(records.begin(), records.end(), byVnum);
+}
+
 } // namespace
 
 SourceLines::SourceLines(std::string_view text) : text_(text) {
     if (text.empty())
         return;
-    lineStarts_.push_back(0);
-    for (std::size_t pos = 0;;) {
-        const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
-        if (!hit)
-            break;
-        pos = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) + 1;
-        if (pos >= text.size())
-            break;
-        lineStarts_.push_back(pos);
-    }
-    indexRooms();
-    indexRecords("#MOBILES", mobiles_);
-    indexRecords("#OBJECTS", objects_);
-    indexResets();
-    indexShops();
-    indexSpecials();
-    indexHelps();
-}
+    // One walk over the lines, counting them. A section is the first one of its name: it runs
+    // from its header line to its terminator or the next header line, whatever the lines
+    // between hold, as the reader's own scan takes it.
+    bool opened[static_cast<std::size_t>(SectionKind::Other) + 1] = {};
+    SectionKind current = SectionKind::None;
+    std::vector<std::string_view> record; // the lines of the record being walked
+    std::size_t recordLine = 0;
+    std::size_t shopLines = 0;
+    bool inHelpText = false;
 
-std::size_t SourceLines::lineOf(const char* where) const {
-    auto offset = static_cast<std::size_t>(where - text_.data());
-    return static_cast<std::size_t>(
-        std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) - lineStarts_.begin());
-}
+    auto endRecord = [&] {
+        if (record.empty())
+            return;
+        if (current == SectionKind::Rooms)
+            addRoom(record, recordLine);
+        else
+            (current == SectionKind::Mobiles ? mobiles_ : objects_)
+                .push_back({record[0].substr(1), recordLine, 0, spanOf(record)});
+        record.clear();
+    };
+    auto endSection = [&] {
+        endRecord();
+        if (current == SectionKind::Shops && shopLines % 4 != 0)
+            shopLines_.pop_back(); // an incomplete shop is not read
+        current = SectionKind::None;
+    };
 
-namespace {
-void sortByVnum(auto& records) {
-    std::stable_sort(records.begin(), records.end(),
-                     [](const auto& a, const auto& b) { return a.vnum < b.vnum; });
-}
-} // namespace
-
-void SourceLines::indexRooms() {
-    Section section = findSection(text_, "#ROOMS", Terminator::HashZero);
-    if (!section.found)
-        return;
-    forEachRecord(section.body, [&](const std::vector<std::string_view>& lines) {
-        std::array<std::size_t, 6> exits{};
-        std::size_t i = 2; // past the vnum and the name
-        i = skipMultiLine(lines, i);
-        ++i; // flags and sector
-        while (i < lines.size()) {
-            std::string_view line = lines[i++];
-            if (line == "S")
-                break;
-            if (isExitHeader(line)) {
-                if (line.size() == 2 && line[1] <= '5')
-                    exits[static_cast<std::size_t>(line[1] - '0')] = lineOf(line.data());
-                i = skipMultiLine(lines, i) + 2; // description, keywords, values
-            } else if (line == "E") {
-                i = skipMultiLine(lines, i + 1);
+    std::string_view line;
+    std::size_t number = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        pos = nextLine(text, pos, line);
+        ++number;
+        if (const SectionKind header = headerKind(line); header != SectionKind::None) {
+            endSection();
+            bool& seen = opened[static_cast<std::size_t>(header)];
+            if (header != SectionKind::Other && !seen) {
+                seen = true;
+                current = header;
             }
+            continue;
         }
-        rooms_.push_back(
-            {lines[0].substr(1), lineOf(lines[0].data()), exitLines_.size(), spanOf(lines)});
-        exitLines_.push_back(exits);
-    });
+        if (current == SectionKind::None)
+            continue;
+        if (isTerminator(current, line)) {
+            endSection();
+            continue;
+        }
+        switch (current) {
+        case SectionKind::Rooms:
+        case SectionKind::Mobiles:
+        case SectionKind::Objects:
+            if (!line.empty() && line[0] == '#') {
+                endRecord();
+                recordLine = number;
+                record.push_back(line);
+            } else if (!record.empty()) {
+                record.push_back(line);
+            }
+            break;
+        case SectionKind::Resets:
+            addResetLine(line, number);
+            break;
+        case SectionKind::Shops:
+            // The reader drops blank lines and takes four lines a shop.
+            if (!line.empty() && shopLines++ % 4 == 0)
+                shopLines_.push_back(number);
+            break;
+        case SectionKind::Specials:
+            if (startsWith(line, "M "))
+                specialLines_.push_back(number);
+            break;
+        case SectionKind::Helps:
+            // A help is its level and keywords line, then its text up to a line with a '~'.
+            if (inHelpText)
+                inHelpText = line.find('~') == std::string_view::npos;
+            else if (!line.empty()) {
+                helpLines_.push_back(number);
+                inHelpText = true;
+            }
+            break;
+        case SectionKind::None:
+        case SectionKind::Other:
+            break;
+        }
+    }
+    endSection();
     sortByVnum(rooms_);
+    sortByVnum(mobiles_);
+    sortByVnum(objects_);
 }
 
-void SourceLines::indexRecords(std::string_view header, std::vector<Record>& out) {
-    Section section = findSection(text_, header, Terminator::HashZero);
-    if (!section.found)
-        return;
-    forEachRecord(section.body, [&](const std::vector<std::string_view>& lines) {
-        out.push_back({lines[0].substr(1), lineOf(lines[0].data()), 0, spanOf(lines)});
-    });
-    sortByVnum(out);
-}
-
-void SourceLines::indexResets() {
-    // The reader's own reading of a line's letter, so aligned and TAB-separated lines count.
-    for (std::string_view line : resetLines(text_)) {
-        const std::size_t at = lineOf(line.data());
-        switch (resetLineStart(line).letter) {
-        case 'M':
-            mobLines_.push_back(at);
-            equipLines_.emplace_back();
+void SourceLines::addRoom(const std::vector<std::string_view>& lines, std::size_t line) {
+    std::array<std::size_t, 6> exits{};
+    std::size_t i = 2; // past the vnum and the name
+    i = skipMultiLine(lines, i);
+    ++i; // flags and sector
+    while (i < lines.size()) {
+        std::string_view text = lines[i++];
+        if (text == "S")
             break;
-        case 'E':
-        case 'G':
-            if (!mobLines_.empty())
-                equipLines_.back().push_back(at);
-            break;
-        case 'O':
-            groundLines_.push_back(at);
-            break;
-        case 'P':
-            containerLines_.push_back(at);
-            break;
-        case 'D':
-            doorLines_.push_back(at);
-            break;
-        case 'R':
-            randomLines_.push_back(at);
-            break;
-        default:
-            break;
+        if (isExitHeader(text)) {
+            if (text.size() == 2 && text[1] <= '5')
+                exits[static_cast<std::size_t>(text[1] - '0')] = line + i - 1;
+            i = skipMultiLine(lines, i) + 2; // description, keywords, values
+        } else if (text == "E") {
+            i = skipMultiLine(lines, i + 1);
         }
     }
+    rooms_.push_back({lines[0].substr(1), line, exitLines_.size(), spanOf(lines)});
+    exitLines_.push_back(exits);
 }
 
-void SourceLines::indexShops() {
-    Section section = findSection(text_, "#SHOPS", Terminator::Zero);
-    if (!section.found)
-        return;
-    // The reader drops blank lines and takes four lines a shop.
-    std::size_t filled = 0;
-    for (std::string_view line : splitLines(section.body)) {
-        if (line.empty())
-            continue;
-        if (filled++ % 4 == 0)
-            shopLines_.push_back(lineOf(line.data()));
+void SourceLines::addResetLine(std::string_view line, std::size_t number) {
+    // The reader's own reading of a line's letter, so aligned and TAB-separated lines count.
+    switch (resetLineStart(line).letter) {
+    case 'M':
+        mobLines_.push_back(number);
+        equipLines_.emplace_back();
+        break;
+    case 'E':
+    case 'G':
+        if (!mobLines_.empty())
+            equipLines_.back().push_back(number);
+        break;
+    case 'O':
+        groundLines_.push_back(number);
+        break;
+    case 'P':
+        containerLines_.push_back(number);
+        break;
+    case 'D':
+        doorLines_.push_back(number);
+        break;
+    case 'R':
+        randomLines_.push_back(number);
+        break;
+    default:
+        break;
     }
-    if (filled % 4 != 0)
-        shopLines_.pop_back(); // an incomplete shop is not read
 }
 
-void SourceLines::indexSpecials() {
-    Section section = findSection(text_, "#SPECIALS", Terminator::LetterS);
-    if (!section.found)
-        return;
-    for (std::string_view line : splitLines(section.body))
-        if (startsWith(line, "M "))
-            specialLines_.push_back(lineOf(line.data()));
-}
-
-void SourceLines::indexHelps() {
-    Section section = findSection(text_, "#HELPS", Terminator::HelpEnd);
-    if (!section.found)
-        return;
-    auto lines = splitLines(section.body);
-    for (std::size_t i = 0; i < lines.size();) {
-        std::string_view first = lines[i++];
-        if (first.empty())
-            continue;
-        helpLines_.push_back(lineOf(first.data()));
-        i = skipMultiLine(lines, i);
+const std::vector<SourceLines::Record>& SourceLines::records(Kind kind) const {
+    switch (kind) {
+    case Kind::Room:
+        return rooms_;
+    case Kind::Mobile:
+        return mobiles_;
+    case Kind::Object:
+        break;
     }
+    return objects_;
+}
+
+const SourceLines::Record* SourceLines::record(Kind kind, std::string_view vnum,
+                                               std::size_t occurrence,
+                                               const Record* previous) const {
+    const std::vector<Record>& list = records(kind);
+    if (previous && previous >= list.data() && previous < list.data() + list.size()) {
+        // The one after the previous one, when it is the `occurrence`-th of its vnum.
+        const auto at = static_cast<std::size_t>(previous - list.data()) + 1;
+        if (at < list.size() && at >= occurrence && list[at].vnum == vnum &&
+            list[at - occurrence].vnum == vnum &&
+            (at == occurrence || list[at - occurrence - 1].vnum != vnum))
+            return &list[at];
+    }
+    return find(list, vnum, occurrence);
+}
+
+std::size_t SourceLines::exitLine(const Record& room, int direction) const {
+    std::size_t exit = direction >= 0 && direction < 6
+                           ? exitLines_[room.exitsAt][static_cast<std::size_t>(direction)]
+                           : 0;
+    return exit ? exit : room.line;
 }
 
 const SourceLines::Record* SourceLines::find(const std::vector<Record>& records,
@@ -190,47 +230,6 @@ const SourceLines::Record* SourceLines::find(const std::vector<Record>& records,
     if (index >= records.size() || records[index].vnum != vnum)
         return nullptr;
     return &records[index];
-}
-
-std::size_t SourceLines::room(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(rooms_, vnum, occurrence);
-    return r ? r->line : 0;
-}
-
-std::size_t SourceLines::roomExit(std::string_view vnum, std::size_t occurrence,
-                                  int direction) const {
-    const Record* r = find(rooms_, vnum, occurrence);
-    if (!r)
-        return 0;
-    std::size_t exit = direction >= 0 && direction < 6
-                           ? exitLines_[r->exitsAt][static_cast<std::size_t>(direction)]
-                           : 0;
-    return exit ? exit : r->line;
-}
-
-std::size_t SourceLines::mobile(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(mobiles_, vnum, occurrence);
-    return r ? r->line : 0;
-}
-
-std::size_t SourceLines::object(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(objects_, vnum, occurrence);
-    return r ? r->line : 0;
-}
-
-std::string_view SourceLines::roomText(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(rooms_, vnum, occurrence);
-    return r ? r->text : std::string_view();
-}
-
-std::string_view SourceLines::mobileText(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(mobiles_, vnum, occurrence);
-    return r ? r->text : std::string_view();
-}
-
-std::string_view SourceLines::objectText(std::string_view vnum, std::size_t occurrence) const {
-    const Record* r = find(objects_, vnum, occurrence);
-    return r ? r->text : std::string_view();
 }
 
 std::size_t SourceLines::mobReset(std::size_t position) const {

@@ -19,20 +19,24 @@ class SourceLines {
     // `text` is the normalized text the model was read from; it must outlive the index.
     explicit SourceLines(std::string_view text);
 
-    bool known() const { return !lineStarts_.empty(); }
-    std::string_view text() const { return text_; }
+    // Where one room, mobile or object stands in the file.
+    struct Record {
+        std::string_view vnum;
+        std::size_t line = 0;
+        std::size_t exitsAt = 0; // index of its six exit lines (rooms only)
+        std::string_view text{}; // from its "#vnum" line to the next record
+    };
+    enum class Kind { Room, Mobile, Object };
+    // The `occurrence`-th record with that vnum (0 for the first), null when the file has none.
+    // `previous`, the record found for the record before in the model, makes the lookup one
+    // step when the model is in the file's vnum order.
+    const Record* record(Kind kind, std::string_view vnum, std::size_t occurrence,
+                         const Record* previous = nullptr) const;
+    // A room's "D<direction>" line, or the room's line when it has none.
+    std::size_t exitLine(const Record& room, int direction) const;
 
-    // Lines of the `occurrence`-th record with that vnum (0 for the first), 0 when unknown.
-    std::size_t room(std::string_view vnum, std::size_t occurrence) const;
-    // The exit's "D<direction>" line, or the room's line when it has none.
-    std::size_t roomExit(std::string_view vnum, std::size_t occurrence, int direction) const;
-    std::size_t mobile(std::string_view vnum, std::size_t occurrence) const;
-    std::size_t object(std::string_view vnum, std::size_t occurrence) const;
-    // The text of the record as the file holds it, from its "#vnum" line to the next record;
-    // empty when unknown.
-    std::string_view roomText(std::string_view vnum, std::size_t occurrence) const;
-    std::string_view mobileText(std::string_view vnum, std::size_t occurrence) const;
-    std::string_view objectText(std::string_view vnum, std::size_t occurrence) const;
+    bool known() const { return !text_.empty(); }
+    std::string_view text() const { return text_; }
 
     // Lines by position in the model's sequence of that kind.
     std::size_t mobReset(std::size_t position) const;
@@ -46,29 +50,18 @@ class SourceLines {
     std::size_t help(std::size_t position) const { return at(helpLines_, position); }
 
   private:
-    struct Record {
-        std::string_view vnum;
-        std::size_t line = 0;
-        std::size_t exitsAt = 0; // index of its six exit lines in exitLines_ (rooms only)
-        std::string_view text{};
-    };
-
     static std::size_t at(const std::vector<std::size_t>& lines, std::size_t position) {
         return position < lines.size() ? lines[position] : 0;
     }
     static const Record* find(const std::vector<Record>& records, std::string_view vnum,
                               std::size_t occurrence);
+    const std::vector<Record>& records(Kind kind) const;
 
-    std::size_t lineOf(const char* where) const;
-    void indexRooms();
-    void indexRecords(std::string_view header, std::vector<Record>& out);
-    void indexResets();
-    void indexShops();
-    void indexSpecials();
-    void indexHelps();
+    class Walk;
+    void addRoom(const std::vector<std::string_view>& lines, std::size_t line);
+    void addResetLine(std::string_view line, std::size_t number);
 
     std::string_view text_;
-    std::vector<std::size_t> lineStarts_;           // byte offset of each line's start
     std::vector<Record> rooms_, mobiles_, objects_; // sorted by vnum text, stable
     std::vector<std::array<std::size_t, 6>> exitLines_;
     std::vector<std::size_t> mobLines_;

@@ -67,6 +67,13 @@ void checkRooms(Context& context) {
     const auto& rooms = context.model.rooms;
     const long long lastSector = lastOf(roomEditorSectors());
     const long long lastLockState = lastOf(doorStates());
+    // Made once: the fields of every exit are checked.
+    std::array<std::string, kDirectionCount> lockNames, keyNames;
+    for (int d = 0; d < kDirectionCount; ++d) {
+        const std::string exit = std::string("exit ") + kDirectionWords[d];
+        lockNames[static_cast<std::size_t>(d)] = exit + " lock state";
+        keyNames[static_cast<std::size_t>(d)] = exit + " key";
+    }
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         const Room& room = rooms[i];
         const Place place{RecordKind::Room, room.vnum, i, context.roomLine(i)};
@@ -77,10 +84,10 @@ void checkRooms(Context& context) {
             if (!exit.inUse())
                 continue;
             const Place at{RecordKind::Room, room.vnum, i, context.roomLine(i, d), d};
-            std::string name = std::string("exit ") + kDirectionWords[d];
-            checkNumber(context, at, name + " lock state", exit.lockState, 0, lastLockState,
+            const auto direction = static_cast<std::size_t>(d);
+            checkNumber(context, at, lockNames[direction], exit.lockState, 0, lastLockState,
                         FixField::ExitLockState);
-            checkNumber(context, at, name + " key", exit.keyVnum, -1, kNoUpperBound);
+            checkNumber(context, at, keyNames[direction], exit.keyVnum, -1, kNoUpperBound);
         }
     }
 }

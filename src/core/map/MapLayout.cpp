@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -25,13 +26,19 @@ constexpr std::array<GridPoint, kDirectionCount> kSteps = {{
 constexpr std::array<int, kDirectionCount> kOpposite = {2, 3, 0, 1, 5, 4};
 
 // Offsets tried around the place a group of rooms wants, when that place is taken.
-constexpr int kSearchRadius = 3;
+constexpr int kSearchRadius = 8;
 // Empty cells between parts set side by side, and before a group set beside its part.
 constexpr int kPartGap = 2;
 // Orders tried per part: at least two, and more while a part is small enough for them to cost
 // little (about this many rooms and exits laid out in all).
-constexpr std::size_t kOrderBudget = 20000;
-constexpr std::size_t kMostOrders = 48;
+constexpr std::size_t kOrderBudget = 200000;
+constexpr std::size_t kMostOrders = 400;
+// Moving blocks of rooms to straighten bent exits: passes over the part, the most rooms in one
+// block, rooms in the way of one move, and the rooms looked at in all per room of the part.
+constexpr int kBlockPasses = 3;
+constexpr std::size_t kMostInBlock = 4096;
+constexpr std::size_t kMostLoose = 16;
+constexpr std::size_t kBlockWork = 64;
 
 GridPoint plus(GridPoint a, GridPoint b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
@@ -213,11 +220,12 @@ class PartSolver {
                const std::vector<std::size_t>& firstExit, std::size_t count)
         : links_(links), exits_(exits), firstExit_(firstExit), cells_(count), group_(count),
           inGroup_(count), nextInGroup_(count), previousInGroup_(count), lastInGroup_(count),
-          groupSize_(count), place_(count), groupPlaced_(count), queued_(count) {}
+          groupSize_(count), place_(count), groupPlaced_(count), queued_(count), inBlock_(count),
+          loose_(count) {}
 
     // Lays the part out in the given order; the places go to `place()`, the unit steps
     // drawn are returned.
-    std::size_t solve(const std::vector<int>& members, Order order) {
+    std::size_t solve(const std::vector<int>& members, Order order, bool deadEndsLast) {
         cells_.newRound();
         for (int room : members) {
             startGroup(room);
@@ -225,7 +233,7 @@ class PartSolver {
             queued_[room] = 0;
         }
         retry_.clear();
-        for (const Constraint& c : constraints(members, order))
+        for (const Constraint& c : constraints(members, order, deadEndsLast))
             join(c);
         // Rooms put out of their group try their exits once more; one round, so it ends.
         std::vector<int> again;
@@ -236,6 +244,8 @@ class PartSolver {
             });
         setGroupsDown(members,
                       order == Order::BreadthFromBusiest ? busiest(members) : members.front());
+        moveSingleRooms(members);
+        straightenBlocks(members);
         moveSingleRooms(members);
         compact(members);
         return unitSteps(members);
@@ -260,7 +270,8 @@ class PartSolver {
 
     // Two-way exits first: they are the area's streets; a one-way exit or one whose way back
     // leads elsewhere is joined only where the streets leave it room.
-    std::vector<Constraint> constraints(const std::vector<int>& members, Order order) {
+    std::vector<Constraint> constraints(const std::vector<int>& members, Order order,
+                                        bool deadEndsLast) {
         std::vector<int> visit;
         if (order == Order::AreaOrder) {
             visit = members;
@@ -286,16 +297,33 @@ class PartSolver {
             for (int room : members)
                 queued_[room] = 0;
         }
+        // A dead end (a shop off a street) is joined after the streets, so where a town does
+        // not fit the grid it is the shop's exit that bends, not the street's.
         std::vector<Constraint> firstPass;
         std::vector<Constraint> secondPass;
+        std::vector<Constraint> thirdPass;
         const bool twoWayFirst = order != Order::BreadthMixed;
         for (int room : visit)
             links_.forEach(room, [&](const Link& link) {
-                auto& pass = link.twoWay || !twoWayFirst ? firstPass : secondPass;
+                auto& pass = deadEndsLast && (deadEnd(room) || deadEnd(link.room)) ? thirdPass
+                             : link.twoWay || !twoWayFirst                         ? firstPass
+                                                                                   : secondPass;
                 pass.push_back({room, link.room, link.direction});
             });
         firstPass.insert(firstPass.end(), secondPass.begin(), secondPass.end());
+        firstPass.insert(firstPass.end(), thirdPass.begin(), thirdPass.end());
         return firstPass;
+    }
+
+    // Whether all the room's exits, either way, join it to one other room.
+    bool deadEnd(int room) const {
+        int other = -1;
+        bool one = true;
+        links_.forEach(room, [&](const Link& link) {
+            one = one && (other < 0 || other == link.room);
+            other = link.room;
+        });
+        return one;
     }
 
     // Moves the smaller group onto the larger so the exit is a unit step, when no two rooms
@@ -528,6 +556,179 @@ class PartSolver {
         }
     }
 
+    // Straightens bent exits by moving the block of rooms behind one end: the rooms joined to
+    // it by unit steps, not passing the other end. Rooms in the way (a shop standing where
+    // another street's shop stands) give way: the one with fewer unit steps moves to the best
+    // free cell it finds. A move is kept only when it draws more unit steps than before, so
+    // the passes end; the work per part is bounded by its size.
+    void straightenBlocks(const std::vector<int>& members) {
+        std::size_t budget = kBlockWork * members.size();
+        const std::size_t cap = std::min(members.size(), kMostInBlock);
+        for (int pass = 0; pass < kBlockPasses && budget > 0; ++pass) {
+            bool moved = false;
+            for (int room : members)
+                links_.forEach(room, [&](const Link& link) {
+                    const GridPoint want = plus(place_[room], kSteps[link.direction]);
+                    if (budget == 0 || place_[link.room] == want)
+                        return;
+                    const GridPoint shift = minus(want, place_[link.room]);
+                    if (moveBlock(link.room, room, shift, cap, budget, false) ||
+                        moveBlock(link.room, room, shift, cap, budget, true))
+                        moved = true;
+                });
+            if (!moved)
+                break;
+        }
+    }
+
+    // Moves the block behind `root` (seen from `anchor`) by `shift`; false, changing nothing,
+    // when that does not draw more unit steps.
+    bool moveBlock(int root, int anchor, GridPoint shift, std::size_t cap, std::size_t& budget,
+                   bool push) {
+        const unsigned stamp = ++stamp_;
+        block_.assign(1, root);
+        inBlock_[root] = stamp;
+        for (std::size_t i = 0; i < block_.size() && block_.size() <= cap; ++i) {
+            const int from = block_[i];
+            links_.forEach(from, [&](const Link& link) {
+                if (link.room == anchor || inBlock_[link.room] == stamp ||
+                    minus(place_[link.room], place_[from]) != kSteps[link.direction])
+                    return;
+                inBlock_[link.room] = stamp;
+                block_.push_back(link.room);
+            });
+        }
+        budget -= std::min(budget, block_.size());
+        if (block_.size() > cap)
+            return false;
+
+        looseRooms_.clear();
+        // Pushing: rooms in the way move along with the block, and the rooms in their way, as
+        // when a row is opened.
+        for (std::size_t i = 0; push && i < block_.size(); ++i) {
+            const int other = cells_.find(CellTable::kWholePart, plus(place_[block_[i]], shift));
+            if (other < 0 || inBlock_[other] == stamp)
+                continue;
+            if (other == anchor || block_.size() == cap)
+                return false;
+            inBlock_[other] = stamp;
+            block_.push_back(other);
+        }
+        // Else a room of the block stays behind, or the room outside leaves.
+        for (int room : block_) {
+            if (inBlock_[room] != stamp)
+                continue;
+            const int other = cells_.find(CellTable::kWholePart, plus(place_[room], shift));
+            if (other < 0 || inBlock_[other] == stamp || loose_[other] == stamp)
+                continue;
+            if (looseRooms_.size() == kMostLoose)
+                return false;
+            const bool stay =
+                other == anchor || (room != root && unitsWithin(room, stamp) <= unitsOf(other));
+            if (stay && room == root)
+                return false;
+            const int goes = stay ? room : other;
+            if (stay)
+                inBlock_[room] = 0;
+            loose_[goes] = stamp;
+            looseRooms_.push_back(goes);
+        }
+
+        // Unit steps of the exits touching the rooms that move, each exit counted twice.
+        auto touched = [&] {
+            int count = 0;
+            auto add = [&](int room) {
+                links_.forEach(room, [&](const Link& link) {
+                    if (minus(place_[link.room], place_[room]) != kSteps[link.direction])
+                        return;
+                    const bool moves = inBlock_[link.room] == stamp || loose_[link.room] == stamp;
+                    count += moves ? 1 : 2;
+                });
+            };
+            for (int room : block_)
+                if (inBlock_[room] == stamp)
+                    add(room);
+            for (int room : looseRooms_)
+                add(room);
+            return count;
+        };
+        const int before = touched();
+        budget -= std::min(budget, block_.size());
+
+        saved_.clear();
+        auto lift = [&](int room) {
+            saved_.push_back({room, place_[room]});
+            cells_.put(CellTable::kWholePart, place_[room], -1);
+        };
+        for (int room : block_)
+            if (inBlock_[room] == stamp)
+                lift(room);
+        for (int room : looseRooms_)
+            lift(room);
+        for (int room : block_)
+            if (inBlock_[room] == stamp) {
+                place_[room] = plus(place_[room], shift);
+                cells_.put(CellTable::kWholePart, place_[room], room);
+            }
+        bool placed = true;
+        for (int room : looseRooms_) {
+            const std::optional<GridPoint> cell = freeCellFor(room);
+            if (!cell) {
+                placed = false;
+                break;
+            }
+            place_[room] = *cell;
+            cells_.put(CellTable::kWholePart, *cell, room);
+        }
+        if (placed && touched() > before)
+            return true;
+        for (const auto& [room, at] : saved_)
+            if (cells_.find(CellTable::kWholePart, place_[room]) == room)
+                cells_.put(CellTable::kWholePart, place_[room], -1);
+        for (const auto& [room, at] : saved_) {
+            place_[room] = at;
+            cells_.put(CellTable::kWholePart, at, room);
+        }
+        return false;
+    }
+
+    // Unit steps from `room` to rooms of the block marked `stamp`.
+    int unitsWithin(int room, unsigned stamp) const {
+        int count = 0;
+        links_.forEach(room, [&](const Link& link) {
+            count += inBlock_[link.room] == stamp &&
+                     minus(place_[link.room], place_[room]) == kSteps[link.direction];
+        });
+        return count;
+    }
+    int unitsOf(int room) const { return straightAt(room, place_[room]); }
+
+    // The free cell where most of the room's exits are unit steps, nearest its old place
+    // when none is; nothing when no cell near is free.
+    std::optional<GridPoint> freeCellFor(int room) const {
+        std::optional<GridPoint> best;
+        int bestCount = -1;
+        auto consider = [&](GridPoint cell) {
+            if (cells_.find(CellTable::kWholePart, cell) >= 0)
+                return;
+            const int count = straightAt(room, cell);
+            if (count > bestCount) {
+                best = cell;
+                bestCount = count;
+            }
+        };
+        links_.forEach(room, [&](const Link& link) {
+            consider(minus(place_[link.room], kSteps[link.direction]));
+        });
+        consider(place_[room]);
+        for (const GridPoint& offset : searchOffsets()) {
+            if (bestCount >= 0)
+                break;
+            consider(plus(place_[room], offset));
+        }
+        return best;
+    }
+
     // Takes out the rows, columns and levels no room stands in; rooms keep their order along
     // each axis, so no two meet and no unit step is lost. The part's first room ends at the
     // origin.
@@ -579,6 +780,14 @@ class PartSolver {
     std::vector<char> queued_;         // scratch of the breadth-first walk
     GridPoint high_;                   // the most easterly column set down so far
     std::vector<int> retry_;           // rooms put out of their group
+    // Scratch of the block moves: rooms marked with the move's stamp are in the block or
+    // leave their cell.
+    std::vector<unsigned> inBlock_;
+    std::vector<unsigned> loose_;
+    std::vector<int> block_;
+    std::vector<int> looseRooms_;
+    std::vector<std::pair<int, GridPoint>> saved_;
+    unsigned stamp_ = 0;
     std::uint64_t seed_ = 1;
 };
 
@@ -677,8 +886,16 @@ MapLayout layoutArea(const AreaModel& model) {
     std::vector<std::vector<int>> parts = partsOf(links, count);
     PartSolver solver(links, layout.exits, firstExit, count);
     std::vector<Bounds> partBounds;
-    constexpr Order kOrders[] = {Order::Breadth, Order::AreaOrder, Order::BreadthFromBusiest,
-                                 Order::BreadthMixed};
+    struct Plan {
+        Order order;
+        bool deadEndsLast;
+    };
+    // Orders with dead ends last come first: a later order is kept only when it draws more
+    // unit steps, so on a tie the shop's exit is the one bent.
+    constexpr Plan kPlans[] = {{Order::Breadth, true},      {Order::Breadth, false},
+                               {Order::AreaOrder, true},    {Order::BreadthFromBusiest, true},
+                               {Order::AreaOrder, false},   {Order::BreadthFromBusiest, false},
+                               {Order::BreadthMixed, false}};
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const std::vector<int>& members = parts[p];
         std::size_t best = 0;
@@ -688,10 +905,11 @@ MapLayout layoutArea(const AreaModel& model) {
         const std::size_t orders =
             members.size() < 3 ? 1 : std::clamp(kOrderBudget / work, std::size_t{2}, kMostOrders);
         for (std::size_t o = 0; o < orders; ++o) {
-            const Order order = o < std::size(kOrders) ? kOrders[o]
-                                : o % 2                ? Order::Shuffled
-                                                       : Order::BreadthFromAny;
-            const std::size_t steps = solver.solve(members, order);
+            const Plan plan =
+                o < std::size(kPlans)
+                    ? kPlans[o]
+                    : Plan{o % 2 ? Order::Shuffled : Order::BreadthFromAny, o % 4 < 2};
+            const std::size_t steps = solver.solve(members, plan.order, plan.deadEndsLast);
             if (o > 0 && steps <= best)
                 continue;
             best = steps;

@@ -2,11 +2,13 @@
 
 #include "core/RecentFiles.h"
 #include "core/Session.h"
+#include "core/check/HiddenFindings.h"
 #include "core/format/AreaReader.h"
 #include "core/format/LineEndStyle.h"
 #include "gui/base/Document.h"
 #include "gui/base/Interaction.h"
 #include "gui/base/LoadReportWarning.h"
+#include "gui/base/TextConvert.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +106,9 @@ bool AreaFile::writeTo(const QString& path, LineEnds lineEnds) {
                              kErrorCaption);
         return false;
     }
+    // The findings the builder hid follow the area to its new file.
+    if (!path_.isEmpty())
+        copyHiddenFindings(document_.session().settings, toBytes(path_), toBytes(path));
     setPath(path, lineEnds);
     document_.markSaved();
     emit saved();

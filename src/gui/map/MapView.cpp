@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace area {
@@ -32,6 +33,9 @@ constexpr int kClickSlop = 4;
 // than this many, so a distant crowd of rooms stays readable and quick.
 constexpr float kLabelCellPixels = 28.0f;
 constexpr int kMaxLabels = 3000;
+// The least share of its distance a room on screen is ahead of the eye: the view's corners
+// lie about 37 degrees off its axis.
+constexpr float kLeastDepthShare = 0.75f;
 constexpr int kStarCount = 100;
 constexpr float kStarDistance = 1000.0f;
 
@@ -63,6 +67,24 @@ void main() {
     vec3 facing = normalize(turn * normal);
     vec3 light = normalize(vec3(0.3, 0.5, 1.0));
     shade = colour * (0.35 + 0.65 * max(dot(facing, light), 0.0));
+    if (oneLevel == 1 && abs(place.z - level) > 0.5)
+        shade = mix(backdrop, shade, faint);
+})";
+
+const char* const kPointVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 place;
+layout(location = 1) in vec3 colour;
+uniform mat4 mvp;
+uniform float pixels; // a box's width on screen, in pixels, one unit in front of the eye
+uniform int oneLevel;
+uniform float level;
+uniform float faint;
+uniform vec3 backdrop;
+out vec3 shade;
+void main() {
+    gl_Position = mvp * vec4(place, 1.0);
+    gl_PointSize = max(pixels / gl_Position.w, 1.0);
+    shade = colour * 0.85;
     if (oneLevel == 1 && abs(place.z - level) > 0.5)
         shade = mix(backdrop, shade, faint);
 })";
@@ -176,12 +198,19 @@ MapView::MapView(const AreaModel& model, QWidget* parent)
                   sectorColour(model.rooms[i].sector));
     }
 
-    // Exits inside the area first, the stubs of those leaving it last, so the Y/U switch only
-    // changes how many points are drawn.
-    for (int pass = 0; pass < 2; ++pass) {
+    // Unit steps first, then the other exits inside the area, the stubs of those leaving it
+    // last, so the Y/U switch and leaving out the unit steps from afar only change which run
+    // of points is drawn.
+    for (int pass = 0; pass < 3; ++pass) {
         for (const MapExit& exit : layout_.exits) {
-            const bool outside = exit.route == ExitRoute::OutOfArea;
-            if (outside != (pass == 1))
+            const int passOfExit = exit.route == ExitRoute::Straight    ? 0
+                                   : exit.route == ExitRoute::OutOfArea ? 2
+                                                                        : 1;
+            if (passOfExit != pass)
+                continue;
+            const bool outside = pass == 2;
+            // An exit and its way back draw the same line: once is enough.
+            if (!outside && !exit.oneWay && exit.toRoom < exit.fromRoom)
                 continue;
             const MapColour colour = outside                         ? LineColours::outside
                                      : exit.route == ExitRoute::Bent ? LineColours::bent
@@ -194,6 +223,8 @@ MapView::MapView(const AreaModel& model, QWidget* parent)
             }
         }
         if (pass == 0)
+            unitLinePoints_ = static_cast<int>(lines_.size() / 6);
+        if (pass == 1)
             insideLinePoints_ = static_cast<int>(lines_.size() / 6);
     }
 
@@ -229,6 +260,7 @@ void MapView::releaseGl() {
         return;
     makeCurrent();
     boxArray_.destroy();
+    pointArray_.destroy();
     lineArray_.destroy();
     starArray_.destroy();
     cubeBuffer_.destroy();
@@ -237,6 +269,7 @@ void MapView::releaseGl() {
     starBuffer_.destroy();
     boxProgram_.reset();
     lineProgram_.reset();
+    pointProgram_.reset();
     ready_ = false;
     doneCurrent();
 }
@@ -247,8 +280,9 @@ void MapView::initializeGL() {
             Qt::UniqueConnection);
     boxProgram_ = std::make_unique<QOpenGLShaderProgram>();
     lineProgram_ = std::make_unique<QOpenGLShaderProgram>();
+    pointProgram_ = std::make_unique<QOpenGLShaderProgram>();
     if (!buildPrograms()) {
-        const QString log = boxProgram_->log() + lineProgram_->log();
+        const QString log = boxProgram_->log() + lineProgram_->log() + pointProgram_->log();
         // Said once the window is up, not from inside the paint machinery.
         QMetaObject::invokeMethod(
             this, [this, log] { emit failed(log); }, Qt::QueuedConnection);
@@ -266,7 +300,10 @@ bool MapView::buildPrograms() {
            boxProgram_->link() &&
            lineProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex, kFlatVertexShader) &&
            lineProgram_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
-           lineProgram_->link();
+           lineProgram_->link() &&
+           pointProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex, kPointVertexShader) &&
+           pointProgram_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
+           pointProgram_->link();
 }
 
 void MapView::uploadBoxes() {
@@ -286,6 +323,13 @@ void MapView::uploadBoxes() {
         writeInstanceColour(selected_, kSelected);
     describePair(*this, 2, 3, stride, true);
     boxArray_.release();
+
+    // The same places and colours, one point per room, for rooms seen from afar.
+    pointArray_.create();
+    pointArray_.bind();
+    instanceBuffer_.bind();
+    describePair(*this, 0, 3, stride, false);
+    pointArray_.release();
 }
 
 void MapView::uploadLines() {
@@ -404,36 +448,80 @@ void MapView::paintGL() {
     glDrawArrays(GL_POINTS, 0, kStarCount);
     starArray_.release();
 
+    // From afar, where rooms are points, a unit step would be a pixel or two between them and
+    // is left out; the lines that stand out (bent, long, one-way, leaving the area) stay.
+    const float nearestCell = largestCellPixels();
+    const bool afar = nearestCell < MapView::kPointCellPixels;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     setLevelUniforms(*lineProgram_, true);
     lineProgram_->setUniformValue("mvp", mvp);
     lineArray_.bind();
+    const int firstLinePoint = afar ? unitLinePoints_ : 0;
     const int linePoints =
         display_.outsideExits ? static_cast<int>(lines_.size() / 6) : insideLinePoints_;
-    glDrawArrays(GL_LINES, 0, linePoints);
+    glDrawArrays(GL_LINES, firstLinePoint, linePoints - firstLinePoint);
     lineArray_.release();
     lineProgram_->release();
 
-    boxProgram_->bind();
-    boxProgram_->setUniformValue("mvp", mvp);
-    boxProgram_->setUniformValue("turn", view.normalMatrix());
-    boxProgram_->setUniformValue("size", kRoomBoxSize);
-    setLevelUniforms(*boxProgram_, true);
-    boxArray_.bind();
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(layout_.rooms.size()));
-    boxArray_.release();
-    boxProgram_->release();
+    const auto roomCount = static_cast<GLsizei>(layout_.rooms.size());
+    if (afar) {
+        pointProgram_->bind();
+        pointProgram_->setUniformValue("mvp", mvp);
+        pointProgram_->setUniformValue("pixels", kRoomBoxSize * pixelsPerUnitAtOne());
+        setLevelUniforms(*pointProgram_, true);
+        glEnable(GL_PROGRAM_POINT_SIZE);
+        pointArray_.bind();
+        glDrawArrays(GL_POINTS, 0, roomCount);
+        pointArray_.release();
+        glDisable(GL_PROGRAM_POINT_SIZE);
+        pointProgram_->release();
+    } else {
+        boxProgram_->bind();
+        boxProgram_->setUniformValue("mvp", mvp);
+        boxProgram_->setUniformValue("turn", view.normalMatrix());
+        boxProgram_->setUniformValue("size", kRoomBoxSize);
+        setLevelUniforms(*boxProgram_, true);
+        // The faces turned away are hidden by the ones in front: half the work to leave out.
+        glEnable(GL_CULL_FACE);
+        boxArray_.bind();
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 36, roomCount);
+        boxArray_.release();
+        glDisable(GL_CULL_FACE);
+        boxProgram_->release();
+    }
     glDisable(GL_DEPTH_TEST);
 
-    if (display_.labels)
+    // No label can be wide enough when no cell is: the painter is not even started.
+    if (display_.labels && nearestCell >= kLabelCellPixels)
         drawLabels();
+}
+
+float MapView::pixelsPerUnitAtOne() const {
+    return float(height()) / (2 * std::tan(qDegreesToRadians(kFieldOfView / 2)));
+}
+
+// The widest a grid cell can be on screen: at the point of the area's box nearest the eye.
+float MapView::largestCellPixels() const {
+    const QVector3D eye = view().inverted().map(QVector3D(0, 0, 0));
+    const GridPoint& low = layout_.low;
+    const GridPoint& high = layout_.high;
+    auto outside = [](float at, int from, int to) {
+        return std::max({from - 0.5f - at, at - (to + 0.5f), 0.0f});
+    };
+    const float distance =
+        QVector3D(outside(eye.x(), low.x, high.x), outside(eye.y(), low.y, high.y),
+                  outside(eye.z(), low.z, high.z))
+            .length() *
+        kLeastDepthShare;
+    if (distance <= nearPlane())
+        return std::numeric_limits<float>::max();
+    return pixelsPerUnitAtOne() / distance;
 }
 
 void MapView::drawLabels() {
     const QMatrix4x4 mvp = projection() * view();
-    const float pixelsPerUnitAtOne =
-        float(height()) / (2 * std::tan(qDegreesToRadians(kFieldOfView / 2)));
+    const float pixelsPerUnitAtOne = this->pixelsPerUnitAtOne();
     QPainter painter(this);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);

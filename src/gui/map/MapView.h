@@ -33,6 +33,12 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     Q_OBJECT
 
   public:
+    // Where no grid cell is this wide on screen, rooms are drawn as square points, not boxes: a
+    // box of a few pixels looks the same, and a point is one vertex where a box is 36, which
+    // keeps a large area turning smoothly under a software renderer. The unit steps between
+    // them, a pixel or two long, are left out then.
+    static constexpr float kPointCellPixels = 12.0f;
+
     explicit MapView(const AreaModel& model, QWidget* parent = nullptr);
     ~MapView() override;
 
@@ -51,6 +57,8 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     void setSelectedRoom(int room);
     int selectedRoom() const { return selected_; }
 
+    // Whether rooms are drawn as points, the view being too far for their boxes to show.
+    bool roomsAsPoints() const { return largestCellPixels() < kPointCellPixels; }
     // How far the eye is from the point it looks at, along the view.
     float eyeDistance() const { return distance_ - camera_.z; }
     // The point the view turns around: the middle of the area, or the room framed with F.
@@ -87,6 +95,8 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     void uploadStars();
     void writeInstanceColour(int room, const float* colour);
     void drawLabels();
+    float pixelsPerUnitAtOne() const;
+    float largestCellPixels() const;
     // Moves the camera for the keys held since the last step.
     void stepCamera();
     QMatrix4x4 projection() const;
@@ -100,6 +110,7 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     std::vector<QString> vnums_;
     std::vector<float> instances_; // per room: place (3), colour (3)
     std::vector<float> lines_;     // per point: place (3), colour (3)
+    int unitLinePoints_ = 0;       // the points of the unit steps, drawn first
     int insideLinePoints_ = 0;     // the points before the stubs of exits that leave the area
     int selected_ = -1;
 
@@ -121,8 +132,10 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
 
     std::unique_ptr<QOpenGLShaderProgram> boxProgram_;
     std::unique_ptr<QOpenGLShaderProgram> lineProgram_;
+    std::unique_ptr<QOpenGLShaderProgram> pointProgram_;
     QOpenGLVertexArrayObject boxArray_;
     QOpenGLVertexArrayObject lineArray_;
+    QOpenGLVertexArrayObject pointArray_;
     QOpenGLVertexArrayObject starArray_;
     QOpenGLBuffer cubeBuffer_{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer instanceBuffer_{QOpenGLBuffer::VertexBuffer};
