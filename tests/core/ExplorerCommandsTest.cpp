@@ -74,7 +74,9 @@ TEST(ExplorerCommands, MovingThroughExitsAndOutOfTheArea) {
     EXPECT_EQ(exitTarget(w.session.model, "3002", 'n'), "3002");
     EXPECT_EQ(w.type("n"), kLeavesArea);
     EXPECT_EQ(w.session.explorerRoom, "3002");
+    EXPECT_EQ(w.last.leftAreaTo, "9999"); // for a host holding the other areas
     EXPECT_TRUE(showsRoom(w.type("u"), "Tower&nbsp;Top"));
+    EXPECT_EQ(w.last.leftAreaTo, "");
     EXPECT_TRUE(showsRoom(w.type("down"), "Main&nbsp;Street"));
     EXPECT_TRUE(w.last.handled);
     EXPECT_EQ(exitTarget(w.session.model, "3002", 'e'), "");

@@ -72,13 +72,13 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
         menus << action->text().remove(QLatin1Char('&'));
     EXPECT_EQ(menus, (QStringList{"File", "Edit", "Workflow", "Tools", "View", "About", "Help"}));
     EXPECT_EQ(menuItems(bar, "menuFile"),
-              (QStringList{"New", "Open", "Open Recent", "Save", "Save as (Dos style)",
-                           "Save as (Unix style)", "Exit"}));
+              (QStringList{"New", "Open", "Open World...", "Open Recent", "Save", "Save All",
+                           "Save as (Dos style)", "Save as (Unix style)", "Exit"}));
     EXPECT_EQ(menuItems(bar, "menuEdit"), (QStringList{"Undo", "Redo"}));
     EXPECT_EQ(menuItems(bar, "menuWorkflow"),
               (QStringList{"Rooms", "Mobiles", "Objects", "Resets", "Miscellaneous"}));
     EXPECT_EQ(menuItems(bar, "menuTools"),
-              (QStringList{"Explorer", "Power toys", "Text editor", "Check area"}));
+              (QStringList{"Explorer", "Power toys", "Text editor", "Check area", "References"}));
     EXPECT_EQ(menuItems(bar, "menuView"), (QStringList{"Map"}));
     EXPECT_EQ(menuItems(bar, "menuAbout"), (QStringList{"Credits", "Online builder guide"}));
     EXPECT_EQ(menuItems(bar, "menuHelp"), (QStringList{"User guide"}));
@@ -87,6 +87,8 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
     EXPECT_EQ(action("actionOpen")->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(action("actionExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(action("actionSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(action("actionSaveAll")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    EXPECT_EQ(action("actionReferences")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(action("actionUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(action("actionRedo")->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),

@@ -86,20 +86,22 @@ std::string rawExit(const AreaModel& model, std::string_view currentRoom, char d
     return room->exits[dir].toRoom;
 }
 
-void move(Session& session, ExplorerSink& sink, char direction) {
+// The room the exit leads to when it is in another area, else empty.
+std::string move(Session& session, ExplorerSink& sink, char direction) {
     const std::string destination = rawExit(session.model, session.explorerRoom, direction);
     if (destination.empty()) {
         sink.appendHtml(kCantGo);
-        return;
+        return {};
     }
     // An exit back into the same room (a maze loop) shows that room again; only a destination
     // that is not in this area keeps the walker where he is.
     if (!findRoomByVnum(session.model, destination)) {
         sink.appendHtml(kLeavesArea);
-        return;
+        return destination;
     }
     showRoom(session.model, sink, destination);
     session.explorerRoom = destination;
+    return {};
 }
 
 bool listRooms(const AreaModel& model, ExplorerSink& sink) {
@@ -153,7 +155,7 @@ ExplorerCommandResult runExplorerCommand(Session& session, ExplorerSink& sink,
         handled = true;
     }
     if (char direction = directionOf(word1)) {
-        move(session, sink, direction);
+        result.leftAreaTo = move(session, sink, direction);
         handled = true;
     }
     if (word1 == "edit" && !here.empty()) {

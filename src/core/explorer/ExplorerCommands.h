@@ -11,6 +11,9 @@ namespace area {
 struct ExplorerCommandResult {
     bool handled = false;        // false: the "can't help you there" message was appended
     bool openRoomEditor = false; // "edit": show the room panel on session.roomJumpTarget
+    // A move through an exit out of this area: the room it leads to, for a host that holds
+    // the other areas of the world too. The walker stays where he is in this area.
+    std::string leftAreaTo{};
 };
 
 // Runs one typed line: movement, look, scan, goto, rooms, edit, help, password and options.

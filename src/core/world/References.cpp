@@ -208,7 +208,10 @@ RecordKind usingKind(const Reference& r) {
 }
 
 std::string usingVnum(const World& world, const Reference& r) {
-    const AreaModel& m = world.areas[r.area].model;
+    return usingVnum(world.areas[r.area].model, r);
+}
+
+std::string usingVnum(const AreaModel& m, const Reference& r) {
     using P = ReferencePlace;
     const std::size_t i = r.position;
     switch (r.place) {
@@ -245,8 +248,11 @@ std::string usingVnum(const World& world, const Reference& r) {
 }
 
 std::string referenceText(const World& world, const Reference& r) {
-    const AreaModel& m = world.areas[r.area].model;
-    const std::string vnum = usingVnum(world, r);
+    return referenceText(world.areas[r.area].model, r);
+}
+
+std::string referenceText(const AreaModel& m, const Reference& r) {
+    const std::string vnum = usingVnum(m, r);
     const std::string number = "#" + std::to_string(r.position + 1);
     using P = ReferencePlace;
     switch (r.place) {

@@ -71,8 +71,11 @@ RecordKind usingKind(const Reference& reference);
 // The using record's vnum text ("3054"; for a reset, the vnum it names first; "" for the
 // area data).
 std::string usingVnum(const World& world, const Reference& reference);
+// The same, read from the model of the reference's area (for areas held outside a World).
+std::string usingVnum(const AreaModel& model, const Reference& reference);
 
 // "room 3054: exit north", "mob reset of mobile 3011 (#4): into room 3001", for lists.
 std::string referenceText(const World& world, const Reference& reference);
+std::string referenceText(const AreaModel& model, const Reference& reference);
 
 } // namespace area

@@ -55,21 +55,8 @@ namespace {
 // number starts one (lines between records hold none).
 void addKeptVnums(const std::vector<KeptRecord>& kept, std::uint32_t area,
                   std::vector<VnumPlace>& places) {
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-        std::string_view text = kept[k].text;
-        for (std::size_t start = 0; start < text.size();) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-                line.remove_suffix(1);
-            if (line.size() > 1 && line[0] == '#')
-                if (auto vnum = vnumOf(line.substr(1)); vnum && *vnum > 0)
-                    places.push_back({*vnum, area, static_cast<std::uint32_t>(k), true});
-            start = end + 1;
-        }
-    }
+    for (const auto& [vnum, k] : keptRecordVnums(kept))
+        places.push_back({vnum, area, static_cast<std::uint32_t>(k), true});
 }
 
 template <class Record>
@@ -133,6 +120,27 @@ void loadAll(std::vector<WorldArea>& areas, const WorldOpenOptions& options) {
 }
 
 } // namespace
+
+std::vector<std::pair<std::int64_t, std::size_t>>
+keptRecordVnums(const std::vector<KeptRecord>& kept) {
+    std::vector<std::pair<std::int64_t, std::size_t>> vnums;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        std::string_view text = kept[k].text;
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos)
+                end = text.size();
+            std::string_view line = text.substr(start, end - start);
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+                line.remove_suffix(1);
+            if (line.size() > 1 && line[0] == '#')
+                if (auto vnum = vnumOf(line.substr(1)); vnum && *vnum > 0)
+                    vnums.emplace_back(*vnum, k);
+            start = end + 1;
+        }
+    }
+    return vnums;
+}
 
 void World::reindex() {
     std::vector<VnumPlace> roomPlaces, mobilePlaces, objectPlaces;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace area {
@@ -84,6 +85,11 @@ struct WorldOpenResult {
 // beside it). Files are read in parallel; a file that cannot be read is reported in its area
 // and the others load.
 WorldOpenResult openWorld(const std::string& folderOrList, const WorldOpenOptions& options = {});
+
+// The vnums of records the reader kept unread, by their `#vnum` lines, with the position of
+// the kept record each stands in.
+std::vector<std::pair<std::int64_t, std::size_t>>
+keptRecordVnums(const std::vector<KeptRecord>& kept);
 
 // The number a vnum field holds, when it is nothing but a decimal number.
 std::optional<std::int64_t> vnumOf(std::string_view text);

@@ -22,9 +22,15 @@ HistoryActions::HistoryActions(Shell& shell, QMenu* editMenu)
     redo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo_, &QAction::triggered, this, &HistoryActions::redo);
-    connect(&shell.document(), &Document::historyChanged, this, &HistoryActions::refresh);
-    refresh();
+    followDocument();
     qApp->installEventFilter(this);
+}
+
+void HistoryActions::followDocument() {
+    disconnect(following_);
+    following_ =
+        connect(&shell_.document(), &Document::historyChanged, this, &HistoryActions::refresh);
+    refresh();
 }
 
 bool HistoryActions::eventFilter(QObject* watched, QEvent* event) {

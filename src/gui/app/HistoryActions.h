@@ -21,6 +21,8 @@ class HistoryActions : public QObject {
 
     void undo();
     void redo();
+    // The shell shows another document (another area of the world): follow its history.
+    void followDocument();
 
   protected:
     // The panel's text fields have an undo of their own, which would take these keys and
@@ -34,6 +36,7 @@ class HistoryActions : public QObject {
     Shell& shell_;
     QAction* undo_;
     QAction* redo_;
+    QMetaObject::Connection following_;
 };
 
 } // namespace area

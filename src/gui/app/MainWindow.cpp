@@ -8,6 +8,7 @@
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/TextEditorCommands.h"
 #include "gui/app/TextEditorWindow.h"
+#include "gui/app/WorldCommands.h"
 #include "gui/base/AreaFile.h"
 #include "gui/base/Document.h"
 #include "gui/base/Interaction.h"
@@ -45,116 +46,62 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactorie
     statusBar()->addWidget(fileLabel_, 1);
     showFileName();
 
+    ownDocument_ = document_;
+    ownFile_ = file_;
+    world_ = new WorldCommands(*this, *host_);
     buildMenus();
-
-    connect(document_, &Document::modifiedChanged, this, &MainWindow::updateTitle);
-    connect(document_, &Document::changed, this, [this](const ChangeSummary&, bool byHistory) {
-        if (byHistory && !(host_->current() && host_->current()->followsHistory()))
-            host_->reopenPanel();
-    });
-    connect(document_, &Document::areaReplaced, this, &MainWindow::showReplacedArea);
-    connect(document_, &Document::loadReportChanged, this, &MainWindow::refreshCheckWindow);
-    connect(file_, &AreaFile::pathChanged, this, &MainWindow::showFileName);
-    connect(file_, &AreaFile::storeRequested, this, &MainWindow::storePendingEdits);
-    connect(file_, &AreaFile::saved, this, &MainWindow::refreshCheckWindow);
+    bindArea(session_, *document_, *file_);
     connectTextEditor(*textEditor_, *this);
+}
+
+void MainWindow::bindArea(Session& session, Document& document, AreaFile& file) {
+    delete areaLinks_;
+    areaLinks_ = new QObject(this);
+    areaSession_ = &session;
+    document_ = &document;
+    file_ = &file;
+    connect(document_, &Document::modifiedChanged, areaLinks_, [this] { updateTitle(); });
+    connect(document_, &Document::changed, areaLinks_,
+            [this](const ChangeSummary&, bool byHistory) {
+                if (byHistory && !(host_->current() && host_->current()->followsHistory()))
+                    host_->reopenPanel();
+            });
+    connect(document_, &Document::areaReplaced, areaLinks_, [this] { showReplacedArea(); });
+    connect(document_, &Document::loadReportChanged, areaLinks_, [this] { refreshCheckWindow(); });
+    connect(file_, &AreaFile::pathChanged, areaLinks_, [this] { showFileName(); });
+    connect(file_, &AreaFile::storeRequested, areaLinks_, [this] { storePendingEdits(); });
+    connect(file_, &AreaFile::saved, areaLinks_, [this] { refreshCheckWindow(); });
+    history_->followDocument();
+}
+
+void MainWindow::showArea(Session& session, Document& document, AreaFile& file) {
+    if (&document == document_)
+        return;
+    storePendingEdits();
+    const PanelKind kind = host_->current() ? host_->current()->kind() : PanelKind::Rooms;
+    host_->closePanel(); // its form shows the area that is no longer on show
+    // A map shows the area it was opened on, which may go with the world.
+    for (MapWindow* map : findChildren<MapWindow*>(Qt::FindDirectChildrenOnly)) {
+        map->hide();
+        map->deleteLater();
+    }
+    bindArea(session, document, file);
+    host_->openPanel(kind);
+    showFileName();
+    refreshCheckWindow();
+}
+
+void MainWindow::leaveWorld() {
+    if (!world_->isOpen())
+        return;
+    showArea(session_, *ownDocument_, *ownFile_);
+    world_->close();
+    showReplacedArea();
 }
 
 MainWindow::~MainWindow() {
     // The panel goes while the window is still whole: it holds a Shell& to it.
     delete host_;
-}
-
-void MainWindow::buildMenus() {
-    auto add = [this](QMenu* menu, const QString& text, const char* name, QKeySequence keys,
-                      auto slot) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    auto addPanel = [this](QMenu* menu, PanelKind kind, const char* name, QKeySequence keys) {
-        QAction* action = menu->addAction(panelTitle(kind));
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        // A panel that does not exist yet is not offered.
-        action->setEnabled(hasPanel(kind));
-        return action;
-    };
-
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("menuFile"));
-    add(file, QStringLiteral("New"), "actionNew", QKeySequence(Qt::CTRL | Qt::Key_N),
-        &MainWindow::newArea);
-    add(file, QStringLiteral("Open"), "actionOpen", QKeySequence(Qt::CTRL | Qt::Key_O),
-        &MainWindow::openWithDialog);
-    recentMenu_ = new RecentFilesMenu(session_.settings, file);
-    file->addMenu(recentMenu_);
-    connect(recentMenu_, &RecentFilesMenu::chosen, this, &MainWindow::openRecent);
-    add(file, QStringLiteral("Save"), "actionSave", QKeySequence(Qt::CTRL | Qt::Key_S),
-        &MainWindow::save);
-    add(file, QStringLiteral("Save as (Dos style)"), "actionSaveDos",
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(LineEnds::Dos); });
-    add(file, QStringLiteral("Save as (Unix style)"), "actionSaveUnix", QKeySequence(),
-        [this] { saveAs(LineEnds::Unix); });
-    file->addSeparator();
-    add(file, QStringLiteral("Exit"), "actionExit", QKeySequence(Qt::CTRL | Qt::Key_Q),
-        &MainWindow::close);
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("menuEdit"));
-    history_ = new HistoryActions(*this, edit);
-
-    QMenu* workflow = menuBar()->addMenu(QStringLiteral("&Workflow"));
-    workflow->setObjectName(QStringLiteral("menuWorkflow"));
-    const struct {
-        PanelKind kind;
-        const char* name;
-        Qt::Key key;
-    } editors[] = {
-        {PanelKind::Rooms, "actionRooms", Qt::Key_1},
-        {PanelKind::Mobiles, "actionMobiles", Qt::Key_2},
-        {PanelKind::Objects, "actionObjects", Qt::Key_3},
-        {PanelKind::Resets, "actionResets", Qt::Key_4},
-        {PanelKind::Miscellaneous, "actionMiscellaneous", Qt::Key_5},
-    };
-    for (const auto& editor : editors) {
-        QAction* action =
-            addPanel(workflow, editor.kind, editor.name, QKeySequence(Qt::CTRL | editor.key));
-        PanelKind kind = editor.kind;
-        connect(action, &QAction::triggered, this, [this, kind] { showPanel(kind); });
-    }
-
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    tools->setObjectName(QStringLiteral("menuTools"));
-    QAction* explorer =
-        addPanel(tools, PanelKind::Explorer, "actionExplorer", QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(explorer, &QAction::triggered, this, &MainWindow::showExplorer);
-    QAction* powerToys = addPanel(tools, PanelKind::PowerToys, "actionPowerToys",
-                                  QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(powerToys, &QAction::triggered, this, [this] { showPanel(PanelKind::PowerToys); });
-    add(tools, QStringLiteral("Text editor"), "actionTextEditor",
-        QKeySequence(Qt::CTRL | Qt::Key_T), &MainWindow::showTextEditor);
-    add(tools, QStringLiteral("Check area"), "actionCheckArea", QKeySequence(Qt::Key_F7),
-        &MainWindow::showCheckWindow);
-
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("menuView"));
-    add(view, QStringLiteral("Map"), "actionMap", QKeySequence(Qt::CTRL | Qt::Key_M),
-        [this] { openAreaMap(*this, this); });
-
-    QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("menuAbout"));
-    add(about, QStringLiteral("Credits"), "actionCredits", QKeySequence(),
-        &MainWindow::showCredits);
-    add(about, QStringLiteral("Online builder guide"), "actionBuilderGuide", QKeySequence(),
-        &MainWindow::openBuilderGuide);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("menuHelp"));
-    add(help, QStringLiteral("User guide"), "actionUserGuide", QKeySequence::HelpContents,
-        [this] { showUserGuide(this); });
 }
 
 void MainWindow::undo() {
@@ -173,6 +120,13 @@ void MainWindow::updateTitle() {
 }
 
 void MainWindow::start(const QString& path) {
+    const QFileInfo info(path);
+    if (!path.isEmpty() && (info.isDir() || info.suffix() == QStringLiteral("lst"))) {
+        if (!world_->open(path) && !world_->isOpen())
+            file_->startNew();
+        return;
+    }
+    leaveWorld();
     if (path.isEmpty() || !file_->open(path))
         file_->startNew();
 }
@@ -197,6 +151,14 @@ void MainWindow::storePendingEdits() {
     host_->storePendingEdits();
 }
 
+bool MainWindow::walkInto(const std::string& roomVnum) {
+    return world_->walkInto(roomVnum);
+}
+
+std::unique_ptr<OtherAreas> MainWindow::otherAreas() {
+    return world_->otherAreas();
+}
+
 void MainWindow::showPanel(PanelKind kind) {
     if (!hasPanel(kind))
         return;
@@ -206,14 +168,16 @@ void MainWindow::showPanel(PanelKind kind) {
     }
     storePendingEdits();
     host_->closePanel();
-    session_.model.currentRoom = -1;
-    session_.model.currentMobile = -1;
-    session_.model.currentObject = -1;
+    session().model.currentRoom = -1;
+    session().model.currentMobile = -1;
+    session().model.currentObject = -1;
     host_->openPanel(kind);
 }
 
 bool MainWindow::maybeSave() {
     storePendingEdits();
+    if (world_->isOpen())
+        return world_->maybeSaveAll();
     if (!document_->isModified())
         return true;
     switch (interaction_.question(QStringLiteral("Do you want to save changes?"), kProgramName)) {
@@ -265,7 +229,12 @@ LineEnds MainWindow::currentLineEnds() const {
 }
 
 bool MainWindow::openArea(const QString& path) {
-    return file_->open(path);
+    // A single file is not a world: it is read into the window's own area, which the world's
+    // area on show gives way to once it was read.
+    if (!ownFile_->open(path))
+        return false;
+    leaveWorld();
+    return true;
 }
 
 bool MainWindow::save() {
@@ -280,7 +249,7 @@ void MainWindow::showExplorer() {
     if (!hasPanel(PanelKind::Explorer))
         return;
     storePendingEdits();
-    const auto& rooms = session_.model.rooms;
+    const auto& rooms = session().model.rooms;
     if (rooms.empty() || rooms.front().vnum == kPlaceholderRoomVnum) {
         // The panel on show stays: its edits are stored and there is nothing to walk.
         interaction_.message(QStringLiteral("No area to view"), QStringLiteral("No area to view"));

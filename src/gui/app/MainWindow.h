@@ -18,6 +18,7 @@ class HistoryActions;
 class PanelHost;
 class RecentFilesMenu;
 class TextEditorWindow;
+class WorldCommands;
 
 // The program's frame: the menus and their wiring, the one panel on show, the text editor
 // and check windows. The area and its file live in the Document and its AreaFile.
@@ -34,13 +35,15 @@ class MainWindow : public QMainWindow, public Shell {
     void start(const QString& path = {});
 
     // Shell
-    Session& session() override { return session_; }
+    Session& session() override { return *areaSession_; }
     Document& document() override { return *document_; }
     Interaction& interaction() override { return interaction_; }
     QWidget* dialogParent() override { return this; }
     void showPanel(PanelKind kind) override;
     Panel* currentPanel() const override;
     void storePendingEdits() override;
+    bool walkInto(const std::string& roomVnum) override;
+    std::unique_ptr<OtherAreas> otherAreas() override;
 
     // The menu commands. New and the opening commands first ask about unsaved changes.
     void newArea();
@@ -66,6 +69,13 @@ class MainWindow : public QMainWindow, public Shell {
     void showCredits();
     void openBuilderGuide();
 
+    // The panels, Save, Undo and the title go to another open area (of the world) with its
+    // own session, document and file; the panel kind on show stays.
+    void showArea(Session& session, Document& document, AreaFile& file);
+    // Back to the window's own area after a world, which is forgotten.
+    void leaveWorld();
+    WorldCommands& world() const { return *world_; }
+
     bool hasPanel(PanelKind kind) const;
     TextEditorWindow* textEditor() const { return textEditor_.get(); }
     CheckWindow* checkWindow() const { return checkWindow_; }
@@ -85,18 +95,25 @@ class MainWindow : public QMainWindow, public Shell {
 
   private:
     void buildMenus();
+    // Follows the signals of the area on show (and no longer those of the one before).
+    void bindArea(Session& session, Document& document, AreaFile& file);
     void updateTitle();
     // Another area took the model's place: the room panel on it, the findings afresh.
     void showReplacedArea();
     void refreshCheckWindow();
     void showFileName();
 
-    Session& session_;
+    Session& session_; // of the window's own area; a world's areas have their own
+    Session* areaSession_ = &session_;
     Interaction& interaction_;
     PanelHost* host_ = nullptr;
     QLabel* fileLabel_ = nullptr;
     Document* document_ = nullptr;
     AreaFile* file_ = nullptr;
+    Document* ownDocument_ = nullptr;
+    AreaFile* ownFile_ = nullptr;
+    QObject* areaLinks_ = nullptr; // context of the connections to the area on show
+    WorldCommands* world_ = nullptr;
     HistoryActions* history_ = nullptr;
     RecentFilesMenu* recentMenu_ = nullptr;
     std::map<std::type_index, std::shared_ptr<void>> editorStates_;

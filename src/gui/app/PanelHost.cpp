@@ -32,6 +32,7 @@ void PanelHost::openPanel(PanelKind kind) {
     layout_->addWidget(panel);
     layout_->setCurrentWidget(panel);
     panel_ = panel;
+    emit panelOpened(panel);
 }
 
 void PanelHost::closePanel() {

@@ -37,6 +37,10 @@ class PanelHost : public QWidget {
     // Asks the panel on show to write its pending edits into the model.
     void storePendingEdits();
 
+  signals:
+    // A new panel is on show (the world's wiring adds its commands to its list).
+    void panelOpened(area::Panel* panel);
+
   private:
     Shell& shell_;
     PanelFactories panels_;

@@ -43,6 +43,10 @@ QString QtInteraction::openFileName(const QString& caption, const QString& filte
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtInteraction::folderName(const QString& caption) {
+    return QFileDialog::getExistingDirectory(parent_, caption);
+}
+
 QString QtInteraction::saveFileName(const QString& caption, const QString& startPath,
                                     const QString& filter, const QString& defaultSuffix) {
     QFileDialog dialog(parent_, caption, startPath, filter);

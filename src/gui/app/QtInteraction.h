@@ -16,6 +16,7 @@ class QtInteraction : public Interaction {
     void warning(const QString& text, const QString& caption, const QString& details) override;
     Answer question(const QString& text, const QString& caption, Buttons buttons) override;
     QString openFileName(const QString& caption, const QString& filter) override;
+    QString folderName(const QString& caption) override;
     QString saveFileName(const QString& caption, const QString& startPath, const QString& filter,
                          const QString& defaultSuffix) override;
     bool openUrl(const QUrl& url) override;

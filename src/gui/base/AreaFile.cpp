@@ -59,6 +59,13 @@ bool AreaFile::open(const QString& path) {
     return true;
 }
 
+void AreaFile::adopt(const QString& path, LineEnds lineEnds, AreaModel&& area, LoadReport report) {
+    path_ = path;
+    lineEnds_ = lineEnds;
+    document_.installArea(std::move(area), std::move(report));
+    emit pathChanged(path_);
+}
+
 void AreaFile::startNew() {
     setPath({}, LineEnds::Dos);
     document_.installNewArea();

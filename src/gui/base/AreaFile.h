@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/format/AreaWriter.h"
+#include "core/format/LoadReport.h"
+#include "core/model/AreaModel.h"
 
 #include <QObject>
 #include <QString>
@@ -31,6 +33,9 @@ class AreaFile : public QObject {
     // Reads `path` into a fresh area and installs it. When the file cannot be read, says why
     // and keeps the current area. Warns about anything the reader had to keep unread.
     bool open(const QString& path);
+    // Installs an area read elsewhere (several files read at once) as if opened from `path`,
+    // without a question or message and without adding it to the recent files.
+    void adopt(const QString& path, LineEnds lineEnds, AreaModel&& area, LoadReport report);
     // File > New: the placeholder area, without a file.
     void startNew();
     // File > Save: the current file in its own line ends; a new area goes through Save as

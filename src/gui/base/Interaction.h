@@ -32,6 +32,9 @@ class Interaction {
     // The path of an existing file, or an empty text when the builder cancelled.
     virtual QString openFileName(const QString& caption,
                                  const QString& filter = kAreaFileFilter) = 0;
+    // The path of an existing folder, or an empty text when the builder cancelled. A seam
+    // without a folder dialog asks for a file instead.
+    virtual QString folderName(const QString& caption) { return openFileName(caption, {}); }
     // The path to write to (the dialog asks before overwriting), or empty when cancelled.
     // The dialog starts on `startPath` (the current file) when given. `defaultSuffix` is
     // appended when the builder typed a name without one.

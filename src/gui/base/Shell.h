@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/check/OtherAreas.h"
 #include "gui/base/PanelKind.h"
 
 #include <QString>
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 
@@ -45,6 +47,15 @@ class Shell {
     virtual Panel* currentPanel() const = 0;
     // Asks the current panel to write its pending edits into the model.
     virtual void storePendingEdits() = 0;
+    // The other areas of the open world as the area check sees them, for one check; null
+    // when no world is open.
+    virtual std::unique_ptr<OtherAreas> otherAreas() { return nullptr; }
+    // The Explorer walked through an exit out of the area: a host holding the area of that
+    // room shows the Explorer there, standing in it, and answers true.
+    virtual bool walkInto(const std::string& roomVnum) {
+        (void)roomVnum;
+        return false;
+    }
 
     // What an editor keeps for the whole run, beyond the life of its panel (the room
     // editor's door template, say): one default-made object per type, made on first use.

@@ -168,7 +168,9 @@ void CheckWindow::refresh() {
         if (loaded.ok)
             text = std::move(loaded.text);
     }
-    std::vector<Finding> findings = checkArea({session.model, text, unread});
+    // With a world open, a record another area holds is no finding.
+    const std::unique_ptr<OtherAreas> others = shell_.otherAreas();
+    std::vector<Finding> findings = checkArea({session.model, text, unread, others.get()});
     const std::set<std::string> hidden = hiddenFindings(session.settings, toBytes(fileKey()));
     std::vector<bool> isHidden;
     isHidden.reserve(findings.size());

@@ -96,6 +96,8 @@ void ExplorerPanel::enterPressed() {
 
 void ExplorerPanel::runCommand(const QString& line) {
     const ExplorerCommandResult result = runExplorerCommand(session(), *this, toBytes(line));
+    if (!result.leftAreaTo.empty() && shell().walkInto(result.leftAreaTo))
+        return; // this panel is gone: the Explorer goes on in the other area
     showPending();
     if (result.openRoomEditor)
         shell().showPanel(PanelKind::Rooms);

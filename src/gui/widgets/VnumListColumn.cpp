@@ -184,6 +184,8 @@ bool VnumListColumn::goToTypedVnum() {
         return false;
     }
     const int record = records_->findKey(modelText(typed));
+    if (record < 0 && lookElsewhere_ && lookElsewhere_(typed))
+        return true;
     if (record < 0) {
         interaction_.message(texts_.noRecord.arg(typed), tr("Go to vnum"));
         return false;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QHBoxLayout;
 class QLineEdit;
@@ -52,6 +53,11 @@ class VnumListColumn : public QWidget {
     void markRecord(int record);
     // "Go to vnum": picks the record whose vnum is in the vnum field, or says why it cannot.
     bool goToTypedVnum();
+    // Where "Go to vnum" looks for a vnum this list does not hold (the other areas of a
+    // world): true when it showed the record there. The column may be gone by then.
+    void setLookElsewhere(std::function<bool(const QString& typed)> look) {
+        lookElsewhere_ = std::move(look);
+    }
 
   signals:
     // The builder moved the list to another record (-1: to none).
@@ -81,6 +87,7 @@ class VnumListColumn : public QWidget {
     QLineEdit* filter_;
     QListView* list_;
     QHBoxLayout* commands_ = nullptr;
+    std::function<bool(const QString&)> lookElsewhere_;
 };
 
 } // namespace area

@@ -1,0 +1,201 @@
+#include "gui/app/WorldCommands.h"
+
+#include "core/Session.h"
+#include "core/world/World.h"
+#include "gui/app/AppInfo.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/PanelHost.h"
+#include "gui/base/AreaFile.h"
+#include "gui/base/Document.h"
+#include "gui/base/Interaction.h"
+#include "gui/base/Panel.h"
+#include "gui/base/TextConvert.h"
+#include "gui/widgets/VnumListColumn.h"
+#include "gui/world/AreasDock.h"
+#include "gui/world/OpenOtherAreas.h"
+#include "gui/world/RecordJump.h"
+#include "gui/world/ReferencesWindow.h"
+#include "gui/world/WorldSession.h"
+
+#include <QAction>
+#include <QListView>
+
+namespace area {
+
+namespace {
+
+std::optional<VnumKind> listedKind(PanelKind kind) {
+    switch (kind) {
+    case PanelKind::Rooms:
+        return VnumKind::Room;
+    case PanelKind::Mobiles:
+        return VnumKind::Mobile;
+    case PanelKind::Objects:
+        return VnumKind::Object;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The vnum of the record on show in a record panel, or nothing.
+std::optional<std::int64_t> currentVnum(const AreaModel& model, VnumKind kind) {
+    auto vnumAt = [](const auto& records, int index) -> std::optional<std::int64_t> {
+        if (index < 0 || index >= static_cast<int>(records.size()))
+            return std::nullopt;
+        return vnumOf(records[static_cast<std::size_t>(index)].vnum);
+    };
+    switch (kind) {
+    case VnumKind::Room:
+        return vnumAt(model.rooms, model.currentRoom);
+    case VnumKind::Mobile:
+        return vnumAt(model.mobiles, model.currentMobile);
+    case VnumKind::Object:
+        return vnumAt(model.objects, model.currentObject);
+    }
+    return std::nullopt;
+}
+
+QAction* makeAction(QObject* parent, const QString& text, const char* name, QKeySequence keys) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    return action;
+}
+
+} // namespace
+
+WorldCommands::WorldCommands(MainWindow& window, PanelHost& host)
+    : QObject(&window), window_(window),
+      open_(makeAction(this, QStringLiteral("Open World..."), "actionOpenWorld", {})),
+      saveAll_(makeAction(this, QStringLiteral("Save All"), "actionSaveAll",
+                          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S))),
+      referencesAction_(makeAction(this, QStringLiteral("References"), "actionReferences",
+                                   QKeySequence(Qt::CTRL | Qt::Key_R))) {
+    world_ = new WorldSession(window.session().settings, window.interaction(), this);
+    dock_ = new AreasDock(*world_, &window);
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock_);
+    dock_->setVisible(false);
+
+    connect(open_, &QAction::triggered, this, &WorldCommands::openWithDialog);
+    connect(saveAll_, &QAction::triggered, this, &WorldCommands::saveAll);
+    connect(referencesAction_, &QAction::triggered, this, &WorldCommands::showReferencesOfCurrent);
+    connect(world_, &WorldSession::currentChanged, this, [this](int index) {
+        WorldAreaDocument& area = world_->area(index);
+        window_.showArea(*area.session, *area.document, *area.file);
+    });
+    connect(&host, &PanelHost::panelOpened, this, &WorldCommands::equipPanel);
+}
+
+WorldCommands::~WorldCommands() = default;
+
+bool WorldCommands::isOpen() const {
+    return world_->isOpen();
+}
+
+void WorldCommands::openWithDialog() {
+    if (!window_.maybeSave())
+        return;
+    const QString path = window_.interaction().folderName(QStringLiteral("Open World"));
+    if (!path.isEmpty())
+        open(path);
+}
+
+bool WorldCommands::open(const QString& folderOrList) {
+    return world_->open(folderOrList);
+}
+
+void WorldCommands::close() {
+    world_->close();
+    if (references_)
+        references_->hide();
+}
+
+bool WorldCommands::saveAll() {
+    window_.storePendingEdits();
+    if (!world_->isOpen())
+        return !window_.document().isModified() || window_.save();
+    return world_->saveAll();
+}
+
+bool WorldCommands::maybeSaveAll() {
+    window_.storePendingEdits();
+    const QStringList unsaved = world_->unsavedAreas();
+    if (unsaved.isEmpty())
+        return true;
+    const QString text = QStringLiteral("Do you want to save changes?\n\nUnsaved areas:\n%1")
+                             .arg(unsaved.join(QLatin1Char('\n')));
+    switch (window_.interaction().question(text, kProgramName)) {
+    case Interaction::Answer::Yes:
+        return world_->saveAll();
+    case Interaction::Answer::No:
+        return true;
+    case Interaction::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+ReferencesWindow& WorldCommands::references() {
+    if (!references_)
+        references_ = new ReferencesWindow(window_, *world_, &window_);
+    return *references_;
+}
+
+void WorldCommands::showReferencesOfCurrent() {
+    window_.storePendingEdits();
+    const Panel* panel = window_.currentPanel();
+    const auto kind = panel ? listedKind(panel->kind()) : std::nullopt;
+    const auto vnum = kind ? currentVnum(window_.session().model, *kind) : std::nullopt;
+    if (!vnum) {
+        window_.interaction().message(
+            QStringLiteral("Pick a room, mobile or object in its list first."),
+            QStringLiteral("References"));
+        return;
+    }
+    references().showReferences(*kind, *vnum);
+}
+
+void WorldCommands::equipPanel(Panel* panel) {
+    if (!listedKind(panel->kind()))
+        return;
+    auto* column = panel->findChild<VnumListColumn*>();
+    if (!column)
+        return;
+    // The list's context menu: what names the record the builder right-clicked.
+    column->listView()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    column->listView()->addAction(referencesAction_);
+    column->setLookElsewhere(
+        [this, panel](const QString& typed) { return goToElsewhere(panel, typed); });
+}
+
+std::unique_ptr<OtherAreas> WorldCommands::otherAreas() const {
+    if (!world_->isOpen())
+        return nullptr;
+    return std::make_unique<OpenOtherAreas>(*world_, world_->current());
+}
+
+bool WorldCommands::walkInto(const std::string& roomVnum) {
+    if (!world_->isOpen())
+        return false;
+    const auto found = world_->find(VnumKind::Room, roomVnum);
+    if (!found || found->area == world_->current())
+        return false;
+    world_->area(found->area).session->explorerRoom = roomVnum;
+    // The panel kind on show stays: the Explorer opens in the other area, in that room.
+    world_->setCurrent(found->area);
+    return true;
+}
+
+bool WorldCommands::goToElsewhere(Panel* panel, const QString& typed) {
+    const auto kind = listedKind(panel->kind());
+    if (!world_->isOpen() || !kind)
+        return false;
+    const auto found = world_->find(*kind, toBytes(typed.trimmed()));
+    if (!found || found->area == world_->current())
+        return false;
+    world_->setCurrent(found->area);
+    showRecord(window_, *kind, found->position);
+    return true;
+}
+
+} // namespace area
