@@ -169,6 +169,11 @@ TEST(Lossless, UnreadContentNormalizesInPlace) {
          "M 0 3000 1 3001 *\r\nP 1 3010 1 3011 1\r\n* the next one\r\nM 0 3002 1 3003 *\r\n"},
         {"shops one per line", "#SHOPS\n3000 2 3 4 10 0 105 15 0 23 ; the wizard\n0\n",
          "#SHOPS\r\n3000 2 3 4 10 0 105 15 0 23 ; the wizard\r\n0\r\n"},
+        {"second exit in one direction",
+         "#ROOMS\n#1\nR~\n~\n0 0 0\nD0\n~\n~\n0 0 2\nD1\n~\n~\n0 0 3\nD0\nNorth again.\n~\n~\n"
+         "0 0 4\nS\n#0\n",
+         "D0\r\n~\r\n~\r\n0 0 2\r\nD1\r\n~\r\n~\r\n0 0 3\r\nD0\r\nNorth again.\r\n~\r\n~\r\n0 0 "
+         "4\r\nS\r\n"},
         {"exit keywords over two lines",
          "#ROOMS\n#1\nR~\n~\n0 0 0\nD1\nA door.\n~\ndoor\ngate~\n1 0 2\nS\n#0\n",
          "D1\r\nA door.\r\n~\r\ndoor\r\ngate~\r\n1 0 2\r\n"},
@@ -191,6 +196,20 @@ TEST(Lossless, AnEditedRecordKeepsItsUnreadLines) {
     std::string saved = writeArea(model, LineEnds::Dos);
     EXPECT_NE(saved.find("Renamed~\r\nA room.\r\n~\r\n0 0 0\r\nH 150\r\nS\r\n"), std::string::npos)
         << saved;
+}
+
+// A second exit in a direction already taken stays after the exits read before it, edited
+// room or not: the game takes the last one, so the order on disk is what the game sees.
+TEST(Lossless, ASecondExitInOneDirectionStaysAfterAnEdit) {
+    AreaModel model = readText("#ROOMS\n#1\nR~\n~\n0 0 0\nD0\n~\n~\n0 0 2\nD0\n~\n~\n0 0 4\n"
+                               "S\n#0\n");
+    ASSERT_EQ(model.rooms[0].exits[0].toRoom, "2");
+    model.rooms[0].name = "Renamed";
+    std::string saved = writeArea(model, LineEnds::Dos);
+    EXPECT_NE(saved.find("0 0 0\r\nD0\r\n~\r\n~\r\n0 0 2\r\nD0\r\n~\r\n~\r\n0 0 4\r\nS\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(normalized(saved), saved) << "saving again changes nothing";
 }
 
 // Lines kept among a mobile's numbers stay before its dice line, and lines kept after it stay

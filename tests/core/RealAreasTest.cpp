@@ -303,16 +303,7 @@ TEST(RealAreas, ShiftUpAndBackDownGivesThePlainSave) {
         ASSERT_TRUE(loaded.ok) << loaded.error;
         AreaModel model;
         const std::string plain = normalize(loaded.text, model);
-        // A record holding lines the writer could not put back in place is written as read
-        // until edited; a shift edits it. Such files (a few of another game's) are left out.
-        auto keptAsRead = [](const auto& records) {
-            return std::any_of(records.begin(), records.end(),
-                               [](const auto& record) { return !record.source.empty(); });
-        };
-        if (keptAsRead(model.rooms) || keptAsRead(model.mobiles) || keptAsRead(model.objects))
-            continue;
-        if (shiftVnums(model, kAmount).status != VnumShiftStatus::Shifted)
-            continue;
+        ASSERT_EQ(shiftVnums(model, kAmount).status, VnumShiftStatus::Shifted);
         const std::string up = writeArea(model, LineEnds::Dos);
         AreaModel back;
         normalize(up, back);

@@ -1,6 +1,7 @@
 #include "AreaTextTesting.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
+#include "core/powertoys/VnumShift.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,14 @@ std::string normalized(std::string_view text) {
 }
 
 const char* const kRoom = "#ROOMS\n#1\nA room~\nText.\n~\n0 0 0\nS\n#0\n";
+
+// Records of another game's layout: a room with a second text before its description (so
+// its lines are unread), and an object with a line no field takes.
+const char* const kOtherRoom =
+    "#ROOMS\n#1\nThe #1 inn~\n~\nFirst line.\nStill first.\n\nSecond.\n~\n"
+    "1 8 11\nD0\n~\n~\n0 -1 2\nS\n#2\nR~\n~\n0 0 0\nS\n#0\n";
+const char* const kOtherObject = "#OBJECTS\n#20\nsword~\na #1 sword~\nA sword.~\n~\n5 0 0\n"
+                                 "0 0 0 0\n10 100 0\nX odd\n#0\n";
 
 std::string mobile(std::string_view numbers, std::string_view after = "R 1\nC 2\n") {
     return "#MOBILES\n#10\nguard~\nthe guard~\nA guard.\n~\nTall.\n~\n" + std::string(numbers) +
@@ -82,6 +91,21 @@ TEST(WriterForm, EachLineIsWrittenInTheWritersFormUnlessThatLosesSomething) {
         {"an exit with a fourth number", "#ROOMS\n#1\nR~\n~\n0 0 0\nD0\n~\n~\n1 0 2 7\nS\n#0\n",
          "\n1 0 2 7\n"},
         {"flags no flag text keeps", mobile("-5 0 0 S\n5 0 0\n"), "\n-5 0 0 S\n"},
+        {"a room of another layout with an empty line among its unread lines", kOtherRoom,
+         "\n#1\nThe 1 inn~\n\n~\nFirst line.\nStill first.\n\nSecond.\n~\n1 8 11\nD0\n~\n~\n0 -1 "
+         "2\nS\n",
+         "#1 inn"},
+        {"an exit's first field beginning with '#'",
+         "#ROOMS\n#1\nR~\n~\n0 0 0\nD0\n~\n~\n #5 0 2\nS\n#0\n", "\n~\n #5 0 2\nS\n"},
+        {"an object's values beginning with '#'", object("5 0 0\n #1 2 3 4\n #3 0 0\n"),
+         "\n5 0 0\n #1 2 3 4\n #3 0 0\n#0\n"},
+        {"a mobile's level beginning with '#'", mobile("0 0 0 S\n #5 0 0\n"), "\n #5 0 0\n"},
+        {"a mobile's sex line kept with the blank before its first word",
+         "#MOBILES\n#10\nguard~\nthe guard~\nA guard.\n~\nTall.\n~\n0 0 0 S\n5 0 0\n0d0+0 "
+         "0d0+0 0 0\n K v\n#0\n",
+         "\n0d0+0 0d0+0 0 0\n K v\nR 24\n"},
+        {"hashes in the texts of an object with an unread line", kOtherObject,
+         "\na 1 sword~\nA sword.~\n~\n5 0 0\n0 0 0 0\n10 100 0\nX odd\n#0\n", "#1 sword"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,4 +155,20 @@ TEST(WriterForm, AnEditedRecordIsWrittenAsAnUneditedOneWouldBe) {
     edited.sortByVnumText();
     edited.mobiles[0].vnum = "10";
     EXPECT_EQ(writeArea(edited, LineEnds::Unix), plain);
+}
+
+// Records of another game's layout save the same way too: up and back down through two files
+// gives the plain save.
+TEST(WriterForm, RecordsOfAnotherLayoutShiftUpAndBackToThePlainSave) {
+    for (const char* text : {kOtherRoom, kOtherObject}) {
+        SCOPED_TRACE(text);
+        std::string plain = normalized(text);
+        AreaModel model = readText(text);
+        model.sortByVnumText();
+        ASSERT_EQ(shiftVnums(model, 1000).status, VnumShiftStatus::Shifted);
+        AreaModel back = readText(writeArea(model, LineEnds::Unix));
+        back.sortByVnumText();
+        ASSERT_EQ(shiftVnums(back, -1000).status, VnumShiftStatus::Shifted);
+        EXPECT_EQ(writeArea(back, LineEnds::Unix), plain);
+    }
 }

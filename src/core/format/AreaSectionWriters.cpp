@@ -16,13 +16,14 @@ std::string_view orDefault(const std::string& value, std::string_view fallback) 
 }
 
 // A text that ends on its '~' line is written so, its last line with its blanks; a last
-// line that is empty cannot end there (it would read as no line at all).
+// line that is empty as written (nothing or only the '#' the writer drops) cannot end there:
+// it would read as no line at all.
 void writeHelpText(const HelpEntry& help, TextOut& out) {
     std::string_view text = help.text;
     std::size_t lastLineStart = text.rfind('\n');
     lastLineStart = lastLineStart == std::string_view::npos ? 0 : lastLineStart + 1;
     std::string_view lastLine = text.substr(lastLineStart);
-    if (!help.endsOnTildeLine || lastLine.empty()) {
+    if (!help.endsOnTildeLine || lastLine.find_first_not_of('#') == std::string_view::npos) {
         out.putMultiLine(text, true).endLine();
         out.line("~");
         return;

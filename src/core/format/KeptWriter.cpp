@@ -5,14 +5,27 @@
 
 namespace area::detail {
 
+namespace {
+
+// A record's line of fields never starts with '#': the reader would take it for the end of
+// the record. A first field that begins with one (read from a line that started with a blank)
+// keeps a blank before it.
+void putFieldLine(std::string_view line, TextOut& out) {
+    if (line.starts_with('#'))
+        out.put(" ");
+    out.line(line);
+}
+
+} // namespace
+
 void putRecordLine(const std::vector<KeptLine>& kept, int part, const std::string& written,
                    TextOut& out) {
     for (const KeptLine& line : kept)
         if (line.part == part) {
-            out.line(mergedLine(line.read, line.written, written));
+            putFieldLine(mergedLine(line.read, line.written, written), out);
             return;
         }
-    out.line(written);
+    putFieldLine(written, out);
 }
 
 void putUnreadAt(const std::vector<UnreadLines>& unread, std::size_t items, TextOut& out) {

@@ -82,11 +82,28 @@ void RecordLines::keepLine(LineCursor& cursor) {
     keep(cursor.take(), start);
 }
 
+namespace {
+
+// True when only empty lines stand in `text` from `from` to `to`.
+bool onlyEmptyLines(std::string_view text, std::size_t from, std::size_t to) {
+    if (from > to || to > text.size())
+        return false;
+    for (std::size_t at = from; at < to; at += kCrLf.size())
+        if (text.compare(at, kCrLf.size(), kCrLf) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
 void RecordLines::keep(std::string_view line, std::size_t offset) {
-    const std::size_t lineCount = 1 + countLines(line); // a kept block may hold several
-    if (!unread_.empty() && unread_.back().after == items && lastEnd_ == offset) {
-        unread_.back().text.append(line).append(kCrLf);
-        chunks_.back().lines += lineCount;
+    std::size_t lineCount = 1 + countLines(line); // a kept block may hold several
+    // Empty lines between two kept lines are theirs: without them the lines would close up.
+    if (!unread_.empty() && unread_.back().after == items &&
+        onlyEmptyLines(cursor_.text(), lastEnd_, offset)) {
+        std::string_view between = cursor_.text().substr(lastEnd_, offset - lastEnd_);
+        unread_.back().text.append(between).append(line).append(kCrLf);
+        chunks_.back().lines += lineCount + between.size() / kCrLf.size();
     } else {
         unread_.push_back({items, std::string(line).append(kCrLf)});
         chunks_.push_back({offset, lineCount});

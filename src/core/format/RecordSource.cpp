@@ -3,6 +3,8 @@
 #include "core/format/SectionReaders.h"
 #include "core/format/WriterSections.h"
 
+#include <utility>
+
 namespace area::detail {
 
 namespace {
@@ -15,6 +17,44 @@ template <class Record, class Read> bool sameAsReadFrom(const Record& record, Re
     ReadContext quiet{.rereading = true};
     again.blankLinesBefore = record.blankLinesBefore; // the layout around it is no field
     return read(cursor, again, quiet) && again == record;
+}
+
+// True when the writer puts `a` and `b` down as the same text: they differ at most in the '#'
+// its clean-up drops.
+bool sameWhenWritten(std::string_view a, std::string_view b, bool multiLine) {
+    TextOut first;
+    TextOut second;
+    if (multiLine) {
+        first.putMultiLine(a, true);
+        second.putMultiLine(b, true);
+    } else {
+        first.putWithoutHashes(a);
+        second.putWithoutHashes(b);
+    }
+    return first.text == second.text;
+}
+
+// The texts the writer cleans are compared as written: a '#' it drops is its form, no loss.
+void takeCleanedTexts(Room& again, const Room& written) {
+    for (auto [field, multiLine] : {std::pair{&Room::name, false}, {&Room::description, true}})
+        if (sameWhenWritten(again.*field, written.*field, multiLine))
+            again.*field = written.*field;
+}
+
+void takeCleanedTexts(Object& again, const Object& written) {
+    for (auto field : {&Object::keywords, &Object::shortDescription, &Object::longDescription,
+                       &Object::actionDescription})
+        if (sameWhenWritten(again.*field, written.*field, false))
+            again.*field = written.*field;
+}
+
+void takeCleanedTexts(Mobile& again, const Mobile& written) {
+    for (auto [field, multiLine] : {std::pair{&Mobile::keywords, false},
+                                    {&Mobile::shortDescription, false},
+                                    {&Mobile::longDescription, true},
+                                    {&Mobile::description, true}})
+        if (sameWhenWritten(again.*field, written.*field, multiLine))
+            again.*field = written.*field;
 }
 
 template <class Record, class Read, class Write>
@@ -30,6 +70,11 @@ void dropSourceWhenWrittenFormKeeps(Record& record, Read read, Write write) {
     if (!read(cursor, again, quiet))
         return;
     again.source.clear();
+    // The writer settles some fields as it writes (an empty flag word becomes "0"): the record
+    // read back is settled the same way before the two are compared.
+    TextOut settled;
+    write(again, settled);
+    takeCleanedTexts(again, written);
     if (again == written)
         record.source.clear();
 }

@@ -6,6 +6,8 @@
 #include "core/format/WrittenForm.h"
 #include "core/model/FlagCodec.h"
 
+#include <utility>
+
 namespace area::detail {
 
 namespace {
@@ -88,7 +90,10 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
             std::size_t keptBefore = room.keptLines.size();
             std::size_t unclosedBefore = cursor.unclosedStrings();
             Exit exit = readExit(cursor, lines, direction);
-            if (known && exit.inUse()) {
+            // A second exit in a direction already taken has no slot of its own: it is kept
+            // as it stands, after the parts read before it, so a save loses none of its lines.
+            bool taken = known && std::as_const(room.exits)[direction].inUse();
+            if (known && exit.inUse() && !taken) {
                 room.exits[direction] = std::move(exit);
                 ++lines.items;
             } else if (cursor.unclosedStrings() > unclosedBefore) {
@@ -96,8 +101,8 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
                 // after it on the next load.
                 room.keptLines.resize(keptBefore);
             } else {
-                // Another direction, or an exit leading nowhere, which is not written: the
-                // whole exit is kept as it stands.
+                // Another direction, a direction already taken, or an exit leading nowhere,
+                // which is not written: the whole exit is kept as it stands.
                 room.keptLines.resize(keptBefore);
                 std::string_view block = cursor.text().substr(at, cursor.offset() - at);
                 if (block.ends_with(kCrLf))

@@ -126,6 +126,10 @@ std::string mergedLine(std::string_view read, std::string_view wasWritten,
         if (wasWords[i].text != nowWords[i].text)
             count = i + 1;
     std::string out;
+    // Blanks before a first word kept as read stay: without them the line could read as another
+    // (" K v" as a spawn line, " #5" as the end of the record).
+    if (count > 0 && !readWords.empty() && wasWords[0].text == nowWords[0].text)
+        out = readHead.substr(0, readWords[0].offset);
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
             out += ' ';
