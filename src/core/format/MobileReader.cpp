@@ -4,6 +4,7 @@
 #include "core/model/FlagCodec.h"
 #include "core/model/TextNumber.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace area::detail {
@@ -102,6 +103,10 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
         lines.compare(kMobileSexLine, sexLine, mobileSexLine(mob));
     }
     bool haveRace = false, haveClass = false, haveLegend = false, haveSpawn = false;
+    // A kept line's place is the writer's slot of the furthest part read before it, not a
+    // count: the writer puts the parts in its own order (and a missing R or C in), and a kept
+    // line that landed before a part read ahead of it could read as that part next time.
+    auto partRead = [&](std::size_t slot) { lines.items = std::max(lines.items, slot); };
     while (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.peek();
         if (line.empty()) {
@@ -112,26 +117,28 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
             mob.race = leadingInt(line.substr(2));
             haveRace = true;
             lines.compare(kMobileRaceLine, line, "R " + std::to_string(mob.race));
+            partRead(kMobileRaceSlot);
         } else if (!haveClass && startsWith(line, "C ")) {
             mob.class_ = leadingInt(line.substr(2));
             haveClass = true;
             lines.compare(kMobileClassLine, line, "C " + std::to_string(mob.class_));
+            partRead(kMobileClassSlot);
         } else if (!haveLegend && startsWith(line, "L ")) {
             // Written only for teams 1 to 3: any other team is no team, as without the line.
             mob.legendTeam = canonicalInt(line.substr(2));
             haveLegend = true;
             lines.compare(kMobileLegendLine, line, "L " + mob.legendTeam);
+            partRead(kMobileLegendSlot);
         } else if (!haveSpawn && startsWith(line, "K ")) {
             readSpawn(cursor, mob, lines.changed);
             haveSpawn = true;
-            ++lines.items;
+            partRead(kMobileSpawnSlot);
             continue;
         } else {
             lines.keepLine(cursor);
             continue;
         }
         cursor.take();
-        ++lines.items;
     }
     lines.finish(context, "mobile", mob.vnum, cursor.text().substr(start, cursor.offset() - start),
                  mob.source);

@@ -23,28 +23,27 @@ void writeMobile(Mobile& mob, TextOut& out) {
     const std::vector<KeptLine>& kept = mob.keptLines;
     putRecordLine(kept, kMobileActLine, mobileActLine(mob), out);
     putRecordLine(kept, kMobileLevelLine, mobileLevelLine(mob), out);
-    std::size_t items = 0; // parts written, to place the lines kept among them
-    putUnreadAt(mob.unread, items, out);
-    auto part = [&] { putUnreadAt(mob.unread, ++items, out); };
+    // Kept lines go back after the slot of the furthest part read before them, the slot
+    // written or not, so none lands before a part it could be read as.
+    putUnreadAt(mob.unread, 0, out);
     out.line("0d0+0 0d0+0 0 0");
     putRecordLine(kept, kMobileSexLine, mobileSexLine(mob), out);
-    part();
+    putUnreadAt(mob.unread, kMobileDiceSlot, out);
     putRecordLine(kept, kMobileRaceLine, "R " + std::to_string(mob.race), out);
-    part();
+    putUnreadAt(mob.unread, kMobileRaceSlot, out);
     putRecordLine(kept, kMobileClassLine, "C " + std::to_string(mob.class_), out);
-    part();
+    putUnreadAt(mob.unread, kMobileClassSlot, out);
     int legend = leadingInt(mob.legendTeam);
-    if (legend >= 1 && legend <= 3) {
+    if (legend >= 1 && legend <= 3)
         putRecordLine(kept, kMobileLegendLine, "L " + std::to_string(legend), out);
-        part();
-    }
+    putUnreadAt(mob.unread, kMobileLegendSlot, out);
     if (mob.spawnConditionIndex > -1 && mob.spawnTypeIndex > -1) {
         out.put("K ").put(mob.spawnCondition).put(" ").put(mob.spawnType).put(" ");
         out.put(mob.spawnVnum).put(" ").put(mob.spawnRoom).put(" ").put(mob.spawnMessage);
         out.line("~");
-        part();
     }
-    putUnreadBeyond(mob.unread, items, out);
+    putUnreadAt(mob.unread, kMobileSpawnSlot, out);
+    putUnreadBeyond(mob.unread, kMobileSpawnSlot, out);
 }
 
 void writeMobiles(AreaModel& model, TextOut& out) {

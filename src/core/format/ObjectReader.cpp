@@ -40,6 +40,10 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
     // Extra descriptions, applies and the quality, in any order; a description's own lines
     // are consumed with it, so a line "A ..." inside one is text, not an apply.
     bool haveQuality = false;
+    auto partRead = [&] {
+        if (lines.items < kObjectQualitySlot)
+            ++lines.items;
+    };
     while (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.peek();
         if (line.empty()) {
@@ -47,17 +51,17 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
         } else if (line == "E") {
             cursor.take();
             obj.extraDescriptions.push_back(readExtraDescription(cursor, lines.changed));
-            ++lines.items;
+            partRead();
         } else if (startsWith(line, "A ")) {
             cursor.take();
             auto f = splitFields<2>(line.substr(2));
             obj.applies.push_back({std::string(f[0]), std::string(f[1])});
-            ++lines.items;
+            partRead();
         } else if (!haveQuality && startsWith(line, "Q ")) {
             cursor.take();
             obj.quality = line.substr(2);
             haveQuality = true;
-            ++lines.items;
+            lines.items = kObjectQualitySlot;
         } else {
             lines.keepLine(cursor);
         }

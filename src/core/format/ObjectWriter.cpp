@@ -33,11 +33,9 @@ void writeObject(const Object& obj, TextOut& out) {
         out.put("A ").put(apply.location).put(" ").line(apply.modifier);
         part();
     }
-    if (!obj.quality.empty() && leadingInt(obj.quality) != 50) {
+    if (!obj.quality.empty() && leadingInt(obj.quality) != 50)
         out.put("Q ").line(obj.quality);
-        part();
-    }
-    putUnreadBeyond(obj.unread, items, out);
+    putUnreadBeyond(obj.unread, items, out); // beyond the last part read, or after the quality
 }
 
 void writeObjects(AreaModel& model, TextOut& out) {

@@ -6,6 +6,7 @@
 #include "core/format/WrittenForm.h"
 #include "core/model/FlagCodec.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace area::detail {
@@ -95,7 +96,9 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
             bool taken = known && std::as_const(room.exits)[direction].inUse();
             if (known && exit.inUse() && !taken) {
                 room.exits[direction] = std::move(exit);
-                ++lines.items;
+                // The writer puts exits by direction: a line kept after this one (a second
+                // exit this way, say) must go back after it, not before.
+                lines.items = std::max(lines.items, static_cast<std::size_t>(direction) + 1);
             } else if (cursor.unclosedStrings() > unclosedBefore) {
                 // Cut off by the end of the file: kept, its string would take in the lines
                 // after it on the next load.
@@ -112,7 +115,7 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
         } else if (line == "E") {
             cursor.take();
             room.extraDescriptions.push_back(readExtraDescription(cursor, lines.changed));
-            ++lines.items;
+            lines.items = std::max(lines.items, kRoomExitSlots) + 1;
         } else if (startsWith(line, "A ") || startsWith(line, "C ")) {
             std::size_t at = cursor.offset();
             cursor.take();
@@ -131,7 +134,7 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
             }
             lines.compare(line[0] == 'A' ? kRoomAlignmentLine : kRoomClassLine, asRead,
                           std::move(written));
-            ++lines.items;
+            lines.items = std::max(lines.items, kRoomExitSlots) + 1;
         } else {
             lines.keepLine(cursor);
         }

@@ -40,14 +40,14 @@ void writeRoom(Room& room, TextOut& out) {
     out.line("~");
     const std::vector<KeptLine>& kept = room.keptLines;
     putRecordLine(kept, kRoomFlagLine, roomFlagLine(room), out);
-    std::size_t items = 0; // parts written, to place the lines kept among them
+    std::size_t items = 0; // the slot of the last part written, to place the kept lines
     putUnreadAt(room.unread, items, out);
     auto part = [&] { putUnreadAt(room.unread, ++items, out); };
-    for (int d = 0; d < kDirectionCount; ++d)
-        if (std::as_const(room.exits)[d].inUse()) { // a plain look must not allocate the slot
+    for (int d = 0; d < kDirectionCount; ++d) {
+        if (std::as_const(room.exits)[d].inUse()) // a plain look must not allocate the slot
             writeExit(d, room.exits[d], kept, out);
-            part();
-        }
+        part(); // each direction has its slot, its exit written or not
+    }
     for (const ExtraDescription& extra : room.extraDescriptions) {
         out.line("E");
         out.put(extra.keywords).line("~");
