@@ -172,6 +172,17 @@ TEST_F(WorldWindowTest, SaveAllWritesTheModifiedAreasOnly) {
     EXPECT_TRUE(interaction.shown.empty());
 }
 
+TEST_F(WorldWindowTest, SaveAsRenamesTheAreaInTheList) {
+    openWorld();
+    pickArea(1);
+    const QString renamed = path(worldFile("beta.are"));
+    interaction.saveNames = {renamed};
+    trigger("actionSaveDos");
+    EXPECT_TRUE(QFileInfo::exists(renamed));
+    EXPECT_EQ(areaCell(1), QStringLiteral("beta.are"));
+    EXPECT_EQ(currentArea(), QStringLiteral("beta.are"));
+}
+
 TEST_F(WorldWindowTest, CloseQuestionNamesEveryUnsavedArea) {
     openWorld();
     renameFirstRoom("Alpha gate");

@@ -126,6 +126,12 @@ void WorldSession::watch(int index) {
     connect(document, &Document::modifiedChanged, this, [this, index] { emit areaChanged(index); });
     connect(document, &Document::changed, this, [this, index] { emit areaChanged(index); });
     connect(document, &Document::areaReplaced, this, [this, index] { emit areaChanged(index); });
+    // File > Save As gives the area a new file: the list names it by that one from then on.
+    connect(areas_[static_cast<std::size_t>(index)].file.get(), &AreaFile::pathChanged, this,
+            [this, index](const QString& path) {
+                areas_[static_cast<std::size_t>(index)].fileName = QFileInfo(path).fileName();
+                emit areaChanged(index);
+            });
 }
 
 void WorldSession::setCurrent(int index) {
