@@ -155,17 +155,22 @@ std::string_view firstLine(std::string_view text) {
 }
 
 // A file of another game has its own "#AREA" section of several lines, kept whole; the
-// model's header is then empty and is not written beside it. (A kept second copy of this
-// game's one-line header does not count: it would be read as the header next time.)
+// model's header is then empty and is not written beside it. Not when a second copy of this
+// game's one-line header was kept too: with the header left out, that copy would be read as
+// the header next time and be gone from the kept text.
 bool headerKeptWhole(const AreaModel& model) {
     if (!(model.header == AreaHeader{}))
         return false;
+    bool keptWhole = false;
     for (const KeptSection& section : model.keptSections) {
         std::string_view line = firstLine(section.text);
-        if (isAreaHeaderLine(line) && line.find('~') == std::string_view::npos)
-            return true;
+        if (!isAreaHeaderLine(line))
+            continue;
+        if (line.find('~') != std::string_view::npos)
+            return false;
+        keptWhole = true;
     }
-    return false;
+    return keptWhole;
 }
 
 // A section that is written only when it holds something is written empty when a second
