@@ -29,7 +29,7 @@ namespace {
 using Answer = Interaction::Answer;
 using Kind = RecordingInteraction::Kind;
 
-struct RoomSpec {
+struct PlannedRoom {
     const char* vnum;
     const char* north = ""; // where the exit north leads, "" for none
     const char* south = "";
@@ -46,18 +46,18 @@ class WorldWindowTest : public ShellFixture {
         addArea("c.are", "Gamma", {{"300", "999"}}); // 999: no area has it
     }
 
-    void addArea(const char* name, const char* title, std::vector<RoomSpec> rooms) {
+    void addArea(const char* name, const char* title, std::vector<PlannedRoom> rooms) {
         AreaModel model;
         model.header.name = title;
-        for (const RoomSpec& spec : rooms) {
+        for (const PlannedRoom& planned : rooms) {
             Room room;
-            room.vnum = spec.vnum;
-            room.name = std::string("Room ") + spec.vnum;
+            room.vnum = planned.vnum;
+            room.name = std::string("Room ") + planned.vnum;
             room.sector = "1";
-            if (*spec.north)
-                room.exits[0].toRoom = spec.north;
-            if (*spec.south)
-                room.exits[2].toRoom = spec.south;
+            if (*planned.north)
+                room.exits[0].toRoom = planned.north;
+            if (*planned.south)
+                room.exits[2].toRoom = planned.south;
             model.rooms.push_back(room);
         }
         writeFile(worldFile(name), writeArea(model, LineEnds::Unix));
