@@ -3,6 +3,8 @@
 #include "core/editing/MobileSpecial.h"
 #include "core/editing/ShopEditing.h"
 #include "core/editing/SpecialEditing.h"
+#include "core/format/AreaReader.h"
+#include "core/format/AreaWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,21 @@ TEST(AreaDataEditing, StoresAsTypedAndRefusesLinesThatWouldNotReadBack) {
     partial.texts.seekerCommand = "";
     EXPECT_EQ(storeAreaData(model, partial, false).status, AreaDataStoreStatus::SeekerIncomplete);
     EXPECT_EQ(model.areaData, before);
+}
+
+TEST(AreaDataEditing, ATypedMinusOneIsTheEmptyFieldTheFileReadsItAs) {
+    AreaModel model;
+    AreaDataForm form = areaDataForm(model);
+    form.texts.dumpRoom = "-1";
+    form.texts.justiceFactor = " -1 ";
+    form.texts.jailRoom = "3001";
+    ASSERT_EQ(storeAreaData(model, form, false).status, AreaDataStoreStatus::Stored);
+    EXPECT_EQ(model.areaData.dumpRoom, "");
+    EXPECT_EQ(model.areaData.justiceFactor, "");
+
+    AreaModel reopened;
+    readArea(normalizeAreaText(writeArea(model, LineEnds::Dos)), reopened);
+    EXPECT_EQ(reopened.areaData, model.areaData);
 }
 
 TEST(AreaDataEditing, FileValuesNeverBlockAStore) {

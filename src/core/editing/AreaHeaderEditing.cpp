@@ -79,24 +79,29 @@ AreaDataStoreOutcome storeAreaData(AreaModel& model, const AreaDataForm& form, b
     struct WordField {
         std::string AreaData::*member;
         std::string_view caption;
+        bool minusOneIsNone = false;
     };
+    // The file writes "-1" for an empty justice field or seeker room, and reads "-1" back as
+    // empty: a typed "-1" is stored as the empty field it means, so it survives a reopen.
     static constexpr std::array<WordField, 10> kWordFields = {{
         {&AreaData::planeNumber, "Plane number:"},
-        {&AreaData::dumpRoom, "Dump room:"},
-        {&AreaData::jailRoom, "Jail room:"},
-        {&AreaData::deathRow, "Death Row:"},
-        {&AreaData::executioner, "Executioner:"},
-        {&AreaData::justiceFactor, "Justice factor:"},
+        {&AreaData::dumpRoom, "Dump room:", true},
+        {&AreaData::jailRoom, "Jail room:", true},
+        {&AreaData::deathRow, "Death Row:", true},
+        {&AreaData::executioner, "Executioner:", true},
+        {&AreaData::justiceFactor, "Justice factor:", true},
         {&AreaData::seekerCondition, "Condition:"},
         {&AreaData::seekerCommand, "Command:"},
         {&AreaData::seekerMob, "Mob:"},
-        {&AreaData::seekerRoom, "Room:"},
+        {&AreaData::seekerRoom, "Room:", true},
     }};
     for (const WordField& field : kWordFields) {
         const std::string& was = stored.*field.member;
         const std::string& now = form.texts.*field.member;
         // A field left as it was is kept byte for byte, whatever the file held.
         typed.*field.member = now == was ? was : word(now);
+        if (field.minusOneIsNone && typed.*field.member == "-1")
+            (typed.*field.member).clear();
         if (typed.*field.member != was && hasBlank(typed.*field.member))
             return {AreaDataStoreStatus::NotOneWord, field.caption};
     }
