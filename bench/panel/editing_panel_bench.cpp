@@ -43,10 +43,14 @@ class SilentInteraction : public area::Interaction {
     bool openUrl(const QUrl&) override { return false; }
 };
 
-// Lets the window do what the event loop would: lay out, paint, deliver queued signals.
+// Lets the window do what the event loop would: lay out, paint, deliver queued signals and
+// delete what was left to deleteLater (a panel closed by an open). processEvents alone never
+// deletes those outside a running loop: each open would leave its panel behind, still
+// following every edit and undo of the area, which the program's own loop never does.
 void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 template <class F> double cpuMs(F&& work) {
@@ -144,6 +148,7 @@ void BM_EditingLargeArea(benchmark::State& state) {
                         qFatal("the room panel never showed the first room");
                     QCoreApplication::processEvents();
                 }
+                settle(); // the panel the open closed goes with it
             }));
         }
 

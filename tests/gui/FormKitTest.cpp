@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -151,6 +152,31 @@ TEST_F(VnumListColumnTest, ListFollowsInsertsRemovesAndChangesUnderAFilter) {
     column.records().reload();
     EXPECT_EQ(rowCount(list), 0);
     EXPECT_EQ(column.currentRecord(), -1);
+}
+
+// Every row takes the size of the last one: its name, changed in place, widens or narrows the
+// list's scroll range as a new list would show it.
+TEST_F(VnumListColumnTest, TheLastRowChangedInPlaceSetsTheWidthOfTheRows) {
+    column.resize(220, 300);
+    column.show();
+    flushEvents();
+    QScrollBar* across = list->horizontalScrollBar();
+    ASSERT_EQ(across->maximum(), 0);
+
+    rooms[3].name = std::string(120, 'W');
+    column.records().recordChanged(3);
+    flushEvents();
+    EXPECT_GT(across->maximum(), 0);
+
+    rooms[1].name = "Market hall"; // another row changes nothing of the kind
+    column.records().recordChanged(1);
+    flushEvents();
+    EXPECT_GT(across->maximum(), 0);
+
+    rooms[3].name = "Dark alley";
+    column.records().recordChanged(3);
+    flushEvents();
+    EXPECT_EQ(across->maximum(), 0);
 }
 
 // Typing stops at the limit; a longer text the program shows stays whole and may be

@@ -18,21 +18,38 @@ QPushButton* makeButton(const QString& text, QWidget* parent) {
     return new QPushButton(text, parent);
 }
 
-// QListView lays out every row again when any row's data changes, in case its size did; with
-// rows of one uniform size taken from the first, only a change to that row can. A store or an
-// undo then repaints its row instead of walking a 100,000-row list.
+// QListView lays out every row again when any row's data changes, in case its size changed.
+// With uniform item sizes every row takes the size of the last one, so only a change to that
+// row can matter, and only when its size changed with it: any other store or undo repaints
+// its row instead of walking a 100,000-row list.
 class RecordListView : public QListView {
   public:
     using QListView::QListView;
 
+    void doItemsLayout() override {
+        QListView::doItemsLayout();
+        laidOutSize_ = lastRowSize();
+    }
+
   protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles) override {
-        if (topLeft.row() == 0)
+        const int rows = model()->rowCount(rootIndex());
+        if (bottomRight.row() >= rows - 1 && lastRowSize() != laidOutSize_)
             QListView::dataChanged(topLeft, bottomRight, roles);
         else
             QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
     }
+
+  private:
+    QSize lastRowSize() const {
+        const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+        if (rows <= 0)
+            return {};
+        return sizeHintForIndex(model()->index(rows - 1, modelColumn(), rootIndex()));
+    }
+
+    QSize laidOutSize_; // the last row's size when the rows were last laid out
 };
 } // namespace
 
