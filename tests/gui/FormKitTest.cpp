@@ -9,6 +9,7 @@
 #include "gui/widgets/FlagCheckBoxes.h"
 #include "gui/widgets/FlagList.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/RecordRowDelegate.h"
 #include "gui/widgets/TypingLimit.h"
 #include "gui/widgets/VnumListColumn.h"
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <algorithm>
 
@@ -177,6 +179,39 @@ TEST_F(VnumListColumnTest, TheLastRowChangedInPlaceSetsTheWidthOfTheRows) {
     column.records().recordChanged(3);
     flushEvents();
     EXPECT_EQ(across->maximum(), 0);
+}
+
+// The list's own row painting lays the text out once; what it paints must not differ by a
+// pixel from the standard delegate, eliding, selected, focused or disabled.
+TEST_F(VnumListColumnTest, RowsLookAsTheStandardDelegatePaintsThem) {
+    EXPECT_NE(dynamic_cast<RecordRowDelegate*>(list->itemDelegate()), nullptr);
+    rooms.push_back(room("4001", "Avenue of the tall waves, far too long for a narrow list"));
+    rooms.push_back(room("4002", "L\xc3\xb6we \xe2\x80\x94 \xc2\xabStra\xc3\x9f"
+                                 "e\xc2\xbb"));
+    rooms.push_back(room("4003", ""));
+    column.records().reload();
+
+    QListView view;
+    view.setUniformItemSizes(true);
+    view.setModel(&column.records());
+    RecordRowDelegate ours;
+    QStyledItemDelegate standard;
+    for (int width : {320, 140, 60}) {
+        for (bool enabled : {true, false}) {
+            view.resize(width, 200);
+            view.setEnabled(enabled);
+            view.show();
+            view.activateWindow();
+            view.setFocus();
+            view.setCurrentIndex(view.model()->index(1, 0));
+            flushEvents();
+            view.setItemDelegate(&standard);
+            const QImage expected = view.grab().toImage();
+            view.setItemDelegate(&ours);
+            const QImage painted = view.grab().toImage();
+            EXPECT_TRUE(painted == expected) << "width " << width << ", enabled " << enabled;
+        }
+    }
 }
 
 // Typing stops at the limit; a longer text the program shows stays whole and may be

@@ -2,6 +2,7 @@
 
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
+#include "gui/widgets/RecordRowDelegate.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -66,6 +67,7 @@ VnumListColumn::VnumListColumn(RecordListSource source, VnumColumnTexts texts,
     filter_->setPlaceholderText(tr("vnum or name"));
     filter_->setClearButtonEnabled(true);
     list_->setUniformItemSizes(true); // rows are never measured one by one
+    list_->setItemDelegate(new RecordRowDelegate(list_));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setMinimumWidth(110);
