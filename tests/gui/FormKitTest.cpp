@@ -189,6 +189,7 @@ TEST_F(VnumListColumnTest, RowsLookAsTheStandardDelegatePaintsThem) {
     rooms.push_back(room("4002", "L\xc3\xb6we \xe2\x80\x94 \xc2\xabStra\xc3\x9f"
                                  "e\xc2\xbb"));
     rooms.push_back(room("4003", ""));
+    rooms.push_back(room("4004\nB", "two lines"));
     column.records().reload();
 
     QListView view;

@@ -11,8 +11,9 @@ namespace {
 bool plainOneLine(const QStyleOptionViewItem& option) {
     const auto drawnApart = QStyleOptionViewItem::HasCheckIndicator |
                             QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+    // The standard delegate turns line breaks into line separators before it lays out.
     return !(option.features & drawnApart) && !(option.state & QStyle::State_Editing) &&
-           !option.text.contains(QLatin1Char('\n'));
+           !option.text.contains(QChar::LineSeparator) && !option.text.contains(QLatin1Char('\n'));
 }
 
 // One line of `text` laid out in `width`, as the style lays out an item's text.
