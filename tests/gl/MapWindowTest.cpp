@@ -399,10 +399,18 @@ TEST_F(MapWindowGl, FromAfarALargeAreaIsDrawnAsPointsInTheRoomsColoursAndBoxesCl
         expectSectorColour(frame, brightest, room, ratio);
     }
 
-    // Close by, the boxes come back.
-    view->setSelectedRoom(kSide * kSide / 2);
+    // Close by, the boxes come back: only those of the blocks in view, each in its colour,
+    // the selected one white.
+    const int selected = kSide * kSide / 2 + kSide / 2;
+    view->setSelectedRoom(selected);
     QTest::keyClick(view, Qt::Key_F);
     EXPECT_FALSE(view->roomsAsPoints());
+    const QImage close = view->grabFramebuffer();
+    EXPECT_GT(view->boxesDrawn(), 0);
+    EXPECT_LT(view->boxesDrawn(), kSide * kSide / 4);
+    EXPECT_GT(close.pixelColor(pixelOf(*view, selected) * ratio).lightnessF(), 0.8);
+    for (int room : {selected - 1, selected + 1, selected - kSide, selected + kSide})
+        expectSectorColour(close, pixelOf(*view, room), room, ratio);
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_TRUE(view->roomsAsPoints());
 }
