@@ -92,6 +92,31 @@ TEST_F(MapWindowGl, DrawsEveryVisibleRoomBoxInItsSectorColour) {
     EXPECT_LT(frame.pixelColor(1, 1).lightnessF(), 0.2);
 }
 
+TEST_F(MapWindowGl, EachRoomOnTopShowsItsVnumOverItsBox) {
+    makeWindow(registeredPanels(), sampleArea());
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr);
+    MapView* view = map->view();
+    ASSERT_TRUE(view->display().labels);
+    const QImage withLabels = view->grabFramebuffer();
+    QTest::keyClick(view, Qt::Key_R);
+    const QImage without = view->grabFramebuffer();
+    const qreal ratio = view->devicePixelRatioF();
+    // Where a label stands, its white text shows over the box; elsewhere the frames agree.
+    for (int room : roomsOnTop(*view)) {
+        const QPoint at = pixelOf(*view, room) * ratio;
+        int whiteText = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -8; dx <= 8; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                whiteText += withLabels.pixelColor(p).lightnessF() > 0.9 &&
+                             withLabels.pixelColor(p) != without.pixelColor(p);
+            }
+        EXPECT_GT(whiteText, 0) << "room " << room;
+    }
+    EXPECT_EQ(withLabels.pixelColor(1, 1), without.pixelColor(1, 1));
+}
+
 TEST_F(MapWindowGl, AClickedRoomIsNamedAndShownInTheRoomEditor) {
     makeWindow(registeredPanels(), sampleArea());
     MapWindow* map = openMap();

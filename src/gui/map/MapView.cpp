@@ -541,7 +541,14 @@ float MapView::largestCellPixels() const {
 void MapView::drawLabels() {
     const QMatrix4x4 mvp = projection() * view();
     const float pixelsPerUnitAtOne = this->pixelsPerUnitAtOne();
-    QPainter painter(this);
+    // The labels are painted into an image by the raster engine and the image drawn over the
+    // view at once: painting each label straight onto the OpenGL surface costs a draw call a
+    // label, which made a close view of a large area crawl under a software renderer.
+    const qreal ratio = devicePixelRatioF();
+    QImage labels(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    labels.setDevicePixelRatio(ratio);
+    labels.fill(Qt::transparent);
+    QPainter painter(&labels);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     painter.setFont(font);
@@ -566,6 +573,9 @@ void MapView::drawLabels() {
         painter.drawText(box, Qt::AlignCenter, text);
         ++drawn;
     }
+    painter.end();
+    if (drawn > 0)
+        QPainter(this).drawImage(QPointF(0, 0), labels);
 }
 
 std::optional<QPointF> MapView::roomOnScreen(int room) const {
