@@ -210,8 +210,14 @@ int bench::loadSaveOnce(const char* path) {
             return 1;
         }
     }
-    std::string out = writeArea(model, LineEnds::Dos);
-    benchmark::DoNotOptimize(out.data());
+    // Saved as File > Save does, beside the file; the copy goes again.
+    std::string saved = std::string(path) + ".saved";
+    SaveResult result = saveAreaFile(model, saved, LineEnds::Dos);
+    std::remove(saved.c_str());
+    if (!result.ok) {
+        std::fprintf(stderr, "%s\n", result.error.c_str());
+        return 1;
+    }
     // The high-water mark belongs to the address space exec created: the parent's memory is
     // not part of it.
     std::ifstream status("/proc/self/status");
