@@ -92,6 +92,31 @@ TEST_F(MapWindowGl, DrawsEveryVisibleRoomBoxInItsSectorColour) {
     EXPECT_LT(frame.pixelColor(1, 1).lightnessF(), 0.2);
 }
 
+TEST_F(MapWindowGl, EachRoomOnTopShowsItsVnumOverItsBox) {
+    makeWindow(registeredPanels(), sampleArea());
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr);
+    MapView* view = map->view();
+    ASSERT_TRUE(view->display().labels);
+    const QImage withLabels = view->grabFramebuffer();
+    QTest::keyClick(view, Qt::Key_R);
+    const QImage without = view->grabFramebuffer();
+    const qreal ratio = view->devicePixelRatioF();
+    // Where a label stands, its white text shows over the box; elsewhere the frames agree.
+    for (int room : roomsOnTop(*view)) {
+        const QPoint at = pixelOf(*view, room) * ratio;
+        int whiteText = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -8; dx <= 8; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                whiteText += withLabels.pixelColor(p).lightnessF() > 0.9 &&
+                             withLabels.pixelColor(p) != without.pixelColor(p);
+            }
+        EXPECT_GT(whiteText, 0) << "room " << room;
+    }
+    EXPECT_EQ(withLabels.pixelColor(1, 1), without.pixelColor(1, 1));
+}
+
 TEST_F(MapWindowGl, AClickedRoomIsNamedAndShownInTheRoomEditor) {
     makeWindow(registeredPanels(), sampleArea());
     MapWindow* map = openMap();
@@ -399,10 +424,18 @@ TEST_F(MapWindowGl, FromAfarALargeAreaIsDrawnAsPointsInTheRoomsColoursAndBoxesCl
         expectSectorColour(frame, brightest, room, ratio);
     }
 
-    // Close by, the boxes come back.
-    view->setSelectedRoom(kSide * kSide / 2);
+    // Close by, the boxes come back: only those of the blocks in view, each in its colour,
+    // the selected one white.
+    const int selected = kSide * kSide / 2 + kSide / 2;
+    view->setSelectedRoom(selected);
     QTest::keyClick(view, Qt::Key_F);
     EXPECT_FALSE(view->roomsAsPoints());
+    const QImage close = view->grabFramebuffer();
+    EXPECT_GT(view->boxesDrawn(), 0);
+    EXPECT_LT(view->boxesDrawn(), kSide * kSide / 4);
+    EXPECT_GT(close.pixelColor(pixelOf(*view, selected) * ratio).lightnessF(), 0.8);
+    for (int room : {selected - 1, selected + 1, selected - kSide, selected + kSide})
+        expectSectorColour(close, pixelOf(*view, room), room, ratio);
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_TRUE(view->roomsAsPoints());
 }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -169,13 +170,18 @@ std::optional<MapKey> mapKeyOf(int key) {
     }
 }
 
-// Two float attributes of `count` floats each, interleaved, at locations `first` and next.
-void describePair(QOpenGLExtraFunctions& gl, GLuint first, int count, int stride,
-                  bool perInstance) {
+// Two float attributes of `count` floats each, interleaved, at locations `first` and next,
+// starting `firstByte` into the bound buffer.
+// Bytes per room in the instance buffer: place and colour.
+constexpr int kInstanceStride = 6 * sizeof(float);
+
+void describePair(QOpenGLExtraFunctions& gl, GLuint first, int count, int stride, bool perInstance,
+                  std::size_t firstByte = 0) {
     for (GLuint i = 0; i < 2; ++i) {
         gl.glEnableVertexAttribArray(first + i);
-        gl.glVertexAttribPointer(first + i, count, GL_FLOAT, GL_FALSE, stride,
-                                 reinterpret_cast<const void*>(i * count * sizeof(float)));
+        gl.glVertexAttribPointer(
+            first + i, count, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(firstByte + i * count * sizeof(float)));
         if (perInstance)
             gl.glVertexAttribDivisor(first + i, 1);
     }
@@ -190,12 +196,16 @@ MapView::MapView(const AreaModel& model, QWidget* parent)
     setMouseTracking(false);
 
     vnums_.reserve(model.rooms.size());
+    for (const Room& room : model.rooms)
+        vnums_.push_back(toQString(room.vnum));
+    // The boxes go to the card block by block of the grid, so a close view draws only the
+    // blocks it can see.
+    chunks_ = chunkRooms(layout_);
     instances_.reserve(model.rooms.size() * 6);
-    for (std::size_t i = 0; i < model.rooms.size(); ++i) {
-        vnums_.push_back(toQString(model.rooms[i].vnum));
-        const GridPoint& p = layout_.rooms[i].place;
+    for (int room : chunks_.rooms) {
+        const GridPoint& p = layout_.rooms[static_cast<std::size_t>(room)].place;
         pushPoint(instances_, {float(p.x), float(p.y), float(p.z)},
-                  sectorColour(model.rooms[i].sector));
+                  sectorColour(model.rooms[static_cast<std::size_t>(room)].sector));
     }
 
     // Unit steps first, then the other exits inside the area, the stubs of those leaving it
@@ -308,7 +318,7 @@ bool MapView::buildPrograms() {
 
 void MapView::uploadBoxes() {
     const std::vector<float> cube = cubeVertices();
-    constexpr int stride = 6 * sizeof(float);
+    constexpr int stride = kInstanceStride;
     boxArray_.create();
     boxArray_.bind();
     cubeBuffer_.create();
@@ -465,6 +475,7 @@ void MapView::paintGL() {
     lineProgram_->release();
 
     const auto roomCount = static_cast<GLsizei>(layout_.rooms.size());
+    boxesDrawn_ = 0;
     if (afar) {
         pointProgram_->bind();
         pointProgram_->setUniformValue("mvp", mvp);
@@ -485,7 +496,15 @@ void MapView::paintGL() {
         // The faces turned away are hidden by the ones in front: half the work to leave out.
         glEnable(GL_CULL_FACE);
         boxArray_.bind();
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 36, roomCount);
+        instanceBuffer_.bind();
+        std::array<float, 16> matrix;
+        std::copy_n(mvp.constData(), 16, matrix.begin());
+        for (const SlotRun& run : visibleRuns(chunks_, matrix, kRoomBoxSize / 2)) {
+            describePair(*this, 2, 3, kInstanceStride, true, run.first * kInstanceStride);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(run.count));
+            boxesDrawn_ += static_cast<int>(run.count);
+        }
+        instanceBuffer_.release();
         boxArray_.release();
         glDisable(GL_CULL_FACE);
         boxProgram_->release();
@@ -522,7 +541,14 @@ float MapView::largestCellPixels() const {
 void MapView::drawLabels() {
     const QMatrix4x4 mvp = projection() * view();
     const float pixelsPerUnitAtOne = this->pixelsPerUnitAtOne();
-    QPainter painter(this);
+    // The labels are painted into an image by the raster engine and the image drawn over the
+    // view at once: painting each label straight onto the OpenGL surface costs a draw call a
+    // label, which made a close view of a large area crawl under a software renderer.
+    const qreal ratio = devicePixelRatioF();
+    QImage labels(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    labels.setDevicePixelRatio(ratio);
+    labels.fill(Qt::transparent);
+    QPainter painter(&labels);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     painter.setFont(font);
@@ -547,6 +573,9 @@ void MapView::drawLabels() {
         painter.drawText(box, Qt::AlignCenter, text);
         ++drawn;
     }
+    painter.end();
+    if (drawn > 0)
+        QPainter(this).drawImage(QPointF(0, 0), labels);
 }
 
 std::optional<QPointF> MapView::roomOnScreen(int room) const {
@@ -599,7 +628,8 @@ void MapView::setSelectedRoom(int room) {
         makeCurrent();
         instanceBuffer_.bind();
         if (old >= 0)
-            writeInstanceColour(old, &instances_[static_cast<std::size_t>(old) * 6 + 3]);
+            writeInstanceColour(old,
+                                &instances_[chunks_.slotOf[static_cast<std::size_t>(old)] * 6 + 3]);
         if (room >= 0)
             writeInstanceColour(room, kSelected);
         instanceBuffer_.release();
@@ -611,8 +641,8 @@ void MapView::setSelectedRoom(int room) {
 // With the instance buffer bound.
 void MapView::writeInstanceColour(int room, const float* colour) {
     instanceBuffer_.write(
-        static_cast<int>((static_cast<std::size_t>(room) * 6 + 3) * sizeof(float)), colour,
-        3 * sizeof(float));
+        static_cast<int>((chunks_.slotOf[static_cast<std::size_t>(room)] * 6 + 3) * sizeof(float)),
+        colour, 3 * sizeof(float));
 }
 
 void MapView::stepCamera() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/MapCamera.h"
+#include "core/map/MapChunks.h"
 #include "core/map/MapLayout.h"
 
 #include <QElapsedTimer>
@@ -59,6 +60,8 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
 
     // Whether rooms are drawn as points, the view being too far for their boxes to show.
     bool roomsAsPoints() const { return largestCellPixels() < kPointCellPixels; }
+    // How many room boxes the last frame drew: those of the blocks of the grid in view.
+    int boxesDrawn() const { return boxesDrawn_; }
     // How far the eye is from the point it looks at, along the view.
     float eyeDistance() const { return distance_ - camera_.z; }
     // The point the view turns around: the middle of the area, or the room framed with F.
@@ -108,11 +111,13 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
 
     MapLayout layout_;
     std::vector<QString> vnums_;
-    std::vector<float> instances_; // per room: place (3), colour (3)
+    MapChunks chunks_;
+    std::vector<float> instances_; // per room in chunk order: place (3), colour (3)
     std::vector<float> lines_;     // per point: place (3), colour (3)
     int unitLinePoints_ = 0;       // the points of the unit steps, drawn first
     int insideLinePoints_ = 0;     // the points before the stubs of exits that leave the area
     int selected_ = -1;
+    int boxesDrawn_ = 0;
 
     MapCamera camera_;
     MapDisplay display_;
