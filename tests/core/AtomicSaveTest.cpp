@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -281,6 +283,20 @@ TEST_F(AtomicSave, AreaSavedInPiecesIsTheWholeText) {
         }));
         EXPECT_EQ(pieces, 1u);
     }
+}
+
+// A text that cannot be made to its end (out of memory half way) leaves the old file and no
+// temporary file behind.
+TEST_F(AtomicSave, TextFailingHalfWayLeavesTheOldFileAndNoTemporary) {
+    fs::path target = dir_ / "town.are";
+    std::ofstream(target) << "old";
+    auto halfThenThrow = [](const std::function<bool(std::string_view)>& put) -> bool {
+        put("first piece\r\n");
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(saveAtomically(target.string(), halfThenThrow), std::bad_alloc);
+    EXPECT_EQ(contents(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 // Renaming would give only the saved name the new text; every hard link must see it.

@@ -218,12 +218,20 @@ SaveResult saveAtomically(const std::string& path, const TextPieces& produce) {
         error = errno;
     if (!error) {
         int writeError = 0;
-        bool written = produce([&](std::string_view piece) {
-            if (writeAll(fd, piece))
-                return true;
-            writeError = errno ? errno : EIO;
-            return false;
-        });
+        bool written = false;
+        try {
+            written = produce([&](std::string_view piece) {
+                if (writeAll(fd, piece))
+                    return true;
+                writeError = errno ? errno : EIO;
+                return false;
+            });
+        } catch (...) {
+            // The text could not be made (out of memory): the target stays as it was.
+            ::close(fd);
+            ::unlink(temp.c_str());
+            throw;
+        }
         if (!written)
             error = writeError ? writeError : EIO;
     }
