@@ -116,6 +116,8 @@ void dropTrailingBlanks(std::string& text) {
 } // namespace
 
 bool writtenFormKeeps(std::string_view asRead, std::string_view written, CommentField comment) {
+    if (asRead == written) // most lines of a file this program saved
+        return true;
     auto [readHead, readComment] = headAndComment(asRead, comment);
     auto [writtenHead, writtenComment] = headAndComment(written, comment);
     // A line without '*' holds an empty comment, which the writer writes as a lone '*'.
