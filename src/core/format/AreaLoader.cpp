@@ -62,8 +62,13 @@ bool hasOnlyCleanCrLfLines(std::string_view text) {
     std::uint64_t crCarry = 0;
     std::uint64_t blankCarry = 0;
     for (std::size_t pos = 0; pos < text.size(); pos += 8) {
-        std::uint64_t word = 0; // the last step is padded with zero bytes, none of those looked for
-        std::memcpy(&word, text.data() + pos, std::min<std::size_t>(8, text.size() - pos));
+        // The last step is padded with zero bytes, none of those looked for. A copy of a
+        // fixed eight bytes is one load; one of a varying length would call memcpy each time.
+        std::uint64_t word = 0;
+        if (text.size() - pos >= 8)
+            std::memcpy(&word, text.data() + pos, 8);
+        else
+            std::memcpy(&word, text.data() + pos, text.size() - pos);
         std::uint64_t cr = bytesEqualTo(word, '\r');
         std::uint64_t lf = bytesEqualTo(word, '\n');
         std::uint64_t blank = bytesEqualTo(word, ' ');
