@@ -5,6 +5,7 @@
 // read, load, save, file written) no slower than reading, splitting, joining and writing the
 // same file, and the area check with line numbers no slower than the load.
 
+#include "AllocationCount.h"
 #include "AreaGenerator.h"
 #include "AreaTargets.h"
 #include "core/check/AreaCheck.h"
@@ -31,6 +32,8 @@ using namespace area;
 namespace {
 
 constexpr std::size_t kSmall = 50000;
+// The child's line: allocations made by its load, and the records it read.
+constexpr const char* kAllocationsLine = "Allocations:";
 constexpr std::size_t kLarge = 100000;
 
 const std::string& areaText(std::size_t rooms) {
@@ -43,7 +46,11 @@ const std::string& areaText(std::size_t rooms) {
 
 AreaModel load(const std::string& raw) {
     AreaModel model;
-    readArea(normalizeAreaText(raw), model);
+    // As File > Open reads a file: a text already normalized (as saved) is read as it stands.
+    if (isNormalizedAreaText(raw))
+        readArea(raw, model);
+    else
+        readArea(normalizeAreaText(raw), model);
     model.sortByVnumText();
     return model;
 }
@@ -145,12 +152,17 @@ double loadSaveSeconds(const std::string& text) {
     return bestLoad + bestSave;
 }
 
-// Peak resident memory in bytes of a fresh process loading and saving the file; 0 on failure.
-double childPeakBytes(const std::string& path) {
+// What a fresh process loading and saving the file reports of itself.
+struct ChildFigures {
+    double peakBytes = 0; // 0 when it could not be measured
+    double allocationsPerRecord = 0;
+};
+
+ChildFigures childFigures(const std::string& path) {
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
-        return 0;
+        return {};
     // Built piece by piece: GCC 12 at -O3 warns falsely about "literal" + std::string.
     std::string command;
     for (std::string_view part :
@@ -160,15 +172,23 @@ double childPeakBytes(const std::string& path) {
         command += part;
     std::FILE* child = popen(command.c_str(), "r");
     if (!child)
-        return 0;
+        return {};
     char line[256];
-    double kib = 0;
-    while (std::fgets(line, sizeof line, child))
+    ChildFigures figures;
+    const std::size_t tagLength = std::strlen(kAllocationsLine);
+    while (std::fgets(line, sizeof line, child)) {
         if (std::strncmp(line, "VmHWM:", 6) == 0)
-            kib = std::strtod(line + 6, nullptr);
+            figures.peakBytes = std::strtod(line + 6, nullptr) * 1024.0;
+        if (std::strncmp(line, kAllocationsLine, tagLength) == 0) {
+            char* end = nullptr;
+            double allocations = std::strtod(line + tagLength, &end);
+            double records = std::strtod(end, nullptr);
+            figures.allocationsPerRecord = records > 0 ? allocations / records : 0;
+        }
+    }
     if (pclose(child) != 0)
-        return 0;
-    return kib * 1024.0;
+        return {};
+    return figures;
 }
 
 std::string readFile(const std::string& path) {
@@ -203,6 +223,7 @@ void report(const char* what, double value, double limit) {
 
 int bench::loadSaveOnce(const char* path) {
     AreaModel model;
+    bench::countAllocations();
     {
         LoadResult loaded = openAreaFile(path, model); // its copy of the text goes here
         if (!loaded.ok) {
@@ -210,8 +231,20 @@ int bench::loadSaveOnce(const char* path) {
             return 1;
         }
     }
-    std::string out = writeArea(model, LineEnds::Dos);
-    benchmark::DoNotOptimize(out.data());
+    std::size_t records = model.helps.size() + model.mobiles.size() + model.objects.size() +
+                          model.rooms.size() + model.mobResets.size() +
+                          model.groundObjectResets.size() + model.containerResets.size() +
+                          model.doorResets.size() + model.randomExitResets.size() +
+                          model.shops.size() + model.specials.size();
+    std::printf("%s %zu %zu\n", kAllocationsLine, bench::allocationsCounted(), records);
+    // Saved as File > Save does, beside the file; the copy goes again.
+    std::string saved = std::string(path) + ".saved";
+    SaveResult result = saveAreaFile(model, saved, LineEnds::Dos);
+    std::remove(saved.c_str());
+    if (!result.ok) {
+        std::fprintf(stderr, "%s\n", result.error.c_str());
+        return 1;
+    }
     // The high-water mark belongs to the address space exec created: the parent's memory is
     // not part of it.
     std::ifstream status("/proc/self/status");
@@ -244,7 +277,8 @@ void bench::printTargets() {
     fs::path file = fs::temp_directory_path() / (name + ".are");
     fs::path out = fs::temp_directory_path() / (name + ".out");
     std::ofstream(file, std::ios::binary) << large;
-    double peak = childPeakBytes(file.string());
+    ChildFigures child = childFigures(file.string());
+    double peak = child.peakBytes;
     double normalize = bestSeconds([&] { normalizeFile(file.string(), out.string()); });
     double splitJoin = bestSeconds([&] { splitJoinFile(file.string(), out.string()); });
     fs::remove(file);
@@ -262,8 +296,9 @@ void bench::printTargets() {
     report("time for 100,000 rooms / time for 50,000", largeLoadSave / smallLoadSave, 2.3);
     if (peak > 0) {
         report("peak memory / file size", peak / static_cast<double>(large.size()), 3.0);
-        std::printf("  peak memory of a fresh process opening and saving the file: %.0f MB\n",
-                    peak / 1e6);
+        std::printf("  peak memory of a fresh process opening and saving the file: %.0f MB; its "
+                    "load made %.1f allocations a record\n",
+                    peak / 1e6, child.allocationsPerRecord);
     } else
         std::printf("  peak memory: could not be measured\n");
     report("normalize file to file / split + join file to file", normalize / splitJoin, 1.0);

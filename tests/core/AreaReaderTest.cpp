@@ -3,7 +3,9 @@
 #include "AreaTextTesting.h"
 #include "core/format/AreaWriter.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace area;
 using area::testing::readText;
@@ -42,6 +44,36 @@ TEST(AreaLoader, NormalizesLineEndsTabsAndTrailingBlanks) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(normalizeAreaText(c.raw), c.normalized) << c.raw;
+}
+
+// The loader reads a file as it stands when normalizing would not change it; the check looks
+// at eight bytes at a time, so texts of every length around those steps are tried, with CRs,
+// LFs, TABs and blanks at every place.
+TEST(AreaLoader, NormalizedTextIsToldApartFromTextNormalizingWouldChange) {
+    const char alphabet[] = {'a', ' ', '\t', '\r', '\n', '\r', '\n', 'b'};
+    std::uint32_t state = 12345;
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return state >> 16;
+    };
+    int normalized = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        std::size_t length = next() % 40;
+        for (std::size_t i = 0; i < length; ++i)
+            text += alphabet[next() % sizeof alphabet];
+        // Most random texts are far from clean: half of them are made of clean lines.
+        if (round % 2 == 0)
+            text = normalizeAreaText(text);
+        bool expected = normalizeAreaText(text) == text;
+        normalized += expected;
+        EXPECT_EQ(isNormalizedAreaText(text), expected) << ::testing::PrintToString(text);
+    }
+    EXPECT_GT(normalized, 5000);
+    for (const char* text : {"", "\r\n", "abcdefg\r\n", "abcdefgh\r\n", "abcdef \r\n", "abcdefg\r",
+                             "abcdefg\r\r\n", "\r\n\r\n\r\n\r\n\r", "abcdefg\n"})
+        EXPECT_EQ(isNormalizedAreaText(text), normalizeAreaText(text) == text)
+            << ::testing::PrintToString(std::string(text));
 }
 
 TEST(AreaReader, LfAndCrLfFilesLoadTheSame) {

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -239,6 +241,62 @@ TEST_F(AtomicSave, SaveAreaFileThenOpenGivesTheArea) {
     ASSERT_TRUE(openAreaFile(target.string(), back).ok);
     ASSERT_EQ(back.rooms.size(), 1u);
     EXPECT_EQ(back.rooms[0].name, "Hall");
+}
+
+// A save hands the text to the file a piece at a time: a large area, saved in several pieces,
+// with either line ends and over a file with two names, gives the bytes of the whole text.
+TEST_F(AtomicSave, AreaSavedInPiecesIsTheWholeText) {
+    std::string text = "#ROOMS\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "#" + std::to_string(1000 + i) +
+                "\nA room~\nA long room, long enough to fill a piece of the saved text soon.\n"
+                "Its second line.\n~\n0 0 0\nD0\n~\n~\n0 0 " +
+                std::to_string(1001 + i) + "\nS\n";
+    text += "#0\n";
+    AreaModel model;
+    readArea(normalizeAreaText(text), model);
+    fs::path target = dir_ / "large.are";
+    fs::path other = dir_ / "other-name.are";
+    std::ofstream(target) << "old";
+    fs::create_hard_link(target, other);
+    for (LineEnds ends : {LineEnds::Dos, LineEnds::Unix}) {
+        std::string whole = writeArea(model, ends);
+        ASSERT_GT(whole.size(), 2u << 20);
+        SaveResult result = saveAreaFile(model, target.string(), ends);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_TRUE(contents(target) == whole);
+        EXPECT_TRUE(contents(other) == whole);
+        std::size_t pieces = 0;
+        std::string joined;
+        EXPECT_TRUE(writeAreaInPieces(model, ends, [&](std::string_view piece) {
+            ++pieces;
+            joined += piece;
+            return true;
+        }));
+        EXPECT_GT(pieces, 2u);
+        EXPECT_TRUE(joined == whole);
+        // A piece that cannot be written ends the save: no further piece is handed on.
+        pieces = 0;
+        EXPECT_FALSE(writeAreaInPieces(model, ends, [&](std::string_view) {
+            ++pieces;
+            return false;
+        }));
+        EXPECT_EQ(pieces, 1u);
+    }
+}
+
+// A text that cannot be made to its end (out of memory half way) leaves the old file and no
+// temporary file behind.
+TEST_F(AtomicSave, TextFailingHalfWayLeavesTheOldFileAndNoTemporary) {
+    fs::path target = dir_ / "town.are";
+    std::ofstream(target) << "old";
+    auto halfThenThrow = [](const std::function<bool(std::string_view)>& put) -> bool {
+        put("first piece\r\n");
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(saveAtomically(target.string(), halfThenThrow), std::bad_alloc);
+    EXPECT_EQ(contents(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 // Renaming would give only the saved name the new text; every hard link must see it.

@@ -245,6 +245,22 @@ TEST(Lossless, LoadReportCountsWithLineNumbers) {
         << report.details();
 }
 
+// A record reports its kept lines when it ends, after a note about a later line of it: the
+// line numbers count back from there.
+TEST(Lossless, KeptLinesBeforeANoteOfTheSameRecordHaveTheirLineNumbers) {
+    const std::string huge(309, '9');
+    AreaModel model;
+    LoadReport report = readArea(normalizeAreaText("#ROOMS\n#1\nR~\n~\n0 0 0\nH 150\nA " + huge +
+                                                   "\nS\n#2\nR~\n~\n0 0 0\nH 150\nS\n#0\n"),
+                                 model);
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_EQ(report.notes[0].line, 7u);
+    ASSERT_EQ(report.sections.size(), 1u);
+    ASSERT_EQ(report.sections[0].kept.size(), 2u);
+    EXPECT_EQ(report.sections[0].kept[0].line, 6u);
+    EXPECT_EQ(report.sections[0].kept[1].line, 13u);
+}
+
 TEST(Lossless, FilesThatAreNotAreasSayWhy) {
     AreaModel model;
     EXPECT_TRUE(readArea("", model).noSectionHeader);

@@ -1,7 +1,10 @@
 #include "core/format/AreaReader.h"
 #include "core/format/AreaText.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -40,6 +43,44 @@ bool hasLoneCarriageReturn(std::string_view raw) {
 
 namespace {
 
+// Eight bytes at a time, in the order they stand (the low byte first).
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
+
+// The high bit of every byte of `word` that equals `c`, and no other bit.
+std::uint64_t bytesEqualTo(std::uint64_t word, unsigned char c) {
+    std::uint64_t x = word ^ (kEveryByte * c);
+    // A byte's high bit ends up set exactly when that byte of x is zero.
+    return ~(((x & kLowBits) + kLowBits) | x | kLowBits);
+}
+
+// isNormalizedAreaText for a text ending in LF, eight bytes at a step: a line at a time
+// (memchr per line) took a fifth of a load. Every CR must be followed by LF and every LF
+// follow a CR, so the CRs moved on by one byte are the LFs; a blank moved on by one byte
+// meets no CR; there is no TAB. A byte moved out of one word goes into the next.
+bool hasOnlyCleanCrLfLines(std::string_view text) {
+    std::uint64_t crCarry = 0;
+    std::uint64_t blankCarry = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += 8) {
+        // The last step is padded with zero bytes, none of those looked for. A copy of a
+        // fixed eight bytes is one load; one of a varying length would call memcpy each time.
+        std::uint64_t word = 0;
+        if (text.size() - pos >= 8)
+            std::memcpy(&word, text.data() + pos, 8);
+        else
+            std::memcpy(&word, text.data() + pos, text.size() - pos);
+        std::uint64_t cr = bytesEqualTo(word, '\r');
+        std::uint64_t lf = bytesEqualTo(word, '\n');
+        std::uint64_t blank = bytesEqualTo(word, ' ');
+        if (bytesEqualTo(word, '\t') != 0 || ((cr << 8) | crCarry) != lf ||
+            (((blank << 8) | blankCarry) & cr) != 0)
+            return false;
+        crCarry = cr >> 56;
+        blankCarry = blank >> 56;
+    }
+    return crCarry == 0;
+}
+
 // CR alone ends a line as every text editor reads it: it becomes LF (CR LF pairs stay).
 std::string withLoneCrAsLf(std::string_view raw) {
     std::string out(raw);
@@ -51,7 +92,19 @@ std::string withLoneCrAsLf(std::string_view raw) {
 
 } // namespace
 
+bool isNormalizedAreaText(std::string_view text) {
+    if (text.empty())
+        return true;
+    if (text.back() != '\n')
+        return false;
+    if constexpr (std::endian::native == std::endian::little)
+        return hasOnlyCleanCrLfLines(text);
+    return !hasLoneCarriageReturn(text) && normalizeAreaText(text) == text;
+}
+
 std::string normalizeAreaText(std::string_view raw) {
+    if (std::endian::native == std::endian::little && isNormalizedAreaText(raw))
+        return std::string(raw);
     if (hasLoneCarriageReturn(raw))
         return normalizeAreaText(withLoneCrAsLf(raw));
     // Files this program saved are normalized already: runs of lines that need no change
@@ -98,24 +151,6 @@ std::string describe(const std::string& path, const char* what, int error) {
     return std::string(what) + " \"" + path + "\": " + std::strerror(error);
 }
 
-// True when the loader would not change the text: every line ends in CR LF, none ends in
-// a blank, there is no TAB (lone CRs are looked for before). Files this program saved look like
-// that.
-bool isNormalized(std::string_view text) {
-    if (text.empty())
-        return true;
-    if (text.back() != '\n' || std::memchr(text.data(), '\t', text.size()))
-        return false;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
-        std::size_t lf = static_cast<const char*>(hit) - text.data();
-        if (lf == 0 || text[lf - 1] != '\r' || (lf >= 2 && text[lf - 2] == ' '))
-            return false;
-        pos = lf + 1;
-    }
-    return true;
-}
-
 // The whole file in one read into a buffer of its size (no growing copies).
 bool readWhole(std::FILE* file, std::string& out) {
     struct stat info;
@@ -156,11 +191,15 @@ LoadResult loadAreaText(const std::string& path) {
         result.error = describe(path, "Cannot read", errno ? errno : EIO);
         return result;
     }
-    bool loneCr = hasLoneCarriageReturn(raw);
-    if (loneCr)
+    if (isNormalizedAreaText(raw)) {
+        result.text = std::move(raw);
+        result.ok = true;
+        return result;
+    }
+    if (hasLoneCarriageReturn(raw))
         result.report.notes.push_back(
             {1, "lines ending in CR alone (without LF) were read as lines"});
-    result.text = !loneCr && isNormalized(raw) ? std::move(raw) : normalizeAreaText(raw);
+    result.text = normalizeAreaText(raw);
     result.ok = true;
     return result;
 }

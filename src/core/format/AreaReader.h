@@ -22,6 +22,8 @@ LoadResult loadAreaText(const std::string& path);
 
 // The loader's normalization on text already in memory (CR LF, LF or CR line ends).
 std::string normalizeAreaText(std::string_view raw);
+// True when normalizeAreaText would give the text back unchanged (as this program saves it).
+bool isNormalizedAreaText(std::string_view text);
 // True when the text has a CR that does not end a CR LF pair (read as a line end).
 bool hasLoneCarriageReturn(std::string_view raw);
 

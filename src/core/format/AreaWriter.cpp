@@ -200,9 +200,9 @@ SectionsToWrite sectionsToWrite(const AreaModel& model) {
 
 } // namespace
 
-std::string writeArea(AreaModel& model, LineEnds lineEnds) {
-    TextOut out;
-    out.text.reserve(estimateSize(model));
+namespace {
+
+void writeSections(AreaModel& model, TextOut& out) {
     SectionsToWrite sections = sectionsToWrite(model);
     putKeptSections(model, "", out);
     if (sections.header)
@@ -227,13 +227,38 @@ std::string writeArea(AreaModel& model, LineEnds lineEnds) {
     putKeptSections(model, "#SPECIALS", out);
     out.line("#$");
     putKeptSections(model, "#$", out);
+}
+
+} // namespace
+
+std::string writeArea(AreaModel& model, LineEnds lineEnds) {
+    TextOut out;
+    out.text.reserve(estimateSize(model));
+    writeSections(model, out);
     if (lineEnds == LineEnds::Unix)
         toUnixLineEnds(out.text);
     return std::move(out.text);
 }
 
+bool writeAreaInPieces(AreaModel& model, LineEnds lineEnds,
+                       const std::function<bool(std::string_view)>& put) {
+    TextOut out;
+    // A piece ends after the record that fills it: room for one large record beyond it.
+    out.text.reserve(TextOut::kPieceSize + TextOut::kPieceSize / 2);
+    out.sink = [&](std::string& piece) {
+        if (lineEnds == LineEnds::Unix)
+            toUnixLineEnds(piece);
+        return put(piece);
+    };
+    writeSections(model, out);
+    return out.finish();
+}
+
 SaveResult saveAreaFile(AreaModel& model, const std::string& path, LineEnds lineEnds) {
-    return saveTextAtomically(path, writeArea(model, lineEnds));
+    // Streamed to the file: a large area is never held twice, as model and as text.
+    return saveAtomically(path, [&](const std::function<bool(std::string_view)>& put) {
+        return writeAreaInPieces(model, lineEnds, put);
+    });
 }
 
 } // namespace area

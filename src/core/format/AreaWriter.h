@@ -2,6 +2,7 @@
 
 #include "core/model/AreaModel.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,12 @@ enum class LineEnds { Dos, Unix };
 // The whole area file as text. Normalizes a few fields of the model on the way (regenerated
 // flag texts, "0" for empty lock states and key vnums, "-1" for empty wear locations).
 std::string writeArea(AreaModel& model, LineEnds lineEnds);
+
+// The same text handed to `put` a piece at a time (whole lines, about a megabyte each), so
+// that it is never held whole. Stops handing on pieces once `put` returns false, and then
+// returns false.
+bool writeAreaInPieces(AreaModel& model, LineEnds lineEnds,
+                       const std::function<bool(std::string_view)>& put);
 
 struct SaveResult {
     bool ok = false;
@@ -24,7 +31,13 @@ struct SaveResult {
 // text; should that fail, the message names the temporary file, which holds the whole text.
 SaveResult saveTextAtomically(const std::string& path, std::string_view text);
 
-// writeArea followed by saveTextAtomically.
+// The same for a text produced a piece at a time: `produce` hands each piece in order to the
+// function it is given, which returns false when the piece could not be written, and
+// returns false when it could not produce or write the whole text.
+using TextPieces = std::function<bool(const std::function<bool(std::string_view)>& put)>;
+SaveResult saveAtomically(const std::string& path, const TextPieces& produce);
+
+// writeAreaInPieces into saveAtomically.
 SaveResult saveAreaFile(AreaModel& model, const std::string& path, LineEnds lineEnds);
 
 } // namespace area

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,22 +122,44 @@ int syncFolder(const std::string& folder) {
     return error;
 }
 
+// Copies the whole of one open file into another; false with errno set on failure.
+bool copyContents(int from, int to) {
+    std::string buffer(std::size_t(1) << 20, '\0');
+    for (;;) {
+        ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            return true;
+        if (!writeAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got))))
+            return false;
+    }
+}
+
 // A file with several hard links is overwritten in place, so every name sees the new text:
 // a rename would give only this name the new file and leave the others the old one. The
-// temporary copy, written and synced before, stays whole if this fails, and the message says
-// where it is; on success it goes.
+// temporary copy, written and synced before, is copied over it; it stays whole if this
+// fails, and the message says where it is; on success it goes.
 SaveResult overwriteInPlace(const std::string& path, const std::string& target,
-                            const std::string& temp, std::string_view text) {
+                            const std::string& temp) {
     int error = 0;
-    int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0)
+    int from = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
         error = errno;
-    if (!error && !writeAll(fd, text))
+    int fd = error ? -1 : ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (!error && fd < 0)
+        error = errno;
+    if (!error && !copyContents(from, fd))
         error = errno;
     if (!error && ::fsync(fd) != 0 && errno != EINVAL)
         error = errno;
     if (fd >= 0 && ::close(fd) != 0 && !error)
         error = errno;
+    if (from >= 0)
+        ::close(from);
     if (error)
         return failure(path, std::string(std::strerror(error)) + "; the saved text is whole in \"" +
                                  temp + "\"");
@@ -146,6 +170,11 @@ SaveResult overwriteInPlace(const std::string& path, const std::string& target,
 } // namespace
 
 SaveResult saveTextAtomically(const std::string& path, std::string_view text) {
+    return saveAtomically(
+        path, [text](const std::function<bool(std::string_view)>& put) { return put(text); });
+}
+
+SaveResult saveAtomically(const std::string& path, const TextPieces& produce) {
     if (path.empty())
         return failure(path, ENOENT);
     // Renaming over a pipe, device or socket would silently swap it for a plain file. Checked
@@ -187,14 +216,31 @@ SaveResult saveTextAtomically(const std::string& path, std::string_view text) {
     int error = 0;
     if (::fchmod(fd, mode) != 0 && errno != EPERM)
         error = errno;
-    if (!error && !writeAll(fd, text))
-        error = errno;
+    if (!error) {
+        int writeError = 0;
+        bool written = false;
+        try {
+            written = produce([&](std::string_view piece) {
+                if (writeAll(fd, piece))
+                    return true;
+                writeError = errno ? errno : EIO;
+                return false;
+            });
+        } catch (...) {
+            // The text could not be made (out of memory): the target stays as it was.
+            ::close(fd);
+            ::unlink(temp.c_str());
+            throw;
+        }
+        if (!written)
+            error = writeError ? writeError : EIO;
+    }
     if (!error && ::fsync(fd) != 0 && errno != EINVAL)
         error = errno;
     if (::close(fd) != 0 && !error)
         error = errno;
     if (!error && exists && existing.st_nlink > 1)
-        return overwriteInPlace(path, target, temp, text);
+        return overwriteInPlace(path, target, temp);
     if (!error && ::rename(temp.c_str(), target.c_str()) != 0)
         error = errno;
     if (error) {

@@ -74,6 +74,7 @@ void writeRecordsWithKept(std::size_t count, const RecordAccess& records,
             byVnum[kept[k].afterVnum].push_back(k);
     }
     for (std::size_t i = 0; i < count; ++i) {
+        out.passOnIfFull();
         separate(records.blankLinesBefore(i), false);
         records.write(i);
         lastWasKept = false;

@@ -85,12 +85,13 @@ std::string LineCursor::takeMultiLine(bool& changed, bool* endsOnTildeLine) {
 
 std::size_t LineNumbers::at(std::size_t offset) {
     offset = std::min(offset, text_.size());
-    if (offset < countedTo_) {
-        countedTo_ = 0;
-        linesBefore_ = 0;
-    }
-    linesBefore_ += static_cast<std::size_t>(
-        std::count(text_.begin() + countedTo_, text_.begin() + offset, '\n'));
+    // Counted from the offset asked before, forward or back: a record reports its kept lines
+    // after notes further on, and counting again from the start for each would take as long
+    // as the file for every such record.
+    if (offset < countedTo_)
+        linesBefore_ -= countLines(text_.substr(offset, countedTo_ - offset));
+    else
+        linesBefore_ += countLines(text_.substr(countedTo_, offset - countedTo_));
     countedTo_ = offset;
     return linesBefore_ + 1;
 }

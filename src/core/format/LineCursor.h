@@ -61,7 +61,8 @@ class LineCursor {
     std::size_t unclosed_ = 0;
 };
 
-// Line numbers of offsets into one text, counted on demand (cheap for rising offsets).
+// Line numbers of offsets into one text, counted on demand from the offset asked before
+// (cheap for offsets near each other, in either direction).
 class LineNumbers {
   public:
     explicit LineNumbers(std::string_view text) : text_(text) {}

@@ -75,6 +75,7 @@ void writeResets(AreaModel& model, TextOut& out) {
     writeBlock(0, 'O', ground, model.groundObjectResets, out);
     writeBlock(0, 'P', container, model.containerResets, out);
     for (std::size_t i = 0; i < mobCount; ++i) {
+        out.passOnIfFull();
         MobReset& mob = model.mobResets[i];
         out.line(mobResetText(mob));
         // Lines kept under the mobile stand among its equipment; those after the last

@@ -54,6 +54,24 @@ TextOut& TextOut::putMultiLine(std::string_view value, bool withoutHashes) {
     return *this;
 }
 
+void TextOut::passOn() {
+    // Only whole lines: endLine and putMultiLine look back at the end of the text.
+    if (!text.ends_with('\n'))
+        return;
+    if (!failed_ && !sink(text))
+        failed_ = true;
+    text.clear();
+}
+
+bool TextOut::finish() {
+    if (sink && !text.empty()) {
+        if (!failed_ && !sink(text))
+            failed_ = true;
+        text.clear();
+    }
+    return !failed_;
+}
+
 void TextOut::endLine() {
     while (!text.empty() && text.back() == ' ')
         text.pop_back();

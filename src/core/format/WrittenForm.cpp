@@ -70,17 +70,32 @@ std::vector<Word> words(std::string_view line) {
     }
 }
 
+// The word at or after `pos` (empty when none is left), moving `pos` past it.
+std::string_view nextWord(std::string_view line, std::size_t& pos) {
+    pos = line.find_first_not_of(' ', pos);
+    if (pos == std::string_view::npos) {
+        pos = line.size();
+        return {};
+    }
+    std::size_t start = pos;
+    pos = std::min(line.find(' ', pos), line.size());
+    return line.substr(start, pos - start);
+}
+
 // True when every word of `read` stands in `written` at its place; `written` may go on with
-// words of its own (the writer's constants and defaults for what `read` left out).
+// words of its own (the writer's constants and defaults for what `read` left out). Walked a
+// word at a time: the reader asks this for most lines of a file.
 bool keepsWords(std::string_view read, std::string_view written) {
-    const std::vector<Word> readWords = words(read);
-    const std::vector<Word> writtenWords = words(written);
-    if (readWords.size() > writtenWords.size())
-        return false;
-    for (std::size_t i = 0; i < readWords.size(); ++i)
-        if (!sameWord(readWords[i].text, writtenWords[i].text))
+    std::size_t readPos = 0;
+    std::size_t writtenPos = 0;
+    for (;;) {
+        std::string_view readWord = nextWord(read, readPos);
+        if (readWord.empty())
+            return true;
+        std::string_view writtenWord = nextWord(written, writtenPos);
+        if (writtenWord.empty() || !sameWord(readWord, writtenWord))
             return false;
-    return true;
+    }
 }
 
 // A line cut at its first '*' when it has a comment field: the head, and the rest from the
@@ -101,6 +116,8 @@ void dropTrailingBlanks(std::string& text) {
 } // namespace
 
 bool writtenFormKeeps(std::string_view asRead, std::string_view written, CommentField comment) {
+    if (asRead == written) // most lines of a file this program saved
+        return true;
     auto [readHead, readComment] = headAndComment(asRead, comment);
     auto [writtenHead, writtenComment] = headAndComment(written, comment);
     // A line without '*' holds an empty comment, which the writer writes as a lone '*'.
