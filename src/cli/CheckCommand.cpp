@@ -58,8 +58,7 @@ void runFix(const CheckOptions& options, LoadedArea& loaded, const std::vector<F
     }
     report += std::to_string(outcome.applied.size()) +
               (outcome.applied.size() == 1 ? " fix" : " fixes") + " applied\n";
-    writeOutput(options.output,
-                writeArea(loaded.model, options.unixLineEnds ? LineEnds::Unix : LineEnds::Dos));
+    writeAreaOutput(options.output, loaded.model, options.unixLineEnds);
     if (options.output == kStdStream)
         std::fputs(report.c_str(), stderr);
     else

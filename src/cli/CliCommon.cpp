@@ -115,4 +115,20 @@ void writeOutput(const std::string& path, std::string_view bytes) {
         failCommand(aboutFile(path, result.error));
 }
 
+void writeAreaOutput(const std::string& path, AreaModel& model, bool unixLineEnds) {
+    const LineEnds lineEnds = unixLineEnds ? LineEnds::Unix : LineEnds::Dos;
+    if (path != kStdStream) {
+        const SaveResult result = saveAreaFile(model, path, lineEnds);
+        if (!result.ok)
+            failCommand(aboutFile(path, result.error));
+        return;
+    }
+    std::cout.flush();
+    const bool written = writeAreaInPieces(model, lineEnds, [](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    if (!written || std::fflush(stdout) != 0)
+        failCommand(std::string("standard output: ") + std::strerror(errno));
+}
+
 } // namespace area::cli

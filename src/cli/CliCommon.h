@@ -36,4 +36,9 @@ LoadedArea loadAreaAndText(const std::string& path);
 // Fails the command when they cannot be written.
 void writeOutput(const std::string& path, std::string_view bytes);
 
+// Writes the area as the editor saves it, to a file or, for "-", to standard output, a piece
+// at a time so the text is never held whole beside the model. Fails the command as
+// writeOutput does.
+void writeAreaOutput(const std::string& path, AreaModel& model, bool unixLineEnds);
+
 } // namespace area::cli

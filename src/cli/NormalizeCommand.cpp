@@ -24,8 +24,7 @@ void runNormalize(const NormalizeOptions& options) {
         failCommand((options.input == kStdStream ? std::string("standard input") : options.input) +
                     ": nothing could be read from it, so nothing is written "
                     "(--force writes the empty area)");
-    std::string text = writeArea(model, options.unixLineEnds ? LineEnds::Unix : LineEnds::Dos);
-    writeOutput(options.output, text);
+    writeAreaOutput(options.output, model, options.unixLineEnds);
 }
 
 } // namespace

@@ -34,8 +34,7 @@ void runShift(const ShiftOptions& options) {
         std::cerr << "areatool: "
                   << (options.input == kStdStream ? std::string("standard input") : options.input)
                   << ": " << leftAlone << std::endl;
-    writeOutput(options.output,
-                writeArea(model, options.unixLineEnds ? LineEnds::Unix : LineEnds::Dos));
+    writeAreaOutput(options.output, model, options.unixLineEnds);
 }
 
 } // namespace
