@@ -206,7 +206,11 @@ void normalizeFile(const std::string& in, const std::string& out) {
     AreaModel model;
     if (!openAreaFile(in, model).ok)
         return;
-    writeFile(out, writeArea(model, LineEnds::Dos));
+    std::ofstream file(out, std::ios::binary);
+    writeAreaInPieces(model, LineEnds::Dos, [&file](std::string_view piece) {
+        return static_cast<bool>(
+            file.write(piece.data(), static_cast<std::streamsize>(piece.size())));
+    });
 }
 
 // The floor for it: the file read, split into lines, joined and written.

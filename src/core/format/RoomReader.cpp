@@ -43,8 +43,10 @@ Exit readExit(LineCursor& cursor, RecordLines& lines, int direction) {
     Exit exit;
     exit.description = cursor.takeMultiLine(lines.changed);
     exit.keywords = cursor.takeString(lines.changed);
-    // A room's "S" is never an exit's numbers (an exit without them is kept as it stands).
-    if (!cursor.atEnd() && !cursor.atHash() && cursor.peek() != "S") {
+    // A room's "S" is never an exit's numbers (an exit without them is kept as it stands), nor
+    // is a blank line: the record's text as kept ends before its trailing blank lines, so an
+    // exit that took one would read differently from that text.
+    if (!cursor.atEnd() && !cursor.atHash() && cursor.peek() != "S" && !cursor.peek().empty()) {
         std::string_view numbers = cursor.take();
         auto f = leadingWords<3>(numbers);
         exit.lockState = f[0];
