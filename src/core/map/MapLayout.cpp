@@ -536,22 +536,16 @@ class PartSolver {
             const int now = straightAt(room, place_[room]);
             if (now == static_cast<int>(links_.count(room)))
                 continue;
-            GridPoint best = place_[room];
+            std::optional<GridPoint> best;
             int bestCount = now;
             links_.forEach(room, [&](const Link& link) {
-                const GridPoint cell = minus(place_[link.room], kSteps[link.direction]);
-                if (cells_.find(CellTable::kWholePart, cell) >= 0)
-                    return;
-                const int count = straightAt(room, cell);
-                if (count > bestCount) {
-                    best = cell;
-                    bestCount = count;
-                }
+                considerFreeCell(room, minus(place_[link.room], kSteps[link.direction]), best,
+                                 bestCount);
             });
-            if (bestCount > now) {
+            if (best) {
                 cells_.put(CellTable::kWholePart, place_[room], -1);
-                place_[room] = best;
-                cells_.put(CellTable::kWholePart, best, room);
+                place_[room] = *best;
+                cells_.put(CellTable::kWholePart, *best, room);
             }
         }
     }
@@ -703,20 +697,25 @@ class PartSolver {
     }
     int unitsOf(int room) const { return straightAt(room, place_[room]); }
 
+    // Takes `cell` as `best` when it is free and more of the room's exits would be unit steps
+    // there than `bestCount`.
+    void considerFreeCell(int room, GridPoint cell, std::optional<GridPoint>& best,
+                          int& bestCount) const {
+        if (cells_.find(CellTable::kWholePart, cell) >= 0)
+            return;
+        const int count = straightAt(room, cell);
+        if (count > bestCount) {
+            best = cell;
+            bestCount = count;
+        }
+    }
+
     // The free cell where most of the room's exits are unit steps, nearest its old place
     // when none is; nothing when no cell near is free.
     std::optional<GridPoint> freeCellFor(int room) const {
         std::optional<GridPoint> best;
         int bestCount = -1;
-        auto consider = [&](GridPoint cell) {
-            if (cells_.find(CellTable::kWholePart, cell) >= 0)
-                return;
-            const int count = straightAt(room, cell);
-            if (count > bestCount) {
-                best = cell;
-                bestCount = count;
-            }
-        };
+        auto consider = [&](GridPoint cell) { considerFreeCell(room, cell, best, bestCount); };
         links_.forEach(room, [&](const Link& link) {
             consider(minus(place_[link.room], kSteps[link.direction]));
         });
