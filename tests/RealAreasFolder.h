@@ -4,8 +4,10 @@
 // shared/real-areas folder beside the checkout or above one of its parents. Empty when there is
 // none; tests that need them skip then.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace area::testing {
 
@@ -19,6 +21,20 @@ inline std::filesystem::path realAreasFolder() {
             return dir / "shared" / "real-areas";
     }
     return {};
+}
+
+// The area files (*.are) under realAreasFolder(), in path order; none when there is no folder.
+inline std::vector<std::filesystem::path> realAreaFiles() {
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path folder = realAreasFolder();
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".are")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 } // namespace area::testing

@@ -222,15 +222,12 @@ TEST(AreaCheckRules, NoFalseAlarmsOnRomMidgaard) {
 // Over every real area: a "missing" finding never names a vnum that a record of the file
 // holds, read or kept unread.
 TEST(AreaCheckRules, NothingTheFileHoldsIsMissing) {
-    const fs::path folder = area::testing::realAreasFolder();
-    std::error_code error;
-    if (folder.empty() || !fs::is_directory(folder, error))
+    const std::vector<std::filesystem::path> areaFiles = area::testing::realAreaFiles();
+    if (areaFiles.empty())
         GTEST_SKIP() << "no real areas";
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".are")
-            continue;
-        SCOPED_TRACE(entry.path().string());
-        Checked c = checkText(readText(entry.path()));
+    for (const std::filesystem::path& path : areaFiles) {
+        SCOPED_TRACE(path.string());
+        Checked c = checkText(readText(path));
         // "mobile 3001,", "object 3001,", "room 3001," for each record header, by section.
         std::set<std::string> held;
         std::string noun;

@@ -286,16 +286,13 @@ TEST(AreaCheck, KeptFuzzInputsRunThroughWithoutHarm) {
 }
 
 TEST(AreaCheck, RealAreasRunThroughWithoutHarm) {
-    const fs::path folder = area::testing::realAreasFolder();
-    std::error_code error;
-    if (folder.empty() || !fs::is_directory(folder, error))
+    const std::vector<std::filesystem::path> areaFiles = area::testing::realAreaFiles();
+    if (areaFiles.empty())
         GTEST_SKIP() << "no real areas";
     int files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".are")
-            continue;
-        SCOPED_TRACE(entry.path().string());
-        LoadResult loaded = loadAreaText(entry.path().string());
+    for (const std::filesystem::path& path : areaFiles) {
+        SCOPED_TRACE(path.string());
+        LoadResult loaded = loadAreaText(path.string());
         ASSERT_TRUE(loaded.ok);
         AreaModel model;
         readArea(loaded.text, model);

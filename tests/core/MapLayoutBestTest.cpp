@@ -316,18 +316,15 @@ TEST(MapLayoutBest, TheSearchFindsTheMostUnitStepsAnyLayoutDraws) {
 // any layout could. What stays bent there is what no grid can draw straight.
 TEST(MapLayoutBest, OnRealAreasTheLayoutDrawsTheMostUnitStepsWhereTheSearchFinishes) {
     namespace fs = std::filesystem;
-    const fs::path folder = testing::realAreasFolder();
-    std::error_code error;
-    if (folder.empty() || !fs::is_directory(folder, error))
-        GTEST_SKIP() << folder << " is not present";
+    const std::vector<std::filesystem::path> areaFiles = area::testing::realAreaFiles();
+    if (areaFiles.empty())
+        GTEST_SKIP() << "no real areas";
     constexpr long kBudget = 300000;
     int settled = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".are")
-            continue;
-        SCOPED_TRACE(entry.path().string());
+    for (const std::filesystem::path& path : areaFiles) {
+        SCOPED_TRACE(path.string());
         AreaModel model;
-        ASSERT_TRUE(openAreaFile(entry.path().string(), model).ok);
+        ASSERT_TRUE(openAreaFile(path.string(), model).ok);
         model.sortByVnumText();
         const MapLayout layout = layoutArea(model);
         for (const Part& part : partsOf(layout)) {

@@ -231,21 +231,18 @@ TEST(MapLayout, EveryRoomOfTheSampleAreaHasACellOfItsOwn) {
 // what the layout reaches today; a change that lowers them makes the maps harder to read.
 TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwnAndMostExitsAreUnitSteps) {
     namespace fs = std::filesystem;
-    const fs::path folder = testing::realAreasFolder();
-    std::error_code error;
-    if (folder.empty() || !fs::is_directory(folder, error))
-        GTEST_SKIP() << folder << " is not present";
+    const std::vector<std::filesystem::path> areaFiles = area::testing::realAreaFiles();
+    if (areaFiles.empty())
+        GTEST_SKIP() << "no real areas";
     std::size_t exits = 0;
     std::size_t straight = 0;
     double shareSum = 0;
     int files = 0;
     std::optional<double> grid;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".are")
-            continue;
-        SCOPED_TRACE(entry.path().string());
+    for (const std::filesystem::path& path : areaFiles) {
+        SCOPED_TRACE(path.string());
         AreaModel model;
-        ASSERT_TRUE(openAreaFile(entry.path().string(), model).ok);
+        ASSERT_TRUE(openAreaFile(path.string(), model).ok);
         model.sortByVnumText();
         MapLayout layout = layoutArea(model);
         ASSERT_EQ(layout.rooms.size(), model.rooms.size());
@@ -259,8 +256,7 @@ TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwnAndMostExitsAreUnitSteps
             shareSum += stats.unitShare();
             ++files;
         }
-        if (entry.path().parent_path().filename() == "rom24" &&
-            entry.path().filename() == "midgaard.are")
+        if (path.parent_path().filename() == "rom24" && path.filename() == "midgaard.are")
             grid = stats.unitShare();
     }
     ASSERT_GT(files, 0);

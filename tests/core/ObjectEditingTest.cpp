@@ -165,22 +165,20 @@ TEST(ObjectRemove, TakesOnlyTheObjectAndSelectsNothing) {
 // The panel stores the shown object on every selection change, so looking through an area
 // must leave its saved text byte for byte as it was.
 TEST(ObjectStore, ShowingAndStoringEveryObjectKeepsTheSavedText) {
-    const auto folder = area::testing::realAreasFolder();
-    if (folder.empty())
+    const std::vector<std::filesystem::path> areaFiles = area::testing::realAreaFiles();
+    if (areaFiles.empty())
         GTEST_SKIP() << "no real area files";
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() != ".are")
-            continue;
+    for (const std::filesystem::path& path : areaFiles) {
         AreaModel model;
-        if (!openAreaFile(entry.path().string(), model).ok)
+        if (!openAreaFile(path.string(), model).ok)
             continue;
         ++files;
         AreaModel opened = model;
         const std::string before = writeArea(opened, LineEnds::Dos);
         for (int i = 0; i < static_cast<int>(model.objects.size()); ++i)
             storeObject(model, i, objectForm(model, i));
-        EXPECT_EQ(writeArea(model, LineEnds::Dos), before) << entry.path();
+        EXPECT_EQ(writeArea(model, LineEnds::Dos), before) << path;
     }
     EXPECT_GT(files, 0);
 }

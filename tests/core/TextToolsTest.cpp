@@ -273,21 +273,19 @@ TEST(MassAutoFormat, FormatsTheChosenKindsWithTheChosenSpacing) {
 }
 
 TEST(MassAutoFormat, RunningItTwiceOverRealAreasChangesNothingTheSecondTime) {
-    const auto folder = area::testing::realAreasFolder();
-    if (folder.empty())
+    const std::vector<std::filesystem::path> areaFiles = area::testing::realAreaFiles();
+    if (areaFiles.empty())
         GTEST_SKIP() << "no real area files";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() != ".are")
-            continue;
+    for (const std::filesystem::path& path : areaFiles) {
         AreaModel model;
-        ASSERT_TRUE(openAreaFile(entry.path().string(), model).ok);
+        ASSERT_TRUE(openAreaFile(path.string(), model).ok);
         for (int spacing : {1, 2}) {
             MassAutoFormatOptions options{.spacing = spacing, .helpTexts = true};
             const TextPlan first = planMassAutoFormat(model, options);
             applyTextChanges(model, first.changes);
             const TextPlan second = planMassAutoFormat(model, options);
             EXPECT_TRUE(second.changes.empty())
-                << entry.path() << " spacing " << spacing << ": "
+                << path << " spacing " << spacing << ": "
                 << (second.changes.empty() ? "" : placeLabel(model, second.changes[0]));
         }
     }

@@ -309,17 +309,14 @@ TEST(VnumShift, SaysWhatTheReaderKeptUnread) {
 }
 
 TEST(VnumShift, RealAreasShiftUpAndBackUnchanged) {
-    const fs::path folder = area::testing::realAreasFolder();
-    std::error_code error;
-    if (folder.empty() || !fs::is_directory(folder, error))
+    const std::vector<std::filesystem::path> areaFiles = area::testing::realAreaFiles();
+    if (areaFiles.empty())
         GTEST_SKIP() << "no real areas";
     int shifted = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".are")
-            continue;
-        SCOPED_TRACE(entry.path().string());
+    for (const std::filesystem::path& path : areaFiles) {
+        SCOPED_TRACE(path.string());
         AreaModel model;
-        ASSERT_TRUE(openAreaFile(entry.path().string(), model).ok);
+        ASSERT_TRUE(openAreaFile(path.string(), model).ok);
         const std::string before = writeArea(model, LineEnds::Dos);
         const std::vector<std::string> references = resolvedReferences(model);
 
