@@ -50,7 +50,19 @@ struct LineColours {
 };
 constexpr float kSelected[3] = {1.0f, 1.0f, 1.0f};
 
-const char* const kBoxVertexShader = R"(#version 330 core
+// Every vertex program below starts with this (see `vertexProgram`): what stands off the level
+// shown (Page Up/Down) fades into the backdrop.
+const char* const kVertexHeader = R"(#version 330 core
+uniform int oneLevel;
+uniform float level;
+uniform float faint;
+uniform vec3 backdrop;
+vec3 faded(vec3 shade, float z) {
+    return oneLevel == 1 && abs(z - level) > 0.5 ? mix(backdrop, shade, faint) : shade;
+}
+)";
+
+const char* const kBoxVertexShader = R"(
 layout(location = 0) in vec3 corner;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec3 place;
@@ -58,52 +70,34 @@ layout(location = 3) in vec3 colour;
 uniform mat4 mvp;
 uniform mat3 turn;
 uniform float size;
-uniform int oneLevel;
-uniform float level;
-uniform float faint;
-uniform vec3 backdrop;
 out vec3 shade;
 void main() {
     gl_Position = mvp * vec4(place + corner * size, 1.0);
     vec3 facing = normalize(turn * normal);
     vec3 light = normalize(vec3(0.3, 0.5, 1.0));
-    shade = colour * (0.35 + 0.65 * max(dot(facing, light), 0.0));
-    if (oneLevel == 1 && abs(place.z - level) > 0.5)
-        shade = mix(backdrop, shade, faint);
+    shade = faded(colour * (0.35 + 0.65 * max(dot(facing, light), 0.0)), place.z);
 })";
 
-const char* const kPointVertexShader = R"(#version 330 core
+const char* const kPointVertexShader = R"(
 layout(location = 0) in vec3 place;
 layout(location = 1) in vec3 colour;
 uniform mat4 mvp;
 uniform float pixels; // a box's width on screen, in pixels, one unit in front of the eye
-uniform int oneLevel;
-uniform float level;
-uniform float faint;
-uniform vec3 backdrop;
 out vec3 shade;
 void main() {
     gl_Position = mvp * vec4(place, 1.0);
     gl_PointSize = max(pixels / gl_Position.w, 1.0);
-    shade = colour * 0.85;
-    if (oneLevel == 1 && abs(place.z - level) > 0.5)
-        shade = mix(backdrop, shade, faint);
+    shade = faded(colour * 0.85, place.z);
 })";
 
-const char* const kFlatVertexShader = R"(#version 330 core
+const char* const kFlatVertexShader = R"(
 layout(location = 0) in vec3 place;
 layout(location = 1) in vec3 colour;
 uniform mat4 mvp;
-uniform int oneLevel;
-uniform float level;
-uniform float faint;
-uniform vec3 backdrop;
 out vec3 shade;
 void main() {
     gl_Position = mvp * vec4(place, 1.0);
-    shade = colour;
-    if (oneLevel == 1 && abs(place.z - level) > 0.5)
-        shade = mix(backdrop, shade, faint);
+    shade = faded(colour, place.z);
 })";
 
 const char* const kFragmentShader = R"(#version 330 core
@@ -305,13 +299,17 @@ void MapView::initializeGL() {
 }
 
 bool MapView::buildPrograms() {
-    return boxProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex, kBoxVertexShader) &&
+    auto vertexProgram = [](const char* body) { return QByteArray(kVertexHeader) + body; };
+    return boxProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex,
+                                                vertexProgram(kBoxVertexShader)) &&
            boxProgram_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
            boxProgram_->link() &&
-           lineProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex, kFlatVertexShader) &&
+           lineProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex,
+                                                 vertexProgram(kFlatVertexShader)) &&
            lineProgram_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
            lineProgram_->link() &&
-           pointProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex, kPointVertexShader) &&
+           pointProgram_->addShaderFromSourceCode(QOpenGLShader::Vertex,
+                                                  vertexProgram(kPointVertexShader)) &&
            pointProgram_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
            pointProgram_->link();
 }
