@@ -37,6 +37,23 @@ void printSummary(const std::string& path, const LoadReport& report) {
                   << summary << std::endl;
 }
 
+// Text handed on a piece at a time, to a file (atomically, beside the target) or, for "-", to
+// standard output; fails the command when it cannot be written.
+void writePieces(const std::string& path, const TextPieces& produce) {
+    if (path != kStdStream) {
+        const SaveResult result = saveAtomically(path, produce);
+        if (!result.ok)
+            failCommand(aboutFile(path, result.error));
+        return;
+    }
+    std::cout.flush();
+    const bool written = produce([](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    if (!written || std::fflush(stdout) != 0)
+        failCommand(std::string("standard output: ") + std::strerror(errno));
+}
+
 } // namespace
 
 void setQuiet(bool quiet) {
@@ -103,32 +120,15 @@ LoadedArea loadAreaAndText(const std::string& path) {
 }
 
 void writeOutput(const std::string& path, std::string_view bytes) {
-    if (path == kStdStream) {
-        std::cout.flush();
-        std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-        if (written != bytes.size() || std::fflush(stdout) != 0)
-            failCommand(std::string("standard output: ") + std::strerror(errno));
-        return;
-    }
-    SaveResult result = saveTextAtomically(path, bytes);
-    if (!result.ok)
-        failCommand(aboutFile(path, result.error));
+    writePieces(path,
+                [bytes](const std::function<bool(std::string_view)>& put) { return put(bytes); });
 }
 
 void writeAreaOutput(const std::string& path, AreaModel& model, bool unixLineEnds) {
     const LineEnds lineEnds = unixLineEnds ? LineEnds::Unix : LineEnds::Dos;
-    if (path != kStdStream) {
-        const SaveResult result = saveAreaFile(model, path, lineEnds);
-        if (!result.ok)
-            failCommand(aboutFile(path, result.error));
-        return;
-    }
-    std::cout.flush();
-    const bool written = writeAreaInPieces(model, lineEnds, [](std::string_view piece) {
-        return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    writePieces(path, [&](const std::function<bool(std::string_view)>& put) {
+        return writeAreaInPieces(model, lineEnds, put);
     });
-    if (!written || std::fflush(stdout) != 0)
-        failCommand(std::string("standard output: ") + std::strerror(errno));
 }
 
 } // namespace area::cli

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <tuple>
 
 namespace area {
 
@@ -36,9 +35,8 @@ MapChunks chunkRooms(const MapLayout& layout, int side) {
         const auto room = static_cast<std::size_t>(out.rooms[slot]);
         const GridPoint& p = layout.rooms[room].place;
         out.slotOf[room] = slot;
-        if (slot == 0 || keys[room] != keys[static_cast<std::size_t>(out.rooms[slot - 1])]) {
+        if (slot == 0 || keys[room] != keys[static_cast<std::size_t>(out.rooms[slot - 1])])
             out.chunks.push_back({slot, 0, p, p});
-        }
         MapChunk& chunk = out.chunks.back();
         ++chunk.count;
         chunk.low = {std::min(chunk.low.x, p.x), std::min(chunk.low.y, p.y),
