@@ -261,9 +261,9 @@ TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwnAndMostExitsAreUnitSteps
     }
     ASSERT_GT(files, 0);
     EXPECT_GT(straight * 10, exits * 9) << straight << " of " << exits;
-    EXPECT_GE(shareSum / files, 0.9486) << "average over " << files << " files";
+    EXPECT_GE(shareSum / files, 0.9489) << "average over " << files << " files";
     if (grid) {
-        EXPECT_GE(*grid, 0.898) << "rom24 midgaard";
+        EXPECT_GE(*grid, 0.90) << "rom24 midgaard";
     }
 }
 

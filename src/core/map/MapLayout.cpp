@@ -1,5 +1,6 @@
 #include "core/map/MapLayout.h"
 
+#include "core/map/MapAnnealing.h"
 #include "core/model/AreaModel.h"
 #include "core/model/Directions.h"
 
@@ -39,6 +40,13 @@ constexpr int kBlockPasses = 3;
 constexpr std::size_t kMostInBlock = 4096;
 constexpr std::size_t kMostLoose = 16;
 constexpr std::size_t kBlockWork = 64;
+// Annealing a part's best layout afterwards: rounds of moves, the largest part annealed, and
+// the rooms and exits looked at allowed per part and per area.
+constexpr std::size_t kAnnealRounds = 4;
+constexpr std::size_t kAnnealMoves = 20000;
+constexpr std::size_t kMostAnnealed = 2000;
+constexpr std::size_t kPartAnnealWork = 4000000;
+constexpr std::size_t kAreaAnnealWork = 3 * kPartAnnealWork;
 
 GridPoint plus(GridPoint a, GridPoint b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
@@ -728,29 +736,16 @@ class PartSolver {
         return best;
     }
 
-    // Takes out the rows, columns and levels no room stands in; rooms keep their order along
-    // each axis, so no two meet and no unit step is lost. The part's first room ends at the
-    // origin.
+    // Takes out the rows, columns and levels no room stands in; the part's first room ends at
+    // the origin.
     void compact(const std::vector<int>& members) {
-        auto squeeze = [&](int GridPoint::*axis) {
-            std::vector<int> used;
-            used.reserve(members.size());
-            for (int room : members)
-                used.push_back(place_[room].*axis);
-            std::sort(used.begin(), used.end());
-            used.erase(std::unique(used.begin(), used.end()), used.end());
-            const int origin = static_cast<int>(
-                std::lower_bound(used.begin(), used.end(), place_[members.front()].*axis) -
-                used.begin());
-            for (int room : members)
-                place_[room].*axis = static_cast<int>(std::lower_bound(used.begin(), used.end(),
-                                                                       place_[room].*axis) -
-                                                      used.begin()) -
-                                     origin;
-        };
-        squeeze(&GridPoint::x);
-        squeeze(&GridPoint::y);
-        squeeze(&GridPoint::z);
+        std::vector<GridPoint> places;
+        places.reserve(members.size());
+        for (int room : members)
+            places.push_back(place_[room]);
+        compactPlaces(places);
+        for (std::size_t i = 0; i < members.size(); ++i)
+            place_[members[i]] = places[i];
     }
 
     std::size_t unitSteps(const std::vector<int>& members) const {
@@ -803,6 +798,37 @@ Bounds boundsOf(const std::vector<MapRoom>& rooms, const std::vector<int>& membe
         b.high = {std::max(b.high.x, p.x), std::max(b.high.y, p.y), std::max(b.high.z, p.z)};
     }
     return b;
+}
+
+// Anneals the part's chosen layout within its share of the work left; the places change only
+// when more exits become unit steps.
+void annealLayout(std::vector<MapRoom>& rooms, const std::vector<int>& members,
+                  const std::vector<MapExit>& exits, const std::vector<std::size_t>& firstExit,
+                  std::vector<int>& localIndex, std::size_t& workLeft) {
+    if (members.size() < 3 || members.size() > kMostAnnealed || workLeft == 0)
+        return;
+    std::vector<GridPoint> places;
+    places.reserve(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        localIndex[members[i]] = static_cast<int>(i);
+        places.push_back(rooms[members[i]].place);
+    }
+    std::vector<PartExit> partExits;
+    for (int room : members)
+        for (std::size_t i = firstExit[room]; i < firstExit[room + 1]; ++i)
+            if (exits[i].toRoom >= 0)
+                partExits.push_back(
+                    {localIndex[room], localIndex[exits[i].toRoom], exits[i].direction});
+    const std::size_t before = countUnitSteps(places, partExits);
+    std::size_t work = std::min(workLeft, kPartAnnealWork);
+    workLeft -= work;
+    const std::size_t after = annealPart(places, partExits, kAnnealRounds, kAnnealMoves, work);
+    workLeft += work;
+    if (after <= before)
+        return;
+    compactPlaces(places);
+    for (std::size_t i = 0; i < members.size(); ++i)
+        rooms[members[i]].place = places[i];
 }
 
 std::vector<MapExit> collectExits(const AreaModel& model) {
@@ -885,6 +911,8 @@ MapLayout layoutArea(const AreaModel& model) {
     std::vector<std::vector<int>> parts = partsOf(links, count);
     PartSolver solver(links, layout.exits, firstExit, count);
     std::vector<Bounds> partBounds;
+    std::vector<int> localIndex(count, 0);
+    std::size_t annealWorkLeft = kAreaAnnealWork;
     struct Plan {
         Order order;
         bool deadEndsLast;
@@ -915,6 +943,7 @@ MapLayout layoutArea(const AreaModel& model) {
             for (int room : members)
                 layout.rooms[room] = {solver.place(room), static_cast<int>(p), false};
         }
+        annealLayout(layout.rooms, members, layout.exits, firstExit, localIndex, annealWorkLeft);
         partBounds.push_back(boundsOf(layout.rooms, members));
     }
     layout.partCount = static_cast<int>(parts.size());
