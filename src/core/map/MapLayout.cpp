@@ -33,6 +33,9 @@ constexpr int kPartGap = 2;
 // Orders tried per part: at least two, and more while a part is small enough for them to cost
 // little (about this many rooms and exits laid out in all).
 constexpr std::size_t kOrderBudget = 200000;
+// ...and about this many in all over the area, so an area of thousands of small parts is not
+// laid out hundreds of times over.
+constexpr std::size_t kAreaOrderBudget = 1000000;
 constexpr std::size_t kMostOrders = 400;
 // Moving blocks of rooms to straighten bent exits: passes over the part, the most rooms in one
 // block, rooms in the way of one move, and the rooms looked at in all per room of the part.
@@ -923,6 +926,9 @@ MapLayout layoutArea(const AreaModel& model) {
                                {Order::AreaOrder, true},    {Order::BreadthFromBusiest, true},
                                {Order::AreaOrder, false},   {Order::BreadthFromBusiest, false},
                                {Order::BreadthMixed, false}};
+    std::size_t areaWork = 1;
+    for (std::size_t room = 0; room < count; ++room)
+        areaWork += 1 + links.count(static_cast<int>(room));
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const std::vector<int>& members = parts[p];
         std::size_t best = 0;
@@ -930,7 +936,10 @@ MapLayout layoutArea(const AreaModel& model) {
         for (int room : members)
             work += 1 + links.count(room);
         const std::size_t orders =
-            members.size() < 3 ? 1 : std::clamp(kOrderBudget / work, std::size_t{2}, kMostOrders);
+            members.size() < 3
+                ? 1
+                : std::min({std::max(kOrderBudget / work, std::size_t{2}),
+                            std::max(kAreaOrderBudget / areaWork, std::size_t{1}), kMostOrders});
         for (std::size_t o = 0; o < orders; ++o) {
             const Plan plan =
                 o < std::size(kPlans)
