@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 
 namespace area {
@@ -12,6 +13,9 @@ namespace {
 // The search starts warm enough to give up a unit step now and then, and ends cold.
 constexpr double kStartTemperature = 0.8;
 constexpr double kEndTemperature = 0.05;
+// Among layouts of as many unit steps, the one whose other lines are shorter reads better: each
+// cell such a line spans weighs this much against a unit step.
+constexpr double kLengthWeight = 0.01;
 // Exits already unit steps are picked one time in this many, so most moves mend a bent one.
 constexpr std::size_t kUnitPickOdds = 8;
 // A move walking rooms out of the way further than this gives up.
@@ -98,22 +102,50 @@ bool isUnit(const std::vector<GridPoint>& places, const PartExit& exit) {
                  places[static_cast<std::size_t>(exit.from)]) == kSteps[exit.direction];
 }
 
+// Cells an exit that is not a unit step spans (0 for a unit step).
+int spanOf(const std::vector<GridPoint>& places, const PartExit& exit) {
+    if (isUnit(places, exit))
+        return 0;
+    const GridPoint gap = minus(places[static_cast<std::size_t>(exit.to)],
+                                places[static_cast<std::size_t>(exit.from)]);
+    return std::abs(gap.x) + std::abs(gap.y) + std::abs(gap.z);
+}
+
+// Unit steps first; then the shorter the other lines, the better.
+struct Tally {
+    std::size_t units = 0;
+    long span = 0;
+    bool operator>(const Tally& other) const {
+        return units != other.units ? units > other.units : span < other.span;
+    }
+};
+
+Tally tallyOf(const std::vector<GridPoint>& places, const std::vector<PartExit>& exits) {
+    Tally tally;
+    for (const PartExit& exit : exits) {
+        tally.units += isUnit(places, exit);
+        tally.span += spanOf(places, exit);
+    }
+    return tally;
+}
+
 class Annealer {
   public:
     Annealer(const std::vector<GridPoint>& places, const std::vector<PartExit>& exits,
              std::uint64_t seed)
         : exits_(exits), places_(places), best_(places), touching_(places.size()),
-          cells_(places.size()), unit_(exits.size(), 0), block_(places.size(), 0),
-          counted_(exits.size(), 0), seed_(seed) {
+          cells_(places.size()), unit_(exits.size(), 0), span_(exits.size(), 0),
+          block_(places.size(), 0), counted_(exits.size(), 0), seed_(seed) {
         for (std::size_t e = 0; e < exits.size(); ++e) {
             unit_[e] = isUnit(places, exits[e]);
+            span_[e] = spanOf(places, exits[e]);
             touching_[static_cast<std::size_t>(exits[e].from)].push_back(e);
             if (exits[e].to != exits[e].from)
                 touching_[static_cast<std::size_t>(exits[e].to)].push_back(e);
         }
         for (std::size_t room = 0; room < places.size(); ++room)
             cells_.put(places[room], static_cast<int>(room));
-        count_ = bestCount_ = countUnitSteps(places, exits);
+        tally_ = best_tally_ = tallyOf(places, exits);
     }
 
     // Returns the work left.
@@ -126,7 +158,7 @@ class Annealer {
         return work - std::min(work, work_);
     }
 
-    std::size_t bestCount() const { return bestCount_; }
+    Tally bestTally() const { return best_tally_; }
     const std::vector<GridPoint>& best() const { return best_; }
 
   private:
@@ -205,7 +237,7 @@ class Annealer {
             rooms_.push_back(inTheWay);
         }
 
-        const std::size_t before = unitStepsNow();
+        const Tally before = tallyNow();
         saved_.clear();
         for (int room : rooms_)
             saved_.push_back(places_[static_cast<std::size_t>(room)]);
@@ -214,9 +246,10 @@ class Annealer {
                 plus(places_[static_cast<std::size_t>(rooms_[i])], shift);
         for (const auto& [room, place] : pushed_)
             places_[static_cast<std::size_t>(room)] = place;
-        const std::size_t after = unitStepsMoved();
+        const Tally after = tallyMoved();
 
-        const double gain = static_cast<double>(after) - static_cast<double>(before);
+        const double gain = static_cast<double>(after.units) - static_cast<double>(before.units) -
+                            kLengthWeight * static_cast<double>(after.span - before.span);
         if (gain < 0 && chance() >= std::exp(gain / temperature)) {
             for (std::size_t i = 0; i < rooms_.size(); ++i)
                 places_[static_cast<std::size_t>(rooms_[i])] = saved_[i];
@@ -226,43 +259,49 @@ class Annealer {
             cells_.remove(saved_[i], rooms_[i]);
         for (int room : rooms_)
             cells_.put(places_[static_cast<std::size_t>(room)], room);
-        for (const auto& [e, unit] : fresh_)
+        for (const auto& [e, unit, span] : fresh_) {
             unit_[e] = unit;
-        count_ = count_ + after - before;
-        if (count_ > bestCount_) {
-            bestCount_ = count_;
+            span_[e] = span;
+        }
+        tally_.units = tally_.units + after.units - before.units;
+        tally_.span += after.span - before.span;
+        if (tally_ > best_tally_) {
+            best_tally_ = tally_;
             best_ = places_;
         }
     }
 
-    // Unit steps among the exits of the rooms in `rooms_`, each exit counted once: as they
-    // stand, and after the move (kept in `fresh_` until the move is taken).
-    std::size_t unitStepsNow() {
+    // Unit steps and spans of the exits of the rooms in `rooms_`, each exit counted once: as
+    // they stand, and after the move (kept in `fresh_` until the move is taken).
+    Tally tallyNow() {
         ++countStamp_;
-        std::size_t count = 0;
+        Tally tally;
         for (int room : rooms_)
             work_ += touching_[static_cast<std::size_t>(room)].size();
         for (int room : rooms_)
             for (std::size_t e : touching_[static_cast<std::size_t>(room)])
                 if (counted_[e] != countStamp_) {
                     counted_[e] = countStamp_;
-                    count += unit_[e];
+                    tally.units += unit_[e];
+                    tally.span += span_[e];
                 }
-        return count;
+        return tally;
     }
-    std::size_t unitStepsMoved() {
+    Tally tallyMoved() {
         ++countStamp_;
         fresh_.clear();
-        std::size_t count = 0;
+        Tally tally;
         for (int room : rooms_)
             for (std::size_t e : touching_[static_cast<std::size_t>(room)])
                 if (counted_[e] != countStamp_) {
                     counted_[e] = countStamp_;
                     const bool unit = isUnit(places_, exits_[e]);
-                    fresh_.emplace_back(e, unit);
-                    count += unit;
+                    const int span = spanOf(places_, exits_[e]);
+                    fresh_.emplace_back(e, unit, span);
+                    tally.units += unit;
+                    tally.span += span;
                 }
-        return count;
+        return tally;
     }
 
     const std::vector<PartExit>& exits_;
@@ -271,16 +310,17 @@ class Annealer {
     std::vector<std::vector<std::size_t>> touching_; // exits from or to each room
     Cells cells_;
     std::vector<char> unit_;      // per exit: a unit step in `places_`
+    std::vector<int> span_;       // per exit: the cells it spans when not a unit step
     std::vector<unsigned> block_; // stamp_ for the rooms of the block being moved
     std::vector<unsigned> counted_;
     std::vector<int> rooms_; // the block, then the rooms pushed out of its way
     std::vector<std::pair<int, GridPoint>> pushed_;
     std::vector<GridPoint> saved_;
-    std::vector<std::pair<std::size_t, bool>> fresh_;
+    std::vector<std::tuple<std::size_t, bool, int>> fresh_;
     unsigned stamp_ = 0;
     unsigned countStamp_ = 0;
-    std::size_t count_ = 0;
-    std::size_t bestCount_ = 0;
+    Tally tally_;
+    Tally best_tally_;
     std::size_t work_ = 0;
     std::uint64_t seed_;
 };
@@ -297,21 +337,21 @@ std::size_t countUnitSteps(const std::vector<GridPoint>& places,
 
 std::size_t annealPart(std::vector<GridPoint>& places, const std::vector<PartExit>& exits,
                        std::size_t rounds, std::size_t movesPerRound, std::size_t& work) {
-    std::size_t best = countUnitSteps(places, exits);
+    Tally best = tallyOf(places, exits);
     const auto bent = std::count_if(exits.begin(), exits.end(), [&](const PartExit& exit) {
         return exit.from != exit.to && !isUnit(places, exit);
     });
     if (bent == 0 || movesPerRound == 0)
-        return best;
+        return best.units;
     for (std::size_t round = 0; round < rounds && work > 0; ++round) {
         Annealer annealer(places, exits, round + 1);
         work = annealer.run(movesPerRound, work);
-        if (annealer.bestCount() > best) {
-            best = annealer.bestCount();
+        if (annealer.bestTally() > best) {
+            best = annealer.bestTally();
             places = annealer.best();
         }
     }
-    return best;
+    return best.units;
 }
 
 void compactPlaces(std::vector<GridPoint>& places) {

@@ -28,7 +28,8 @@ std::size_t countUnitSteps(const std::vector<GridPoint>& places,
 
 // Anneals from `places` for `rounds` runs of `movesPerRound` moves each, every run from the
 // best layout so far with its own fixed seed, so the same part is always laid out the same
-// way. A move costs the rooms and exits it looks at; the search stops early once it has cost
+// way. Of layouts with as many unit steps, the one whose other lines are shorter is kept. A
+// move costs the rooms and exits it looks at; the search stops early once it has cost
 // `work` in all, and `work` keeps what is left. `places` ends with the layout of most unit
 // steps found (unchanged when none beats it), whose count is returned.
 std::size_t annealPart(std::vector<GridPoint>& places, const std::vector<PartExit>& exits,
