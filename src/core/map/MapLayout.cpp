@@ -34,7 +34,7 @@ constexpr int kPartGap = 2;
 // little (about this many rooms and exits laid out in all).
 constexpr std::size_t kOrderBudget = 200000;
 // ...and about this many in all over the area, so an area of thousands of small parts is not
-// laid out hundreds of times over.
+// laid out hundreds of times over (there a part may get a single order).
 constexpr std::size_t kAreaOrderBudget = 1000000;
 constexpr std::size_t kMostOrders = 400;
 // Moving blocks of rooms to straighten bent exits: passes over the part, the most rooms in one

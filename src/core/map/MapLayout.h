@@ -11,11 +11,12 @@
 // steps than the join would gain leaves its group and tries again. The groups are then set
 // down next to each other, single rooms move to a free cell where more of their exits are unit
 // steps, and empty rows, columns and levels are taken out. Several orders are tried and the
-// layout with most unit steps kept. Exits no placement can straighten (a north exit whose way
-// back is west, a maze, an exit to its own room) are drawn bent.
+// layout with most unit steps kept, then annealed (MapAnnealing.h) where whole blocks standing
+// elsewhere draw more. Exits no placement can straighten (a north exit whose way back is west,
+// a maze, an exit to its own room) are drawn bent.
 //
-// The work is near-linear: each room changes group at most log2(rooms) times, and the number
-// of orders tried falls as the part grows.
+// The work is near-linear: each room changes group at most log2(rooms) times, the number of
+// orders tried falls as the part and the area grow, and the annealing's work is capped.
 
 #include <array>
 #include <cstdint>
