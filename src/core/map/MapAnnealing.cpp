@@ -1,5 +1,7 @@
 #include "core/map/MapAnnealing.h"
 
+#include "core/map/CellTable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,88 +20,15 @@ constexpr double kEndTemperature = 0.05;
 constexpr double kLengthWeight = 0.01;
 // Exits already unit steps are picked one time in this many, so most moves mend a bent one.
 constexpr std::size_t kUnitPickOdds = 8;
-// A move walking rooms out of the way further than this gives up.
+// A move that would push more rooms out of its way than this gives up: each pushed room's
+// cell is checked against those of the rooms pushed before it.
 constexpr std::size_t kMostPushed = 256;
-// Coordinates stay well inside the cell key's range.
+// No slide carries a room this far out, so coordinates never come near overflowing.
 constexpr int kFar = 1 << 19;
-
-GridPoint plus(GridPoint a, GridPoint b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-GridPoint minus(GridPoint a, GridPoint b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-std::uint64_t cellKey(GridPoint p) {
-    auto field = [](int v) { return static_cast<std::uint64_t>(v + (1 << 20)) & 0x1FFFFF; };
-    return field(p.x) << 42 | field(p.y) << 21 | field(p.z);
-}
-
-// Which room stands in each cell: open addressing, deletion by shifting the run back, so a
-// move costs a few probes and no allocation.
-class Cells {
-  public:
-    explicit Cells(std::size_t rooms) {
-        std::size_t capacity = 16;
-        while (capacity < rooms * 4)
-            capacity *= 2;
-        slots_.assign(capacity, Slot{});
-        mask_ = capacity - 1;
-    }
-    int find(GridPoint p) const {
-        const std::uint64_t key = cellKey(p);
-        for (std::size_t i = hash(key);; i = (i + 1) & mask_) {
-            if (slots_[i].room < 0)
-                return -1;
-            if (slots_[i].key == key)
-                return slots_[i].room;
-        }
-    }
-    void put(GridPoint p, int room) {
-        const std::uint64_t key = cellKey(p);
-        std::size_t i = hash(key);
-        while (slots_[i].room >= 0 && slots_[i].key != key)
-            i = (i + 1) & mask_;
-        slots_[i] = {key, room};
-    }
-    // Empties the cell if `room` stands in it.
-    void remove(GridPoint p, int room) {
-        const std::uint64_t key = cellKey(p);
-        std::size_t i = hash(key);
-        while (slots_[i].room >= 0 && slots_[i].key != key)
-            i = (i + 1) & mask_;
-        if (slots_[i].room != room)
-            return;
-        // Pull later entries of the run back so every one stays reachable from its hash.
-        for (std::size_t j = (i + 1) & mask_; slots_[j].room >= 0; j = (j + 1) & mask_) {
-            const std::size_t home = hash(slots_[j].key);
-            if (((j - home) & mask_) >= ((j - i) & mask_)) {
-                slots_[i] = slots_[j];
-                i = j;
-            }
-        }
-        slots_[i] = Slot{};
-    }
-
-  private:
-    struct Slot {
-        std::uint64_t key = 0;
-        int room = -1;
-    };
-    std::size_t hash(std::uint64_t key) const {
-        key *= 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(key ^ (key >> 31)) & mask_;
-    }
-    std::vector<Slot> slots_;
-    std::size_t mask_ = 0;
-};
-
-constexpr GridPoint kSteps[] = {{0, 1, 0},  {1, 0, 0}, {0, -1, 0},
-                                {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
 
 bool isUnit(const std::vector<GridPoint>& places, const PartExit& exit) {
     return minus(places[static_cast<std::size_t>(exit.to)],
-                 places[static_cast<std::size_t>(exit.from)]) == kSteps[exit.direction];
+                 places[static_cast<std::size_t>(exit.from)]) == directionStep(exit.direction);
 }
 
 // Cells an exit that is not a unit step spans (0 for a unit step).
@@ -144,7 +73,7 @@ class Annealer {
                 touching_[static_cast<std::size_t>(exits[e].to)].push_back(e);
         }
         for (std::size_t room = 0; room < places.size(); ++room)
-            cells_.put(places[room], static_cast<int>(room));
+            cells_.put(CellTable::kWholePart, places[room], static_cast<int>(room));
         tally_ = best_tally_ = tallyOf(places, exits);
     }
 
@@ -168,7 +97,7 @@ class Annealer {
     }
     double chance() { return static_cast<double>(random(1u << 30)) / (1u << 30); }
 
-    int occupant(GridPoint cell) const { return cells_.find(cell); }
+    int occupant(GridPoint cell) const { return cells_.find(CellTable::kWholePart, cell); }
     bool inBlock(int room) const {
         return room >= 0 && block_[static_cast<std::size_t>(room)] == stamp_;
     }
@@ -180,7 +109,7 @@ class Annealer {
             return;
         if (unit_[static_cast<std::size_t>(&exit - exits_.data())] && random(kUnitPickOdds) != 0)
             return;
-        const GridPoint step = kSteps[exit.direction];
+        const GridPoint step = directionStep(exit.direction);
         int moving = exit.to;
         int anchor = exit.from;
         GridPoint target = plus(places_[static_cast<std::size_t>(exit.from)], step);
@@ -256,9 +185,9 @@ class Annealer {
             return;
         }
         for (std::size_t i = 0; i < rooms_.size(); ++i)
-            cells_.remove(saved_[i], rooms_[i]);
+            cells_.remove(CellTable::kWholePart, saved_[i], rooms_[i]);
         for (int room : rooms_)
-            cells_.put(places_[static_cast<std::size_t>(room)], room);
+            cells_.put(CellTable::kWholePart, places_[static_cast<std::size_t>(room)], room);
         for (const auto& [e, unit, span] : fresh_) {
             unit_[e] = unit;
             span_[e] = span;
@@ -308,7 +237,7 @@ class Annealer {
     std::vector<GridPoint> places_;
     std::vector<GridPoint> best_;
     std::vector<std::vector<std::size_t>> touching_; // exits from or to each room
-    Cells cells_;
+    CellTable cells_;
     std::vector<char> unit_;      // per exit: a unit step in `places_`
     std::vector<int> span_;       // per exit: the cells it spans when not a unit step
     std::vector<unsigned> block_; // stamp_ for the rooms of the block being moved

@@ -1,5 +1,6 @@
 #include "core/map/MapLayout.h"
 
+#include "core/map/CellTable.h"
 #include "core/map/MapAnnealing.h"
 #include "core/model/AreaModel.h"
 #include "core/model/Directions.h"
@@ -16,14 +17,7 @@ namespace area {
 
 namespace {
 
-constexpr std::array<GridPoint, kDirectionCount> kSteps = {{
-    {0, 1, 0},  // north
-    {1, 0, 0},  // east
-    {0, -1, 0}, // south
-    {-1, 0, 0}, // west
-    {0, 0, 1},  // up
-    {0, 0, -1}, // down
-}};
+static_assert(kDirectionSteps.size() == kDirectionCount);
 constexpr std::array<int, kDirectionCount> kOpposite = {2, 3, 0, 1, 5, 4};
 
 // Offsets tried around the place a group of rooms wants, when that place is taken.
@@ -50,13 +44,6 @@ constexpr std::size_t kAnnealMoves = 20000;
 constexpr std::size_t kMostAnnealed = 2000;
 constexpr std::size_t kPartAnnealWork = 4000000;
 constexpr std::size_t kAreaAnnealWork = 3 * kPartAnnealWork;
-
-GridPoint plus(GridPoint a, GridPoint b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-GridPoint minus(GridPoint a, GridPoint b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
 
 // Offsets on the same level around a cell, nearest first: levels are the area's own up and
 // down, so a group moved aside stays on its floor.
@@ -122,86 +109,6 @@ class Links {
     }
     std::vector<std::size_t> start_;
     std::vector<Link> links_;
-};
-
-// Which room stands in a cell, per owner: a group of rooms laid out together (owner = its
-// first room) or the whole part (owner kWholePart). One open-addressed table serves every
-// part and every order tried: a new round makes all older slots free, so nothing is cleared.
-class CellTable {
-  public:
-    static constexpr int kWholePart = -1;
-
-    explicit CellTable(std::size_t rooms) { resize(rooms * 4 + 16); }
-
-    void newRound() {
-        ++round_;
-        used_ = 0;
-    }
-    // The room in the cell, -1 for none.
-    int find(int owner, const GridPoint& p) const {
-        for (std::size_t i = hash(owner, p) & mask_;; i = (i + 1) & mask_) {
-            const Slot& slot = slots_[i];
-            if (slot.round != round_)
-                return -1;
-            if (slot.owner == owner && slot.point == p)
-                return slot.room;
-        }
-    }
-    // Sets the room of a cell; -1 empties it.
-    void put(int owner, const GridPoint& p, int room) {
-        if (2 * (used_ + 1) > slots_.size())
-            grow();
-        for (std::size_t i = hash(owner, p) & mask_;; i = (i + 1) & mask_) {
-            Slot& slot = slots_[i];
-            if (slot.round != round_) {
-                slot = {p, owner, room, round_};
-                ++used_;
-                return;
-            }
-            if (slot.owner == owner && slot.point == p) {
-                slot.room = room;
-                return;
-            }
-        }
-    }
-
-  private:
-    struct Slot {
-        GridPoint point;
-        int owner = 0;
-        int room = -1;
-        unsigned round = 0; // 0: never used
-    };
-
-    static std::size_t hash(int owner, const GridPoint& p) {
-        std::uint64_t h = static_cast<std::uint32_t>(owner);
-        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.x);
-        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.y);
-        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.z);
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-    void resize(std::size_t wanted) {
-        std::size_t capacity = 16;
-        while (capacity < wanted)
-            capacity *= 2;
-        slots_.assign(capacity, Slot{});
-        mask_ = capacity - 1;
-    }
-    void grow() {
-        std::vector<Slot> old;
-        old.swap(slots_);
-        resize(old.size() * 2);
-        const unsigned round = round_;
-        used_ = 0;
-        for (const Slot& slot : old)
-            if (slot.round == round)
-                put(slot.owner, slot.point, slot.room);
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t mask_ = 0;
-    std::size_t used_ = 0;
-    unsigned round_ = 1;
 };
 
 struct Constraint {
@@ -348,7 +255,8 @@ class PartSolver {
         if (keep == move)
             return;
         // `move` is shifted by `shift` so that its room lands where the exit points.
-        GridPoint shift = minus(plus(inGroup_[c.from], kSteps[c.direction]), inGroup_[c.to]);
+        GridPoint shift =
+            minus(plus(inGroup_[c.from], kDirectionSteps[c.direction]), inGroup_[c.to]);
         if (groupSize_[move] > groupSize_[keep]) {
             std::swap(keep, move);
             shift = minus({0, 0, 0}, shift);
@@ -385,7 +293,7 @@ class PartSolver {
                 const GridPoint at = plus(inGroup_[room], shift);
                 links_.forEach(room, [&](const Link& link) {
                     gained += !isOut(link.room) && group_[link.room] == keep &&
-                              minus(inGroup_[link.room], at) == kSteps[link.direction];
+                              minus(inGroup_[link.room], at) == kDirectionSteps[link.direction];
                 });
             }
             if (gained <= lost)
@@ -411,7 +319,7 @@ class PartSolver {
         const GridPoint at = plus(inGroup_[room], shift);
         links_.forEach(room, [&](const Link& link) {
             straight += link.room != except && group_[link.room] == group &&
-                        minus(inGroup_[link.room], at) == kSteps[link.direction];
+                        minus(inGroup_[link.room], at) == kDirectionSteps[link.direction];
         });
         return straight;
     }
@@ -464,7 +372,7 @@ class PartSolver {
                 if (groupPlaced_[group])
                     return;
                 const GridPoint wanted =
-                    minus(plus(place_[from], kSteps[link.direction]), inGroup_[link.room]);
+                    minus(plus(place_[from], kDirectionSteps[link.direction]), inGroup_[link.room]);
                 setDown(group, bestShift(group, wanted));
             });
         }
@@ -477,7 +385,7 @@ class PartSolver {
             const GridPoint at = plus(inGroup_[room], shift);
             links_.forEach(room, [&](const Link& link) {
                 straight += groupPlaced_[group_[link.room]] &&
-                            minus(place_[link.room], at) == kSteps[link.direction];
+                            minus(place_[link.room], at) == kDirectionSteps[link.direction];
             });
         }
         return straight;
@@ -494,8 +402,8 @@ class PartSolver {
             links_.forEach(room, [&](const Link& link) {
                 if (!groupPlaced_[group_[link.room]] || tried.size() >= kMostTried)
                     return;
-                const GridPoint shift =
-                    minus(minus(place_[link.room], kSteps[link.direction]), inGroup_[room]);
+                const GridPoint shift = minus(
+                    minus(place_[link.room], kDirectionSteps[link.direction]), inGroup_[room]);
                 if (std::find(tried.begin(), tried.end(), shift) != tried.end())
                     return;
                 tried.push_back(shift);
@@ -535,7 +443,7 @@ class PartSolver {
     int straightAt(int room, GridPoint at) const {
         int straight = 0;
         links_.forEach(room, [&](const Link& link) {
-            straight += minus(place_[link.room], at) == kSteps[link.direction];
+            straight += minus(place_[link.room], at) == kDirectionSteps[link.direction];
         });
         return straight;
     }
@@ -550,8 +458,8 @@ class PartSolver {
             std::optional<GridPoint> best;
             int bestCount = now;
             links_.forEach(room, [&](const Link& link) {
-                considerFreeCell(room, minus(place_[link.room], kSteps[link.direction]), best,
-                                 bestCount);
+                considerFreeCell(room, minus(place_[link.room], kDirectionSteps[link.direction]),
+                                 best, bestCount);
             });
             if (best) {
                 cells_.put(CellTable::kWholePart, place_[room], -1);
@@ -573,7 +481,7 @@ class PartSolver {
             bool moved = false;
             for (int room : members)
                 links_.forEach(room, [&](const Link& link) {
-                    const GridPoint want = plus(place_[room], kSteps[link.direction]);
+                    const GridPoint want = plus(place_[room], kDirectionSteps[link.direction]);
                     if (budget == 0 || place_[link.room] == want)
                         return;
                     const GridPoint shift = minus(want, place_[link.room]);
@@ -597,7 +505,7 @@ class PartSolver {
             const int from = block_[i];
             links_.forEach(from, [&](const Link& link) {
                 if (link.room == anchor || inBlock_[link.room] == stamp ||
-                    minus(place_[link.room], place_[from]) != kSteps[link.direction])
+                    minus(place_[link.room], place_[from]) != kDirectionSteps[link.direction])
                     return;
                 inBlock_[link.room] = stamp;
                 block_.push_back(link.room);
@@ -644,7 +552,7 @@ class PartSolver {
             int count = 0;
             auto add = [&](int room) {
                 links_.forEach(room, [&](const Link& link) {
-                    if (minus(place_[link.room], place_[room]) != kSteps[link.direction])
+                    if (minus(place_[link.room], place_[room]) != kDirectionSteps[link.direction])
                         return;
                     const bool moves = inBlock_[link.room] == stamp || loose_[link.room] == stamp;
                     count += moves ? 1 : 2;
@@ -702,7 +610,7 @@ class PartSolver {
         int count = 0;
         links_.forEach(room, [&](const Link& link) {
             count += inBlock_[link.room] == stamp &&
-                     minus(place_[link.room], place_[room]) == kSteps[link.direction];
+                     minus(place_[link.room], place_[room]) == kDirectionSteps[link.direction];
         });
         return count;
     }
@@ -728,7 +636,7 @@ class PartSolver {
         int bestCount = -1;
         auto consider = [&](GridPoint cell) { considerFreeCell(room, cell, best, bestCount); };
         links_.forEach(room, [&](const Link& link) {
-            consider(minus(place_[link.room], kSteps[link.direction]));
+            consider(minus(place_[link.room], kDirectionSteps[link.direction]));
         });
         consider(place_[room]);
         for (const GridPoint& offset : searchOffsets()) {
@@ -756,8 +664,8 @@ class PartSolver {
         for (int room : members)
             for (std::size_t i = firstExit_[room]; i < firstExit_[room + 1]; ++i) {
                 const MapExit& exit = exits_[i];
-                count += exit.toRoom >= 0 &&
-                         minus(place_[exit.toRoom], place_[room]) == kSteps[exit.direction];
+                count += exit.toRoom >= 0 && minus(place_[exit.toRoom], place_[room]) ==
+                                                 kDirectionSteps[exit.direction];
             }
         return count;
     }
@@ -887,10 +795,6 @@ std::vector<std::vector<int>> partsOf(const Links& links, std::size_t count) {
 
 } // namespace
 
-GridPoint directionStep(int direction) {
-    return kSteps.at(static_cast<std::size_t>(direction));
-}
-
 MapLayout layoutArea(const AreaModel& model) {
     MapLayout layout;
     const std::size_t count = model.rooms.size();
@@ -1008,7 +912,7 @@ MapLayout layoutArea(const AreaModel& model) {
         const GridPoint from = layout.rooms[exit.fromRoom].place;
         const GridPoint to = layout.rooms[exit.toRoom].place;
         const GridPoint gap = minus(to, from);
-        const GridPoint step = kSteps[exit.direction];
+        const GridPoint step = kDirectionSteps[exit.direction];
         const int along = gap.x * step.x + gap.y * step.y + gap.z * step.z;
         if (along == 1 && gap == step)
             exit.route = ExitRoute::Straight;
@@ -1032,7 +936,7 @@ std::vector<MapPoint> exitRoute(const MapLayout& layout, const MapExit& exit) {
         return MapPoint{p.x + step.x * along, p.y + step.y * along, p.z + step.z * along};
     };
     const GridPoint from = layout.rooms[exit.fromRoom].place;
-    const GridPoint step = kSteps[exit.direction];
+    const GridPoint step = kDirectionSteps[exit.direction];
     switch (exit.route) {
     case ExitRoute::OutOfArea:
         return {point(from, step, 0), point(from, step, 0.5f)};
@@ -1045,7 +949,7 @@ std::vector<MapPoint> exitRoute(const MapLayout& layout, const MapExit& exit) {
     const GridPoint to = layout.rooms[exit.toRoom].place;
     if (exit.route == ExitRoute::Long)
         return {point(from, step, 0), point(to, step, 0)};
-    const GridPoint back = kSteps[kOpposite[exit.direction]];
+    const GridPoint back = kDirectionSteps[kOpposite[exit.direction]];
     return {point(from, step, 0), point(from, step, 0.5f), point(to, back, 0.5f),
             point(to, back, 0)};
 }

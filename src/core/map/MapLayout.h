@@ -19,6 +19,7 @@
 // orders tried falls as the part and the area grow, and the annealing's work is capped.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,8 +35,25 @@ struct GridPoint {
     bool operator==(const GridPoint&) const = default;
 };
 
+constexpr GridPoint plus(GridPoint a, GridPoint b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+constexpr GridPoint minus(GridPoint a, GridPoint b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
 // Unit step of each direction (north, east, south, west, up, down).
-GridPoint directionStep(int direction);
+inline constexpr std::array<GridPoint, 6> kDirectionSteps = {{
+    {0, 1, 0},
+    {1, 0, 0},
+    {0, -1, 0},
+    {-1, 0, 0},
+    {0, 0, 1},
+    {0, 0, -1},
+}};
+constexpr GridPoint directionStep(int direction) {
+    return kDirectionSteps[static_cast<std::size_t>(direction)];
+}
 
 struct MapRoom {
     GridPoint place;

@@ -18,7 +18,7 @@ MapLayoutStats layoutStats(const MapLayout& layout) {
         const GridPoint from = layout.rooms[static_cast<std::size_t>(exit.fromRoom)].place;
         const GridPoint to = layout.rooms[static_cast<std::size_t>(exit.toRoom)].place;
         const GridPoint step = directionStep(exit.direction);
-        const GridPoint gap{to.x - from.x, to.y - from.y, to.z - from.z};
+        const GridPoint gap = minus(to, from);
         // How many steps of the exit's direction the gap is, 0 when it is not along it.
         const int along = step.x * gap.x + step.y * gap.y + step.z * gap.z;
         const bool inLine =
