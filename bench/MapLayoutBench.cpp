@@ -31,8 +31,8 @@ const AreaModel& generatedArea(std::size_t rooms) {
     return it->second;
 }
 
-void BM_MapLayout(benchmark::State& state) {
-    const AreaModel& model = generatedArea(static_cast<std::size_t>(state.range(0)));
+// Lays `model` out once per iteration, with the rooms laid out a second.
+void layOut(benchmark::State& state, const AreaModel& model) {
     for (auto _ : state) {
         MapLayout layout = layoutArea(model);
         benchmark::DoNotOptimize(layout.rooms.data());
@@ -40,6 +40,10 @@ void BM_MapLayout(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     state.counters["rooms/s"] = benchmark::Counter(static_cast<double>(model.rooms.size()),
                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_MapLayout(benchmark::State& state) {
+    layOut(state, generatedArea(static_cast<std::size_t>(state.range(0))));
 }
 
 // Parts of 80 rooms, each room with two-way exits to three random rooms of its part.
@@ -73,12 +77,7 @@ const AreaModel& mazeArea(std::size_t rooms) {
 }
 
 void BM_MapLayoutMazes(benchmark::State& state) {
-    const AreaModel& model = mazeArea(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        MapLayout layout = layoutArea(model);
-        benchmark::DoNotOptimize(layout.rooms.data());
-    }
-    state.SetComplexityN(state.range(0));
+    layOut(state, mazeArea(static_cast<std::size_t>(state.range(0))));
 }
 
 } // namespace
