@@ -120,15 +120,13 @@ LoadedArea loadAreaAndText(const std::string& path) {
 }
 
 void writeOutput(const std::string& path, std::string_view bytes) {
-    writePieces(path,
-                [bytes](const std::function<bool(std::string_view)>& put) { return put(bytes); });
+    writePieces(path, [bytes](const PieceSink& put) { return put(bytes); });
 }
 
 void writeAreaOutput(const std::string& path, AreaModel& model, bool unixLineEnds) {
     const LineEnds lineEnds = unixLineEnds ? LineEnds::Unix : LineEnds::Dos;
-    writePieces(path, [&](const std::function<bool(std::string_view)>& put) {
-        return writeAreaInPieces(model, lineEnds, put);
-    });
+    writePieces(path,
+                [&](const PieceSink& put) { return writeAreaInPieces(model, lineEnds, put); });
 }
 
 } // namespace area::cli

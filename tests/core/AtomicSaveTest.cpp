@@ -290,7 +290,7 @@ TEST_F(AtomicSave, AreaSavedInPiecesIsTheWholeText) {
 TEST_F(AtomicSave, TextFailingHalfWayLeavesTheOldFileAndNoTemporary) {
     fs::path target = dir_ / "town.are";
     std::ofstream(target) << "old";
-    auto halfThenThrow = [](const std::function<bool(std::string_view)>& put) -> bool {
+    auto halfThenThrow = [](const PieceSink& put) -> bool {
         put("first piece\r\n");
         throw std::bad_alloc();
     };

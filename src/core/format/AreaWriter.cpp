@@ -240,8 +240,7 @@ std::string writeArea(AreaModel& model, LineEnds lineEnds) {
     return std::move(out.text);
 }
 
-bool writeAreaInPieces(AreaModel& model, LineEnds lineEnds,
-                       const std::function<bool(std::string_view)>& put) {
+bool writeAreaInPieces(AreaModel& model, LineEnds lineEnds, const PieceSink& put) {
     TextOut out;
     // A piece ends after the record that fills it: room for one large record beyond it.
     out.text.reserve(TextOut::kPieceSize + TextOut::kPieceSize / 2);
@@ -256,9 +255,8 @@ bool writeAreaInPieces(AreaModel& model, LineEnds lineEnds,
 
 SaveResult saveAreaFile(AreaModel& model, const std::string& path, LineEnds lineEnds) {
     // Streamed to the file: a large area is never held twice, as model and as text.
-    return saveAtomically(path, [&](const std::function<bool(std::string_view)>& put) {
-        return writeAreaInPieces(model, lineEnds, put);
-    });
+    return saveAtomically(
+        path, [&](const PieceSink& put) { return writeAreaInPieces(model, lineEnds, put); });
 }
 
 } // namespace area

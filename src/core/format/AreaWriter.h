@@ -14,11 +14,13 @@ enum class LineEnds { Dos, Unix };
 // flag texts, "0" for empty lock states and key vnums, "-1" for empty wear locations).
 std::string writeArea(AreaModel& model, LineEnds lineEnds);
 
+// Takes one piece of a text being written; false when it could not be written.
+using PieceSink = std::function<bool(std::string_view)>;
+
 // The same text handed to `put` a piece at a time (whole lines, about a megabyte each), so
 // that it is never held whole. Stops handing on pieces once `put` returns false, and then
 // returns false.
-bool writeAreaInPieces(AreaModel& model, LineEnds lineEnds,
-                       const std::function<bool(std::string_view)>& put);
+bool writeAreaInPieces(AreaModel& model, LineEnds lineEnds, const PieceSink& put);
 
 struct SaveResult {
     bool ok = false;
@@ -34,7 +36,7 @@ SaveResult saveTextAtomically(const std::string& path, std::string_view text);
 // The same for a text produced a piece at a time: `produce` hands each piece in order to the
 // function it is given, which returns false when the piece could not be written, and
 // returns false when it could not produce or write the whole text.
-using TextPieces = std::function<bool(const std::function<bool(std::string_view)>& put)>;
+using TextPieces = std::function<bool(const PieceSink& put)>;
 SaveResult saveAtomically(const std::string& path, const TextPieces& produce);
 
 // writeAreaInPieces into saveAtomically.

@@ -170,8 +170,7 @@ SaveResult overwriteInPlace(const std::string& path, const std::string& target,
 } // namespace
 
 SaveResult saveTextAtomically(const std::string& path, std::string_view text) {
-    return saveAtomically(
-        path, [text](const std::function<bool(std::string_view)>& put) { return put(text); });
+    return saveAtomically(path, [text](const PieceSink& put) { return put(text); });
 }
 
 SaveResult saveAtomically(const std::string& path, const TextPieces& produce) {

@@ -50,26 +50,6 @@ bool sameWord(std::string_view a, std::string_view b) {
     return isNumberWord(a) && isNumberWord(b) && flagTextToNumber(a) == flagTextToNumber(b);
 }
 
-struct Word {
-    std::string_view text;
-    std::size_t offset; // in its line
-};
-
-std::vector<Word> words(std::string_view line) {
-    std::vector<Word> out;
-    std::size_t pos = 0;
-    for (;;) {
-        pos = line.find_first_not_of(' ', pos);
-        if (pos == std::string_view::npos)
-            return out;
-        std::size_t end = line.find(' ', pos);
-        if (end == std::string_view::npos)
-            end = line.size();
-        out.push_back({line.substr(pos, end - pos), pos});
-        pos = end;
-    }
-}
-
 // The word at or after `pos` (empty when none is left), moving `pos` past it.
 std::string_view nextWord(std::string_view line, std::size_t& pos) {
     pos = line.find_first_not_of(' ', pos);
@@ -80,6 +60,21 @@ std::string_view nextWord(std::string_view line, std::size_t& pos) {
     std::size_t start = pos;
     pos = std::min(line.find(' ', pos), line.size());
     return line.substr(start, pos - start);
+}
+
+struct Word {
+    std::string_view text;
+    std::size_t offset; // in its line
+};
+
+std::vector<Word> words(std::string_view line) {
+    std::vector<Word> out;
+    for (std::size_t pos = 0;;) {
+        const std::string_view word = nextWord(line, pos);
+        if (word.empty())
+            return out;
+        out.push_back({word, pos - word.size()});
+    }
 }
 
 // True when every word of `read` stands in `written` at its place; `written` may go on with
