@@ -164,11 +164,11 @@ std::optional<MapKey> mapKeyOf(int key) {
     }
 }
 
-// Two float attributes of `count` floats each, interleaved, at locations `first` and next,
-// starting `firstByte` into the bound buffer.
 // Bytes per room in the instance buffer: place and colour.
 constexpr int kInstanceStride = 6 * sizeof(float);
 
+// Two float attributes of `count` floats each, interleaved, at locations `first` and next,
+// starting `firstByte` into the bound buffer.
 void describePair(QOpenGLExtraFunctions& gl, GLuint first, int count, int stride, bool perInstance,
                   std::size_t firstByte = 0) {
     for (GLuint i = 0; i < 2; ++i) {

@@ -16,6 +16,13 @@ bool plainOneLine(const QStyleOptionViewItem& option) {
            !option.text.contains(QChar::LineSeparator) && !option.text.contains(QLatin1Char('\n'));
 }
 
+// The palette's group for the item: disabled, inactive (window not active) or normal.
+QPalette::ColorGroup colourGroup(const QStyleOptionViewItem& option) {
+    if (!(option.state & QStyle::State_Enabled))
+        return QPalette::Disabled;
+    return (option.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+}
+
 // One line of `text` laid out in `width`, as the style lays out an item's text.
 void layOutLine(QTextLayout& layout, const QTextOption& textOption, int width) {
     layout.setTextOption(textOption);
@@ -28,13 +35,9 @@ void layOutLine(QTextLayout& layout, const QTextOption& textOption, int width) {
 
 // The item's text, elided where it does not fit, in the style's margins, colour and place.
 void drawText(QPainter* painter, const QStyleOptionViewItem& option, const QStyle* style) {
-    QPalette::ColorGroup group =
-        (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
-        group = QPalette::Inactive;
     const bool selected = option.state & QStyle::State_Selected;
-    painter->setPen(
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(option.palette.color(colourGroup(option),
+                                         selected ? QPalette::HighlightedText : QPalette::Text));
 
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
