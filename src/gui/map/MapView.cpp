@@ -1,5 +1,6 @@
 #include "gui/map/MapView.h"
 
+#include "core/map/LabelPlacement.h"
 #include "core/map/MapColours.h"
 #include "core/map/MapPicking.h"
 #include "core/model/AreaModel.h"
@@ -551,6 +552,7 @@ void MapView::drawLabels() {
     font.setPointSize(9);
     painter.setFont(font);
     const QFontMetrics metrics(font);
+    LabelPlacement placement;
     int drawn = 0;
     for (std::size_t i = 0; i < layout_.rooms.size() && drawn < kMaxLabels; ++i) {
         const GridPoint& p = layout_.rooms[i].place;
@@ -566,6 +568,9 @@ void MapView::drawLabels() {
         const QString& text = vnums_[i];
         QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
         box.moveCenter(at);
+        // Labels of rooms side by side would run into one number: one of them is enough.
+        if (!placement.place({box.x() - 1, box.y(), box.width() + 2, box.height()}))
+            continue;
         painter.fillRect(box, QColor(0, 0, 0, 150));
         painter.setPen(Qt::white);
         painter.drawText(box, Qt::AlignCenter, text);
