@@ -167,11 +167,13 @@ void readShopSection(LineCursor& cursor, AreaModel& model, ReadContext& context)
         lines.emplace_back(line, offset);
     });
     SectionKeeper keeper(model.unreadShopLines, cursor, context);
+    // Only numbers count: a line of words (an item type by name) is not read as numbers.
     auto wordCount = [](std::string_view line) {
+        auto words = leadingWords<6>(line);
         std::size_t count = 0;
-        for (std::string_view word : leadingWords<6>(line))
+        for (std::string_view word : words)
             count += !word.empty();
-        return count;
+        return numbersWhereDue(words) ? count : 0;
     };
     std::size_t i = 0;
     while (i < lines.size()) {
@@ -203,7 +205,7 @@ void readShopSection(LineCursor& cursor, AreaModel& model, ReadContext& context)
 void readSpecialSection(LineCursor& cursor, AreaModel& model, ReadContext& context) {
     SectionKeeper keeper(model.unreadSpecialLines, cursor, context);
     forEachSectionLine(cursor, "S", [&](std::string_view line, std::size_t offset) {
-        if (!startsWith(line, "M ")) {
+        if (!startsWith(line, "M ") || !numbersWhereDue(leadingWords<1>(line.substr(2)))) {
             keeper.keep(line, offset, model.specials.size());
             return;
         }

@@ -19,6 +19,27 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+bool isNumberWord(std::string_view word) {
+    if (!word.empty() && (word.front() == '-' || word.front() == '+'))
+        word.remove_prefix(1);
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isFlagWord(std::string_view word) {
+    auto isLetterFlag = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'e'); };
+    for (;;) {
+        const std::size_t bar = word.find('|');
+        const std::string_view piece = word.substr(0, bar);
+        if (!isNumberWord(piece) &&
+            (piece.empty() || !std::all_of(piece.begin(), piece.end(), isLetterFlag)))
+            return false;
+        if (bar == std::string_view::npos)
+            return true;
+        word.remove_prefix(bar + 1);
+    }
+}
+
 bool isAreaHeaderLine(std::string_view line) {
     // "#AREA" followed by anything but a letter or digit ("#AREADATA" is another section).
     // Taken this wide, no value the reader finds inside a section can start a line that

@@ -60,6 +60,22 @@ template <std::size_t N> std::array<std::string_view, N> leadingWords(std::strin
 std::string_view untilTilde(std::string_view line);
 
 bool startsWith(std::string_view text, std::string_view prefix);
+
+// A number as the game reads one: digits after an optional sign.
+bool isNumberWord(std::string_view word);
+// A flag set as the game reads one: numbers or letter flags (A-Z, a-e) joined by '|'.
+bool isFlagWord(std::string_view word);
+// Whether each of the first words of the line that stands there is a number (or, where
+// `flags` says so, a flag set). A line of words in their place (another game's text, a
+// record read out of step) must not be read as numbers; a word left out is no such line.
+template <std::size_t N>
+bool numbersWhereDue(const std::array<std::string_view, N>& words,
+                     const std::array<bool, N>& flags = {}) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (!words[i].empty() && !(flags[i] ? isFlagWord(words[i]) : isNumberWord(words[i])))
+            return false;
+    return true;
+}
 std::string_view trimRightBlanks(std::string_view text);
 
 } // namespace area::detail

@@ -22,10 +22,12 @@ int clampToInt(double value) {
 }
 
 // The K line's four numbers, then the message: a string that runs to its '~'.
-void readSpawn(LineCursor& cursor, Mobile& mob, bool& changed) {
+void readSpawn(LineCursor& cursor, Mobile& mob, bool& changed, bool& outOfStep) {
     std::size_t lineStart = cursor.offset();
     std::string_view line = cursor.peek();
     auto f = splitFields<5>(line.substr(2));
+    outOfStep =
+        outOfStep || !numbersWhereDue<4>({f[0], f[1], f[2], f[3]}, {false, true, false, false});
     mob.spawnCondition = f[0];
     mob.spawnType = f[1];
     mob.spawnVnum = f[2];
@@ -83,11 +85,16 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
         lines.keepLine(numbers);
     ++lines.items;
     auto act = leadingWords<3>(actLine);
+    // Words where the numbers stand (another game's layout) are not read as numbers: the
+    // mobile is read to its end and kept as read.
+    bool outOfStep =
+        !numbersWhereDue(act, {true, true, false}) || !numbersWhereDue(leadingWords<1>(levelLine));
     mob.actFlags = act[0];
     mob.affectFlags = act[1];
     mob.actBits = flagTextToNumber(mob.actFlags);
     mob.affectBits = flagTextToNumber(mob.affectFlags);
-    noteOverlongFlags(actLine, numbersStart, mob, context);
+    if (!outOfStep)
+        noteOverlongFlags(actLine, numbersStart, mob, context);
     mob.alignment = canonicalInt(act[2]);
     mob.level = leadingWords<1>(levelLine)[0];
     lines.compare(kMobileActLine, actLine, mobileActLine(mob));
@@ -99,6 +106,7 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     };
     if (!cursor.atEnd() && !cursor.atHash() && !isOptional(cursor.peek())) {
         std::string_view sexLine = cursor.take();
+        outOfStep = outOfStep || !numbersWhereDue(leadingWords<3>(sexLine));
         mob.sex = leadingWords<3>(sexLine)[2];
         lines.compare(kMobileSexLine, sexLine, mobileSexLine(mob));
     }
@@ -107,6 +115,9 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     // count: the writer puts the parts in its own order (and a missing R or C in), and a kept
     // line that landed before a part read ahead of it could read as that part next time.
     auto partRead = [&](std::size_t slot) { lines.items = std::max(lines.items, slot); };
+    auto checkNumber = [&](std::string_view line) {
+        outOfStep = outOfStep || !numbersWhereDue(leadingWords<1>(line.substr(2)));
+    };
     while (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.peek();
         if (line.empty()) {
@@ -114,23 +125,26 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
             continue;
         }
         if (!haveRace && startsWith(line, "R ")) {
+            checkNumber(line);
             mob.race = leadingInt(line.substr(2));
             haveRace = true;
             lines.compare(kMobileRaceLine, line, "R " + std::to_string(mob.race));
             partRead(kMobileRaceSlot);
         } else if (!haveClass && startsWith(line, "C ")) {
+            checkNumber(line);
             mob.class_ = leadingInt(line.substr(2));
             haveClass = true;
             lines.compare(kMobileClassLine, line, "C " + std::to_string(mob.class_));
             partRead(kMobileClassSlot);
         } else if (!haveLegend && startsWith(line, "L ")) {
             // Written only for teams 1 to 3: any other team is no team, as without the line.
+            checkNumber(line);
             mob.legendTeam = canonicalInt(line.substr(2));
             haveLegend = true;
             lines.compare(kMobileLegendLine, line, "L " + mob.legendTeam);
             partRead(kMobileLegendSlot);
         } else if (!haveSpawn && startsWith(line, "K ")) {
-            readSpawn(cursor, mob, lines.changed);
+            readSpawn(cursor, mob, lines.changed, outOfStep);
             haveSpawn = true;
             partRead(kMobileSpawnSlot);
             continue;
@@ -140,6 +154,8 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
         }
         cursor.take();
     }
+    if (outOfStep)
+        return false;
     lines.finish(context, "mobile", mob.vnum, cursor.text().substr(start, cursor.offset() - start),
                  mob.source);
     // Kept whole only for its unread lines: not when the writer's form keeps them in place.

@@ -14,10 +14,14 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
     for (std::string* field : oneLiners)
         *field = cursor.takeString(lines.changed);
     // The three lines of numbers: read as this game writes them; anything else on them (the
-    // level and condition of related games) is kept through the record's text.
+    // level and condition of related games) is kept through the record's text. Words where
+    // the numbers stand (an item type by name) are not read as numbers: the object is read
+    // to its end and kept as read.
+    bool outOfStep = false;
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
         auto f = leadingWords<3>(line);
+        outOfStep = !numbersWhereDue(f, {false, true, true});
         obj.itemType = f[0];
         obj.extraFlags = f[1];
         obj.wearFlags = f[2];
@@ -26,6 +30,7 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
         auto f = leadingWords<4>(line);
+        outOfStep = outOfStep || !numbersWhereDue(f, {true, true, true, true});
         for (std::size_t v = 0; v < 4; ++v)
             obj.values[v] = f[v];
         lines.compare(kObjectValuesLine, line, objectValuesLine(obj));
@@ -33,6 +38,7 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
         auto f = leadingWords<3>(line);
+        outOfStep = outOfStep || !numbersWhereDue<2>({f[0], f[1]});
         obj.weight = f[0];
         obj.worth = f[1];
         lines.compare(kObjectWeightLine, line, objectWeightLine(obj));
@@ -55,6 +61,7 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
         } else if (startsWith(line, "A ")) {
             cursor.take();
             auto f = splitFields<2>(line.substr(2));
+            outOfStep = outOfStep || !numbersWhereDue(leadingWords<2>(line.substr(2)));
             obj.applies.push_back({std::string(f[0]), std::string(f[1])});
             partRead();
         } else if (!haveQuality && startsWith(line, "Q ")) {
@@ -66,6 +73,8 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
             lines.keepLine(cursor);
         }
     }
+    if (outOfStep)
+        return false;
     lines.finish(context, "object", obj.vnum, cursor.text().substr(start, cursor.offset() - start),
                  obj.source);
     // Kept whole only for its unread lines: not when the writer's form keeps them in place.

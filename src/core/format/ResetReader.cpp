@@ -51,17 +51,33 @@ void keepLineIfWrittenOtherwise(Record& record, std::string_view line, const std
         record.line = line;
 }
 
+// The fields of a reset line that hold numbers: all it has.
+std::size_t numberCount(char letter) {
+    return letter == 'G' || letter == 'R' ? 2 : 3;
+}
+
 } // namespace
 
 void readResetSection(LineCursor& cursor, AreaModel& model, ReadContext& context) {
     ResetKeeper keeper(model, context);
     std::string anchor; // the mobile of the nearest M line above
+    // Equipment under an M line that was kept stays with it, not with the mobile before.
+    bool mobKept = false;
     forEachSectionLine(cursor, "S", [&](std::string_view line, std::size_t offset) {
         ResetLineStart start = resetLineStart(line);
         std::string_view rest = line.substr(start.restAt);
+        // Words where a reset has numbers (another game's reset, a line out of step) are
+        // not read as numbers: the line is kept as it stands.
+        if (start.letter != 0 &&
+            !numbersWhereDue(splitLineFields(rest, numberCount(start.letter)).fields)) {
+            mobKept = mobKept || start.letter == 'M';
+            keeper.keep(line, offset);
+            return;
+        }
         bool read = true;
         switch (start.letter) {
         case 'M': {
+            mobKept = false;
             MobReset& reset = model.mobResets.emplace_back(parseMobReset(rest));
             keepLineIfWrittenOtherwise(reset, line, mobResetLine(reset));
             anchor = reset.mobVnum;
@@ -69,8 +85,9 @@ void readResetSection(LineCursor& cursor, AreaModel& model, ReadContext& context
         }
         case 'E':
         case 'G': {
-            // Equipment before the first M line has no mobile to belong to.
-            if (model.mobResets.empty()) {
+            // Equipment before the first M line has no mobile to belong to; under a kept M line
+            // it is kept with it.
+            if (model.mobResets.empty() || mobKept) {
                 read = false;
                 break;
             }

@@ -39,7 +39,8 @@ void noteOverlongFlags(std::string_view flags, std::size_t offset, const Room& r
                      "room #" + room.vnum + ": a flag number too long to be a flag set, read as 0");
 }
 
-Exit readExit(LineCursor& cursor, RecordLines& lines, int direction) {
+// `outOfStep` is set when the exit's numbers are words: the room is then kept as read.
+Exit readExit(LineCursor& cursor, RecordLines& lines, int direction, bool& outOfStep) {
     Exit exit;
     exit.description = cursor.takeMultiLine(lines.changed);
     exit.keywords = cursor.takeString(lines.changed);
@@ -49,6 +50,7 @@ Exit readExit(LineCursor& cursor, RecordLines& lines, int direction) {
     if (!cursor.atEnd() && !cursor.atHash() && cursor.peek() != "S" && !cursor.peek().empty()) {
         std::string_view numbers = cursor.take();
         auto f = leadingWords<3>(numbers);
+        outOfStep = outOfStep || !numbersWhereDue(f);
         exit.lockState = f[0];
         exit.keyVnum = f[1];
         exit.toRoom = f[2];
@@ -65,14 +67,19 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
     room.vnum = cursor.take().substr(1);
     room.name = cursor.takeString(lines.changed);
     room.description = cursor.takeMultiLine(lines.changed);
+    // A room whose flag line is no flag line (another game's owner line moves its text into
+    // that place) is read to its end and kept as read, not taken for flags and a sector.
+    bool outOfStep = false;
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::size_t at = cursor.offset();
         std::string_view flagLine = cursor.take();
         auto f = leadingWords<3>(flagLine);
+        outOfStep = f[2].empty() || !numbersWhereDue(f, {false, true, false});
         room.roomFlags = f[1];
         room.roomFlagBits = flagTextToNumber(room.roomFlags);
         room.sector = f[2];
-        noteOverlongFlags(room.roomFlags, at, room, context);
+        if (!outOfStep)
+            noteOverlongFlags(room.roomFlags, at, room, context);
         lines.compare(kRoomFlagLine, flagLine, roomFlagLine(room));
     }
     while (!cursor.atEnd() && !cursor.atHash()) {
@@ -92,7 +99,7 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
             int direction = known ? line[1] - '0' : 0;
             std::size_t keptBefore = room.keptLines.size();
             std::size_t unclosedBefore = cursor.unclosedStrings();
-            Exit exit = readExit(cursor, lines, direction);
+            Exit exit = readExit(cursor, lines, direction, outOfStep);
             // A second exit in a direction already taken has no slot of its own: it is kept
             // as it stands, after the parts read before it, so a save loses none of its lines.
             bool taken = known && std::as_const(room.exits)[direction].inUse();
@@ -121,7 +128,8 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
         } else if (startsWith(line, "A ") || startsWith(line, "C ")) {
             std::size_t at = cursor.offset();
             cursor.take();
-            noteOverlongFlags(line.substr(2), at, room, context);
+            if (!outOfStep)
+                noteOverlongFlags(line.substr(2), at, room, context);
             std::string& text = line[0] == 'A' ? room.alignmentRestriction : room.classRestriction;
             readRestriction(line, text,
                             line[0] == 'A' ? room.alignmentRestrictionBits
@@ -141,6 +149,8 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
             lines.keepLine(cursor);
         }
     }
+    if (outOfStep)
+        return false;
     lines.finish(context, "room", room.vnum, cursor.text().substr(start, cursor.offset() - start),
                  room.source);
     // Kept whole only for its unread lines: not when the writer's form keeps them in place.
