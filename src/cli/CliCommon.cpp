@@ -77,10 +77,9 @@ AreaModel loadArea(const std::string& path, LoadReport* report) {
         if (!readAll(stdin, raw))
             failCommand(std::string("standard input: ") + std::strerror(errno));
         model.clear();
-        read = readArea(normalizeAreaText(raw), model);
-        if (hasLoneCarriageReturn(raw))
-            read.notes.insert(read.notes.begin(),
-                              {1, "lines ending in CR alone (without LF) were read as lines"});
+        LoadReport notes;
+        read = readArea(normalizeFileText(std::move(raw), notes), model);
+        read.notes.insert(read.notes.begin(), notes.notes.begin(), notes.notes.end());
         model.sortByVnumText();
     } else {
         LoadResult result = openAreaFile(path, model);
@@ -100,10 +99,7 @@ LoadedArea loadAreaAndText(const std::string& path) {
         std::string raw;
         if (!readAll(stdin, raw))
             failCommand(std::string("standard input: ") + std::strerror(errno));
-        loaded.text = normalizeAreaText(raw);
-        if (hasLoneCarriageReturn(raw))
-            loaded.report.notes.push_back(
-                {1, "lines ending in CR alone (without LF) were read as lines"});
+        loaded.text = normalizeFileText(std::move(raw), loaded.report);
     } else {
         LoadResult result = loadAreaText(path);
         if (!result.ok)

@@ -76,6 +76,34 @@ TEST(AreaLoader, NormalizedTextIsToldApartFromTextNormalizingWouldChange) {
             << ::testing::PrintToString(std::string(text));
 }
 
+// A UTF-8 byte-order mark before the first line (some editors write one) is read past with a
+// note, whatever the line ends; the file is the game's Windows-1252, so saving leaves it out.
+// A mark anywhere else is text and stays.
+TEST(AreaLoader, AByteOrderMarkAtTheStartIsReadPastSaidAndNotSaved) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string area = "#AREA {1 50} Tester  Town~\n#ROOMS\n#1\nHall~\n~\n0 0 0\nS\n#0\n#$\n";
+    for (const char* ends : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(ends));
+        std::string raw = mark + area;
+        for (std::size_t at = raw.find('\n'); at != std::string::npos; at = raw.find('\n', at + 2))
+            raw.replace(at, 1, ends);
+        LoadReport report;
+        const std::string text = normalizeFileText(raw, report);
+        EXPECT_EQ(text, normalizeAreaText(area));
+        ASSERT_FALSE(report.notes.empty());
+        EXPECT_EQ(report.notes[0].line, 1u);
+        EXPECT_NE(report.notes[0].what.find("byte-order mark"), std::string::npos);
+        AreaModel model;
+        readArea(text, model);
+        EXPECT_EQ(model.header.name, "Town");
+        EXPECT_EQ(writeArea(model, LineEnds::Dos).rfind("#AREA {1 50} Tester  Town~\r\n", 0), 0u);
+    }
+    LoadReport none;
+    const std::string inside = "#AREA {1 50} Tester  " + mark + "Town~\r\n";
+    EXPECT_EQ(normalizeFileText(inside, none), inside);
+    EXPECT_TRUE(none.notes.empty());
+}
+
 TEST(AreaReader, LfAndCrLfFilesLoadTheSame) {
     std::string lf = std::string("#AREA {1 5} Bob     Town~\n") + kMobile +
                      "#ROOMS\n#10\nA room~\nIt is\nquiet.\n~\n0 0 1\nD0\n~\n~\n0 0 11\nS\n#0\n";

@@ -499,6 +499,25 @@ TEST_F(Areatool, PrintsTheLoadReportUnlessQuiet) {
         << stats.err;
 }
 
+// A UTF-8 byte-order mark some editors put before "#AREA" is read past, from a file and from
+// standard input alike, said on standard error, and not written.
+TEST_F(Areatool, NormalizeReadsPastAByteOrderMarkAndWritesTheHeader) {
+    const std::string withMark = std::string("\xEF\xBB\xBF") + kArea;
+    writeFile(path("plain.are"), kArea);
+    writeFile(path("marked.are"), withMark);
+    ToolRun plain = run("normalize " + quoted(path("plain.are")));
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(plain.out.rfind("#AREA {1 50} Tester  Test Area~\r\n", 0), 0u) << plain.out;
+    for (const std::string& args :
+         {"normalize " + quoted(path("marked.are")), std::string("normalize -")}) {
+        SCOPED_TRACE(args);
+        ToolRun marked = run(args, withMark);
+        EXPECT_EQ(marked.exitCode, 0);
+        EXPECT_EQ(marked.out, plain.out);
+        EXPECT_NE(marked.err.find("byte-order mark"), std::string::npos) << marked.err;
+    }
+}
+
 TEST_F(Areatool, NormalizeRefusesToWriteAnAreaThatReadAsEmpty) {
     writeFile(path("empty.are"), "");
     writeFile(path("target.are"), "keep me");

@@ -191,17 +191,24 @@ LoadResult loadAreaText(const std::string& path) {
         result.error = describe(path, "Cannot read", errno ? errno : EIO);
         return result;
     }
-    if (isNormalizedAreaText(raw)) {
-        result.text = std::move(raw);
-        result.ok = true;
-        return result;
-    }
-    if (hasLoneCarriageReturn(raw))
-        result.report.notes.push_back(
-            {1, "lines ending in CR alone (without LF) were read as lines"});
-    result.text = normalizeAreaText(raw);
+    result.text = normalizeFileText(std::move(raw), result.report);
     result.ok = true;
     return result;
+}
+
+std::string normalizeFileText(std::string raw, LoadReport& report) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (raw.starts_with(kByteOrderMark)) {
+        raw.erase(0, kByteOrderMark.size());
+        report.notes.push_back(
+            {1, "a UTF-8 byte-order mark at the start of the file was read past; it is not "
+                "saved"});
+    }
+    if (isNormalizedAreaText(raw))
+        return raw;
+    if (hasLoneCarriageReturn(raw))
+        report.notes.push_back({1, "lines ending in CR alone (without LF) were read as lines"});
+    return normalizeAreaText(raw);
 }
 
 } // namespace area

@@ -20,6 +20,12 @@ struct LoadResult {
 // was seen.
 LoadResult loadAreaText(const std::string& path);
 
+// The loader's work on a file's bytes already in memory: a UTF-8 byte-order mark at the
+// start is read past (the game reads its files as Windows-1252, so it is not saved again),
+// then the text is normalized; `report` gets a note for the mark and for lines ending in CR
+// alone.
+std::string normalizeFileText(std::string raw, LoadReport& report);
+
 // The loader's normalization on text already in memory (CR LF, LF or CR line ends).
 std::string normalizeAreaText(std::string_view raw);
 // True when normalizeAreaText would give the text back unchanged (as this program saves it).
