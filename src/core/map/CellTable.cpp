@@ -68,7 +68,14 @@ std::size_t CellTable::hash(int owner, const GridPoint& p) {
     h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.x);
     h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.y);
     h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(p.z);
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    // Mixed through once more: the last coordinate went in unmixed, so a column of rooms
+    // (a chain running up) filled one run of neighbouring slots, and every probe that met
+    // that run walked its length.
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(h ^ (h >> 31));
 }
 
 void CellTable::resize(std::size_t wanted) {

@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 namespace area {
@@ -37,6 +38,10 @@ constexpr int kBlockPasses = 3;
 constexpr std::size_t kMostInBlock = 4096;
 constexpr std::size_t kMostLoose = 16;
 constexpr std::size_t kBlockWork = 64;
+// A room with more links than this (a hub that thousands of rooms lead to) has the cells its
+// exits ask for counted in one pass, not one pass per cell tried; and a block move that
+// looks at its links pays for them from the part's work.
+constexpr std::size_t kManyLinks = 64;
 // Annealing a part's best layout afterwards: rounds of moves, the largest part annealed, and
 // the rooms and exits looked at allowed per part and per area.
 constexpr std::size_t kAnnealRounds = 4;
@@ -235,6 +240,9 @@ class PartSolver {
 
     // Whether all the room's exits, either way, join it to one other room.
     bool deadEnd(int room) const {
+        // Joined to one room, it has at most its own exits and that room's leading to it.
+        if (links_.count(room) > 2 * kDirectionCount)
+            return false;
         int other = -1;
         bool one = true;
         links_.forEach(room, [&](const Link& link) {
@@ -441,6 +449,11 @@ class PartSolver {
 
     // How many of a room's exits, either way, are unit steps with the room at `at`.
     int straightAt(int room, GridPoint at) const {
+        if (room == gathered_) {
+            auto [first, last] =
+                std::equal_range(wantedCells_.begin(), wantedCells_.end(), at, cellBefore);
+            return static_cast<int>(last - first);
+        }
         int straight = 0;
         links_.forEach(room, [&](const Link& link) {
             straight += minus(place_[link.room], at) == kDirectionSteps[link.direction];
@@ -448,10 +461,29 @@ class PartSolver {
         return straight;
     }
 
+    static bool cellBefore(const GridPoint& a, const GridPoint& b) {
+        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+    }
+
+    // For a room with many links, the cells its exits ask for, sorted, so that straightAt
+    // counts them at once until the next gathering; the places must not change meanwhile.
+    void gatherWantedCells(int room) {
+        gathered_ = -1;
+        if (links_.count(room) <= kManyLinks)
+            return;
+        wantedCells_.clear();
+        links_.forEach(room, [&](const Link& link) {
+            wantedCells_.push_back(minus(place_[link.room], kDirectionSteps[link.direction]));
+        });
+        std::sort(wantedCells_.begin(), wantedCells_.end(), cellBefore);
+        gathered_ = room;
+    }
+
     // A room whose exits are drawn bent moves into a free cell where more of them are unit
     // steps; no exit that was a unit step before is lost, since the count only grows.
     void moveSingleRooms(const std::vector<int>& members) {
         for (int room : members) {
+            gatherWantedCells(room);
             const int now = straightAt(room, place_[room]);
             if (now == static_cast<int>(links_.count(room)))
                 continue;
@@ -467,6 +499,7 @@ class PartSolver {
                 cells_.put(CellTable::kWholePart, *best, room);
             }
         }
+        gathered_ = -1;
     }
 
     // Straightens bent exits by moving the block of rooms behind one end: the rooms joined to
@@ -501,8 +534,14 @@ class PartSolver {
         const unsigned stamp = ++stamp_;
         block_.assign(1, root);
         inBlock_[root] = stamp;
+        std::size_t hubLinks = 0; // links looked at of rooms with many
+        auto manyLinks = [&](int room) {
+            const std::size_t count = links_.count(room);
+            return count > kManyLinks ? count : 0;
+        };
         for (std::size_t i = 0; i < block_.size() && block_.size() <= cap; ++i) {
             const int from = block_[i];
+            hubLinks += manyLinks(from);
             links_.forEach(from, [&](const Link& link) {
                 if (link.room == anchor || inBlock_[link.room] == stamp ||
                     minus(place_[link.room], place_[from]) != kDirectionSteps[link.direction])
@@ -511,9 +550,10 @@ class PartSolver {
                 block_.push_back(link.room);
             });
         }
-        budget -= std::min(budget, block_.size());
+        budget -= std::min(budget, block_.size() + hubLinks);
         if (block_.size() > cap)
             return false;
+        hubLinks = 0;
 
         looseRooms_.clear();
         // Pushing: rooms in the way move along with the block, and the rooms in their way, as
@@ -536,6 +576,7 @@ class PartSolver {
                 continue;
             if (looseRooms_.size() == kMostLoose)
                 return false;
+            hubLinks += manyLinks(other);
             const bool stay =
                 other == anchor || (room != root && unitsWithin(room, stamp) <= unitsOf(other));
             if (stay && room == root)
@@ -566,7 +607,7 @@ class PartSolver {
             return count;
         };
         const int before = touched();
-        budget -= std::min(budget, block_.size());
+        budget -= std::min(budget, block_.size() + hubLinks);
 
         saved_.clear();
         auto lift = [&](int room) {
@@ -631,7 +672,8 @@ class PartSolver {
 
     // The free cell where most of the room's exits are unit steps, nearest its old place
     // when none is; nothing when no cell near is free.
-    std::optional<GridPoint> freeCellFor(int room) const {
+    std::optional<GridPoint> freeCellFor(int room) {
+        gatherWantedCells(room);
         std::optional<GridPoint> best;
         int bestCount = -1;
         auto consider = [&](GridPoint cell) { considerFreeCell(room, cell, best, bestCount); };
@@ -644,6 +686,7 @@ class PartSolver {
                 break;
             consider(plus(place_[room], offset));
         }
+        gathered_ = -1;
         return best;
     }
 
@@ -694,6 +737,9 @@ class PartSolver {
     std::vector<std::pair<int, GridPoint>> saved_;
     unsigned stamp_ = 0;
     std::uint64_t seed_ = 1;
+    // The cells the exits of room `gathered_` ask for, sorted; -1 for none (see straightAt).
+    std::vector<GridPoint> wantedCells_;
+    int gathered_ = -1;
 };
 
 struct Bounds {
