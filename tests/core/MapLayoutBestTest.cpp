@@ -341,8 +341,9 @@ TEST(MapLayoutBest, OnRealAreasTheLayoutDrawsTheMostUnitStepsWhereTheSearchFinis
         }
     }
     // Of the parts with exits bent, the search settles these today (the rest are larger
-    // towns and mazes): a fall means the search no longer finishes, and proves less.
-    EXPECT_GE(settled, 39);
+    // towns and mazes): a fall means the search no longer finishes, and proves less. (The
+    // SMAUG variant's rooms are kept unread, so their parts are not among them.)
+    EXPECT_GE(settled, 37);
 }
 
 } // namespace

@@ -261,7 +261,8 @@ TEST(MapLayout, EveryRoomOfEveryRealAreaHasACellOfItsOwnAndMostExitsAreUnitSteps
     }
     ASSERT_GT(files, 0);
     EXPECT_GT(straight * 10, exits * 9) << straight << " of " << exits;
-    EXPECT_GE(shareSum / files, 0.9489) << "average over " << files << " files";
+    // The SMAUG variant's rooms are kept unread: its files have no map to count.
+    EXPECT_GE(shareSum / files, 0.9454) << "average over " << files << " files";
     if (grid) {
         EXPECT_GE(*grid, 0.90) << "rom24 midgaard";
     }

@@ -73,24 +73,27 @@ TEST(WordsForNumbers, RecordsWithWordsInTheirNumberLinesAreKeptAsRead) {
         {"room flags by name", with(kRoom, "0 1|8 0", "0 dark 0"), false},
         {"a lower-case letter beyond e", with(kRoom, "0 1|8 0", "0 f 0"), false},
         {"no sector", with(kRoom, "0 1|8 0", "0 1|8"), false},
-        {"a word before the flags", with(kRoom, "0 1|8 0", "The 1|8 0"), false},
-        {"an exit's key by name", with(kRoom, "1 99 11", "1 brass 11"), false},
-        {"an exit's target by name", with(kRoom, "1 99 11", "1 99 hall"), false},
+        {"a word where the game reads nothing", with(kRoom, "0 1|8 0", "x 1|8 0"), true},
+        {"one word among an exit's numbers is the check's to name",
+         with(kRoom, "1 99 11", "1 brass 11"), true},
+        {"an exit's numbers as words", with(kRoom, "1 99 11", "a brass door"), false},
         {"this game's mobile", kMobile, true},
-        {"act flags by name", with(kMobile, "1|2 0 +0350 S", "sentinel 0 350 S"), false},
-        {"an alignment by name", with(kMobile, "1|2 0 +0350 S", "1|2 0 good S"), false},
+        {"act flags and alignment by name", with(kMobile, "1|2 0 +0350 S", "sentinel sneak good S"),
+         false},
         {"a level by name", with(kMobile, "10 0 0", "ten 0 0"), false},
-        {"a sex by name", with(kMobile, "0 0 1\n", "0 0 male\n"), false},
+        {"a sex line of words", with(kMobile, "0 0 1\n", "he is male\n"), false},
         {"a race by name", with(kMobile, "R 13", "R human"), false},
         {"a class by name", with(kMobile, "C 21", "C warrior"), false},
         {"a legend team by name", with(kMobile, "L 2", "L red"), false},
-        {"a spawn condition by name", with(kMobile, "K 2 2|8", "K night 2|8"), false},
+        {"a spawn line of words", with(kMobile, "K 2 2|8 500 600", "K at night it wakes"), false},
         {"this game's object", kObject, true},
         {"letter flags on an object", with(kObject, "5 0 1|8192", "5 AB A"), true},
-        {"an item type by name", with(kObject, "5 0 1|8192", "light 0 1|8192"), false},
-        {"a value by name", with(kObject, "0 2 6 3", "0 'sanctuary' 6 3"), false},
-        {"a weight by name", with(kObject, "9 60 0", "heavy 60 0"), false},
-        {"an apply's location by name", with(kObject, "A 18 2", "A hitroll 2"), false},
+        {"ROM's item type by name beside its flags", with(kObject, "5 0 1|8192", "light AB A"),
+         true},
+        {"a type line of words", with(kObject, "5 0 1|8192", "a shining light"), false},
+
+        {"a weight line of words", with(kObject, "9 60 0", "very heavy indeed"), false},
+        {"an apply of words", with(kObject, "A 18 2", "A hitroll plus"), false},
     };
     for (const RecordCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,21 +129,23 @@ TEST(WordsForNumbers, ResetShopAndSpecialLinesWithWordsAreKeptAsTheyStand) {
     } cases[] = {
         {"this game's resets",
          "#RESETS\nM 0 3001 1 3001 *\nE 0 10 0 5\nO 0 11 0 3001 *\nD 0 3001 1 2 *\nS\n", 1, 1, 0},
-        {"a mobile reset's room by name",
-         "#RESETS\nM 0 3001 1 3001 *\nM 0 3002 1 hall *\nE 0 10 0 5\nG 0 12 0\nS\n", 1, 0, 3},
-        {"a worn object's place by name", "#RESETS\nM 0 3001 1 3001 *\nE 0 10 0 head\nS\n", 1, 0,
-         1},
-        {"door and object resets by name",
-         "#RESETS\nO 0 sword 0 3001 *\nP 0 11 0 bag *\nD 0 3001 north locked *\nR 0 3001 "
-         "all *\nS\n",
+        {"one word among a reset's numbers is the check's to name",
+         "#RESETS\nM 0 3001 1 hall *\nS\n", 1, 0, 0},
+        {"a mobile reset of words",
+         "#RESETS\nM 0 3001 1 3001 *\nM 0 the guard stands *\nE 0 10 0 5\nG 0 12 0\nS\n", 1, 0, 3},
+        {"a worn object of words", "#RESETS\nM 0 3001 1 3001 *\nE 0 sword on head\nS\n", 1, 0, 1},
+        {"door and object resets of words",
+         "#RESETS\nO 0 a sword here *\nP 0 in the bag *\nD 0 north door locked *\nR 0 all "
+         "exits *\nS\n",
          0, 0, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Read r = read(c.text);
         ASSERT_EQ(r.model.mobResets.size(), c.mobResets);
-        if (c.mobResets > 0)
+        if (c.mobResets > 0) {
             EXPECT_EQ(r.model.mobResets[0].equipment.size(), c.equipment);
+        }
         EXPECT_TRUE(r.model.groundObjectResets.empty() || c.linesKept == 0);
         EXPECT_EQ(linesKept(r.report), c.linesKept);
         const std::string saved = writeArea(r.model, LineEnds::Dos);

@@ -91,19 +91,18 @@ TEST(WriterForm, EachLineIsWrittenInTheWritersFormUnlessThatLosesSomething) {
         {"an exit with a fourth number", "#ROOMS\n#1\nR~\n~\n0 0 0\nD0\n~\n~\n1 0 2 7\nS\n#0\n",
          "\n1 0 2 7\n"},
         {"flags no flag text keeps", mobile("-5 0 0 S\n5 0 0\n"), "\n-5 0 0 S\n"},
-        {"a room of another layout with an empty line among its unread lines", kOtherRoom,
-         "\n#1\nThe 1 inn~\n\n~\nFirst line.\nStill first.\n\nSecond.\n~\n1 8 11\nD0\n~\n~\n0 -1 "
-         "2\nS\n",
-         "#1 inn"},
+        {"a room of another layout, kept as read with its empty line", kOtherRoom,
+         "\n#1\nThe #1 inn~\n~\nFirst line.\nStill first.\n\nSecond.\n~\n1 8 11\nD0\n~\n~\n0 "
+         "-1 2\nS\n"},
         {"an exit's first field beginning with '#'",
          "#ROOMS\n#1\nR~\n~\n0 0 0\nD0\n~\n~\n #5 0 2\nS\n#0\n", "\n~\n #5 0 2\nS\n"},
         {"an object's values beginning with '#'", object("5 0 0\n #1 2 3 4\n #3 0 0\n"),
          "\n5 0 0\n #1 2 3 4\n #3 0 0\n#0\n"},
         {"a mobile's level beginning with '#'", mobile("0 0 0 S\n #5 0 0\n"), "\n #5 0 0\n"},
-        {"a mobile's sex line kept with the blank before its first word",
+        {"a mobile whose sex line is words, kept as read with the blank before its first word",
          "#MOBILES\n#10\nguard~\nthe guard~\nA guard.\n~\nTall.\n~\n0 0 0 S\n5 0 0\n0d0+0 "
          "0d0+0 0 0\n K v\n#0\n",
-         "\n0d0+0 0d0+0 0 0\n K v\nR 24\n"},
+         "\n0d0+0 0d0+0 0 0\n K v\n#0\n"},
         {"hashes in the texts of an object with an unread line", kOtherObject,
          "\na 1 sword~\nA sword.~\n~\n5 0 0\n0 0 0 0\n10 100 0\nX odd\n#0\n", "#1 sword"},
     };

@@ -167,13 +167,17 @@ void readShopSection(LineCursor& cursor, AreaModel& model, ReadContext& context)
         lines.emplace_back(line, offset);
     });
     SectionKeeper keeper(model.unreadShopLines, cursor, context);
-    // Only numbers count: a line of words (an item type by name) is not read as numbers.
+    // Only numbers count: a shop line has no place to keep a word it cannot read (an item
+    // type by name would be read as no type).
     auto wordCount = [](std::string_view line) {
         auto words = leadingWords<6>(line);
         std::size_t count = 0;
         for (std::string_view word : words)
             count += !word.empty();
-        return numbersWhereDue(words) ? count : 0;
+        const bool numbers = std::all_of(words.begin(), words.end(), [](std::string_view word) {
+            return word.empty() || isNumberWord(word);
+        });
+        return numbers ? count : 0;
     };
     std::size_t i = 0;
     while (i < lines.size()) {
@@ -205,7 +209,7 @@ void readShopSection(LineCursor& cursor, AreaModel& model, ReadContext& context)
 void readSpecialSection(LineCursor& cursor, AreaModel& model, ReadContext& context) {
     SectionKeeper keeper(model.unreadSpecialLines, cursor, context);
     forEachSectionLine(cursor, "S", [&](std::string_view line, std::size_t offset) {
-        if (!startsWith(line, "M ") || !numbersWhereDue(leadingWords<1>(line.substr(2)))) {
+        if (!startsWith(line, "M ") || !isNumberWord(leadingWords<1>(line.substr(2))[0])) {
             keeper.keep(line, offset, model.specials.size());
             return;
         }

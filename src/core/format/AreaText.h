@@ -65,16 +65,22 @@ bool startsWith(std::string_view text, std::string_view prefix);
 bool isNumberWord(std::string_view word);
 // A flag set as the game reads one: numbers or letter flags (A-Z, a-e) joined by '|'.
 bool isFlagWord(std::string_view word);
-// Whether each of the first words of the line that stands there is a number (or, where
-// `flags` says so, a flag set). A line of words in their place (another game's text, a
-// record read out of step) must not be read as numbers; a word left out is no such line.
+// Whether the line that stands there is a line of words: of its first words, where this
+// format has numbers (or, where `flags` says so, flag sets), none holds one. Such a line is
+// another game's text, or a record read out of step, and is not read as numbers; a single
+// word out of place is a typo the area check names.
 template <std::size_t N>
-bool numbersWhereDue(const std::array<std::string_view, N>& words,
-                     const std::array<bool, N>& flags = {}) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (!words[i].empty() && !(flags[i] ? isFlagWord(words[i]) : isNumberWord(words[i])))
+bool wordsWhereNumbersAre(const std::array<std::string_view, N>& words,
+                          const std::array<bool, N>& flags = {}) {
+    bool any = false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (words[i].empty())
+            continue;
+        if (flags[i] ? isFlagWord(words[i]) : isNumberWord(words[i]))
             return false;
-    return true;
+        any = true;
+    }
+    return any;
 }
 std::string_view trimRightBlanks(std::string_view text);
 

@@ -27,7 +27,7 @@ void readSpawn(LineCursor& cursor, Mobile& mob, bool& changed, bool& outOfStep) 
     std::string_view line = cursor.peek();
     auto f = splitFields<5>(line.substr(2));
     outOfStep =
-        outOfStep || !numbersWhereDue<4>({f[0], f[1], f[2], f[3]}, {false, true, false, false});
+        outOfStep || wordsWhereNumbersAre<4>({f[0], f[1], f[2], f[3]}, {false, true, false, false});
     mob.spawnCondition = f[0];
     mob.spawnType = f[1];
     mob.spawnVnum = f[2];
@@ -85,10 +85,10 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
         lines.keepLine(numbers);
     ++lines.items;
     auto act = leadingWords<3>(actLine);
-    // Words where the numbers stand (another game's layout) are not read as numbers: the
-    // mobile is read to its end and kept as read.
-    bool outOfStep =
-        !numbersWhereDue(act, {true, true, false}) || !numbersWhereDue(leadingWords<1>(levelLine));
+    // A line of words where the numbers stand (another game's layout) is not read as
+    // numbers: the mobile is read to its end and kept as read.
+    bool outOfStep = wordsWhereNumbersAre(act, {true, true, false}) ||
+                     wordsWhereNumbersAre(leadingWords<1>(levelLine));
     mob.actFlags = act[0];
     mob.affectFlags = act[1];
     mob.actBits = flagTextToNumber(mob.actFlags);
@@ -106,7 +106,7 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     };
     if (!cursor.atEnd() && !cursor.atHash() && !isOptional(cursor.peek())) {
         std::string_view sexLine = cursor.take();
-        outOfStep = outOfStep || !numbersWhereDue(leadingWords<3>(sexLine));
+        outOfStep = outOfStep || wordsWhereNumbersAre(leadingWords<3>(sexLine));
         mob.sex = leadingWords<3>(sexLine)[2];
         lines.compare(kMobileSexLine, sexLine, mobileSexLine(mob));
     }
@@ -116,7 +116,7 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
     // line that landed before a part read ahead of it could read as that part next time.
     auto partRead = [&](std::size_t slot) { lines.items = std::max(lines.items, slot); };
     auto checkNumber = [&](std::string_view line) {
-        outOfStep = outOfStep || !numbersWhereDue(leadingWords<1>(line.substr(2)));
+        outOfStep = outOfStep || wordsWhereNumbersAre(leadingWords<1>(line.substr(2)));
     };
     while (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.peek();
@@ -154,7 +154,9 @@ bool readMobileRecord(LineCursor& cursor, Mobile& mob, ReadContext& context) {
         }
         cursor.take();
     }
-    if (outOfStep)
+    // A record cut short by the end of the file is read as far as it goes: kept as it stands,
+    // its unclosed strings would take in whatever follows it on save.
+    if (outOfStep && !lines.hasUnclosedString())
         return false;
     lines.finish(context, "mobile", mob.vnum, cursor.text().substr(start, cursor.offset() - start),
                  mob.source);

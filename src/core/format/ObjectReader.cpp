@@ -14,14 +14,14 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
     for (std::string* field : oneLiners)
         *field = cursor.takeString(lines.changed);
     // The three lines of numbers: read as this game writes them; anything else on them (the
-    // level and condition of related games) is kept through the record's text. Words where
-    // the numbers stand (an item type by name) are not read as numbers: the object is read
-    // to its end and kept as read.
+    // level and condition of related games) is kept through the record's text. A line of
+    // words where the numbers stand is not read as numbers: the object is read to its end
+    // and kept as read.
     bool outOfStep = false;
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
         auto f = leadingWords<3>(line);
-        outOfStep = !numbersWhereDue(f, {false, true, true});
+        outOfStep = wordsWhereNumbersAre(f, {false, true, true});
         obj.itemType = f[0];
         obj.extraFlags = f[1];
         obj.wearFlags = f[2];
@@ -30,7 +30,6 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
         auto f = leadingWords<4>(line);
-        outOfStep = outOfStep || !numbersWhereDue(f, {true, true, true, true});
         for (std::size_t v = 0; v < 4; ++v)
             obj.values[v] = f[v];
         lines.compare(kObjectValuesLine, line, objectValuesLine(obj));
@@ -38,7 +37,7 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
     if (!cursor.atEnd() && !cursor.atHash()) {
         std::string_view line = cursor.take();
         auto f = leadingWords<3>(line);
-        outOfStep = outOfStep || !numbersWhereDue<2>({f[0], f[1]});
+        outOfStep = outOfStep || wordsWhereNumbersAre<2>({f[0], f[1]});
         obj.weight = f[0];
         obj.worth = f[1];
         lines.compare(kObjectWeightLine, line, objectWeightLine(obj));
@@ -61,7 +60,7 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
         } else if (startsWith(line, "A ")) {
             cursor.take();
             auto f = splitFields<2>(line.substr(2));
-            outOfStep = outOfStep || !numbersWhereDue(leadingWords<2>(line.substr(2)));
+            outOfStep = outOfStep || wordsWhereNumbersAre(leadingWords<2>(line.substr(2)));
             obj.applies.push_back({std::string(f[0]), std::string(f[1])});
             partRead();
         } else if (!haveQuality && startsWith(line, "Q ")) {
@@ -73,7 +72,9 @@ bool readObjectRecord(LineCursor& cursor, Object& obj, ReadContext& context) {
             lines.keepLine(cursor);
         }
     }
-    if (outOfStep)
+    // A record cut short by the end of the file is read as far as it goes: kept as it stands,
+    // its unclosed strings would take in whatever follows it on save.
+    if (outOfStep && !lines.hasUnclosedString())
         return false;
     lines.finish(context, "object", obj.vnum, cursor.text().substr(start, cursor.offset() - start),
                  obj.source);

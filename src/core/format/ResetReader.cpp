@@ -66,10 +66,10 @@ void readResetSection(LineCursor& cursor, AreaModel& model, ReadContext& context
     forEachSectionLine(cursor, "S", [&](std::string_view line, std::size_t offset) {
         ResetLineStart start = resetLineStart(line);
         std::string_view rest = line.substr(start.restAt);
-        // Words where a reset has numbers (another game's reset, a line out of step) are
-        // not read as numbers: the line is kept as it stands.
+        // A line of words where a reset has numbers is not read as numbers: it is kept as it
+        // stands.
         if (start.letter != 0 &&
-            !numbersWhereDue(splitLineFields(rest, numberCount(start.letter)).fields)) {
+            wordsWhereNumbersAre(splitLineFields(rest, numberCount(start.letter)).fields)) {
             mobKept = mobKept || start.letter == 'M';
             keeper.keep(line, offset);
             return;

@@ -39,7 +39,8 @@ void noteOverlongFlags(std::string_view flags, std::size_t offset, const Room& r
                      "room #" + room.vnum + ": a flag number too long to be a flag set, read as 0");
 }
 
-// `outOfStep` is set when the exit's numbers are words: the room is then kept as read.
+// `outOfStep` is set when the exit's numbers are a line of words: the room is then kept as
+// read.
 Exit readExit(LineCursor& cursor, RecordLines& lines, int direction, bool& outOfStep) {
     Exit exit;
     exit.description = cursor.takeMultiLine(lines.changed);
@@ -50,7 +51,7 @@ Exit readExit(LineCursor& cursor, RecordLines& lines, int direction, bool& outOf
     if (!cursor.atEnd() && !cursor.atHash() && cursor.peek() != "S" && !cursor.peek().empty()) {
         std::string_view numbers = cursor.take();
         auto f = leadingWords<3>(numbers);
-        outOfStep = outOfStep || !numbersWhereDue(f);
+        outOfStep = outOfStep || wordsWhereNumbersAre(f);
         exit.lockState = f[0];
         exit.keyVnum = f[1];
         exit.toRoom = f[2];
@@ -74,7 +75,7 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
         std::size_t at = cursor.offset();
         std::string_view flagLine = cursor.take();
         auto f = leadingWords<3>(flagLine);
-        outOfStep = f[2].empty() || !numbersWhereDue(f, {false, true, false});
+        outOfStep = !isNumberWord(f[2]) || !isFlagWord(f[1]);
         room.roomFlags = f[1];
         room.roomFlagBits = flagTextToNumber(room.roomFlags);
         room.sector = f[2];
@@ -149,7 +150,9 @@ bool readRoomRecord(LineCursor& cursor, Room& room, ReadContext& context) {
             lines.keepLine(cursor);
         }
     }
-    if (outOfStep)
+    // A record cut short by the end of the file is read as far as it goes: kept as it stands,
+    // its unclosed strings would take in whatever follows it on save.
+    if (outOfStep && !lines.hasUnclosedString())
         return false;
     lines.finish(context, "room", room.vnum, cursor.text().substr(start, cursor.offset() - start),
                  room.source);
