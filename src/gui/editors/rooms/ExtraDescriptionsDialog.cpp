@@ -6,6 +6,7 @@
 #include "gui/editors/rooms/KeywordsDialog.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/RowOnShow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,6 +79,7 @@ ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& 
     connect(keywordsField_, &QLineEdit::returnPressed, this, &ExtraDescriptionsDialog::addEntry);
     connect(addButton, &QPushButton::clicked, this, &ExtraDescriptionsDialog::addEntry);
     connect(list_, &QListWidget::currentRowChanged, this, &ExtraDescriptionsDialog::entryPicked);
+    keepRowOnShow(*list_, [this] { return editor_.selected(); });
     connect(removeButton_, &QPushButton::clicked, this, &ExtraDescriptionsDialog::removeEntry);
     connect(editKeywordButton_, &QPushButton::clicked, this,
             &ExtraDescriptionsDialog::editKeywords);
