@@ -196,6 +196,37 @@ TEST_P(ListDialogsTest, KeysMoveTheHighlightWithTheEntryOnShow) {
     EXPECT_TRUE(interaction.shown.empty());
 }
 
+// Return in the key field adds an entry, as "Add" does, and the dialog stays open.
+TEST_P(ListDialogsTest, ReturnInTheKeyFieldAddsAndKeepsTheDialogOpen) {
+    const ListDialog& d = GetParam();
+    if (!d.keyField)
+        GTEST_SKIP() << "no entries are added here";
+    auto* field = dialog->findChild<QWidget*>(QString::fromLatin1(d.keyField));
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::TabFocusReason);
+    QWidget* typing = field;
+    if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
+        typing = box->lineEdit();
+    if (d.typedKey) {
+        QTest::keyClicks(typing, QString::fromLatin1(d.typedKey));
+    } else {
+        // The first entry of the drop-down not listed yet.
+        auto* box = qobject_cast<QComboBox*>(field);
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_GE(box->currentIndex(), 0);
+    }
+    const std::size_t before = d.entries(model);
+    QTest::keyClick(typing, Qt::Key_Return);
+    EXPECT_EQ(d.entries(model), before + 1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(interaction.shown.empty()) << interaction.lastMessage().text.toStdString();
+    // Return on the key field, now empty again, adds nothing and still does not close.
+    QTest::keyClick(typing, Qt::Key_Enter);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryListDialog, ListDialogsTest, ::testing::ValuesIn(kListDialogs),
                          [](const ::testing::TestParamInfo<ListDialog>& info) {
                              std::string name;

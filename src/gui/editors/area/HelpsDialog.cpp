@@ -6,6 +6,7 @@
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/SingleLineValidator.h"
 
@@ -65,7 +66,7 @@ HelpsDialog::HelpsDialog(std::vector<HelpEntry>& helps, Interaction& interaction
     layOutListDialog(this, left, right, 4);
     resize(760, 460);
 
-    connect(level_, &QLineEdit::returnPressed, this, [this] { add(true); });
+    addOnReturn(*level_, [this] { add(true); });
     connect(addEdit, &QPushButton::clicked, this, [this] { add(true); });
     connect(addOnly, &QPushButton::clicked, this, [this] { add(false); });
     connect(list_, &QListWidget::currentRowChanged, this, &HelpsDialog::entryPicked);

@@ -6,6 +6,7 @@
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VocabularyText.h"
 
@@ -75,6 +76,7 @@ ShopsDialog::ShopsDialog(AreaModel& model, Interaction& interaction, QWidget* pa
 
     connect(addEdit, &QPushButton::clicked, this, [this] { add(true); });
     connect(addOnly, &QPushButton::clicked, this, [this] { add(false); });
+    addOnReturn(*mob_, [this] { add(true); });
     connect(list_, &QListWidget::currentRowChanged, this, &ShopsDialog::shopPicked);
     keepRowOnShow(*list_, [this] { return editor_.selected(); });
     connect(remove_, &QPushButton::clicked, this, &ShopsDialog::removeShop);

@@ -6,6 +6,7 @@
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VocabularyText.h"
 
@@ -57,6 +58,7 @@ SpecialsDialog::SpecialsDialog(AreaModel& model, Interaction& interaction, QWidg
 
     connect(mob_, &QComboBox::currentIndexChanged, this, &SpecialsDialog::mobChosen);
     connect(addEdit, &QPushButton::clicked, this, &SpecialsDialog::add);
+    addOnReturn(*mob_, [this] { this->add(); });
     connect(list_, &QListWidget::currentRowChanged, this, &SpecialsDialog::specialPicked);
     keepRowOnShow(*list_, [this] { return editor_.selected(); });
     connect(remove_, &QPushButton::clicked, this, &SpecialsDialog::removeSpecial);

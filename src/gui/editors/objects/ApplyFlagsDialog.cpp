@@ -5,6 +5,7 @@
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/SelectOnFocus.h"
+#include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 
 #include <QGridLayout>
@@ -52,6 +53,7 @@ ApplyFlagsDialog::ApplyFlagsDialog(std::vector<Apply>& applies, bool immortalMod
     grid->addWidget(buttons, 5, 0, 1, 2);
 
     connect(add, &QPushButton::clicked, this, &ApplyFlagsDialog::addApply);
+    addOnReturn(*location_, [this] { addApply(); });
     connect(list_, &QListWidget::currentRowChanged, this, &ApplyFlagsDialog::applyPicked);
     keepRowOnShow(*list_, [this] { return editor_.selected(); });
     connect(location_, &QComboBox::currentIndexChanged, this, &ApplyFlagsDialog::locationChanged);

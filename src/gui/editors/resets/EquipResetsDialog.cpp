@@ -5,6 +5,7 @@
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
@@ -83,6 +84,7 @@ EquipResetsDialog::EquipResetsDialog(AreaModel& model, int mobReset, bool typing
 
     connect(object_, &VnumChoiceBox::vnumChanged, this, &EquipResetsDialog::objectChosen);
     connect(addButton, &QPushButton::clicked, this, &EquipResetsDialog::add);
+    addOnReturn(*object_, [this] { this->add(); });
     connect(list_, &QListWidget::currentRowChanged, this, &EquipResetsDialog::objectPicked);
     keepRowOnShow(*list_, [this] { return selected_; });
     connect(remove_, &QPushButton::clicked, this, &EquipResetsDialog::removeObject);

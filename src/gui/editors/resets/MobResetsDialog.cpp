@@ -7,6 +7,7 @@
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
@@ -72,6 +73,7 @@ MobResetsDialog::MobResetsDialog(AreaModel& model, const SettingsStore& settings
 
     connect(mob_, &VnumChoiceBox::vnumChanged, this, &MobResetsDialog::mobChosen);
     connect(addButton, &QPushButton::clicked, this, &MobResetsDialog::add);
+    addOnReturn(*mob_, [this] { this->add(); });
     connect(list_, &QListWidget::currentRowChanged, this, &MobResetsDialog::entryPicked);
     keepRowOnShow(*list_, [this] { return selected(); });
     connect(remove_, &QPushButton::clicked, this, &MobResetsDialog::removeEntry);

@@ -6,6 +6,7 @@
 #include "gui/editors/rooms/KeywordsDialog.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 
 #include <QGridLayout>
@@ -76,7 +77,7 @@ ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& 
     layout->addLayout(right, 2);
     resize(760, 380);
 
-    connect(keywordsField_, &QLineEdit::returnPressed, this, &ExtraDescriptionsDialog::addEntry);
+    addOnReturn(*keywordsField_, [this] { addEntry(); });
     connect(addButton, &QPushButton::clicked, this, &ExtraDescriptionsDialog::addEntry);
     connect(list_, &QListWidget::currentRowChanged, this, &ExtraDescriptionsDialog::entryPicked);
     keepRowOnShow(*list_, [this] { return editor_.selected(); });
