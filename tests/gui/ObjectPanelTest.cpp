@@ -4,6 +4,7 @@
 #include "ListViewTesting.h"
 #include "core/Settings.h"
 #include "core/editing/ObjectEditing.h"
+#include "gui/widgets/ChoiceBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -236,6 +237,41 @@ TEST_F(ObjectPanelTest, ApplyValueIsSelectedOnFocus) {
     click("applyFlagsButton");
     ASSERT_EQ(object.applies.size(), 1u);
     EXPECT_EQ(object.applies[0], (Apply{"18", "4"}));
+}
+
+// Every number field of every type's dialog selects its "0" when it takes the focus, by Tab
+// or by a click, so "100" typed there gives 100, not 0100.
+TEST_F(ObjectPanelTest, TypeDialogNumbersAreSelectedOnFocus) {
+    Object& object = openOn("15", {"0", "0", "0", "0"});
+    int fields = 0;
+    for (const char* type : {"15", "17", "20", "2", "3", "25", "28", "30", "35", "37", "6", "1"}) {
+        SCOPED_TRACE(type);
+        child<ChoiceBox>("itemTypeCombo")->showValue(std::atoi(type));
+        object.values = {"0", "0", "0", "0"};
+        whenModalShows([&fields](QWidget* dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+                if (!field->isVisible() || !field->isEnabled() ||
+                    field->parent()->inherits("QComboBox"))
+                    continue;
+                ++fields;
+                SCOPED_TRACE(field->objectName().toStdString());
+                field->setText(QStringLiteral("0"));
+                dialog->setFocus();
+                field->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(field, "100");
+                EXPECT_EQ(field->text(), "100");
+                field->setText(QStringLiteral("0"));
+                dialog->setFocus();
+                QTest::mouseClick(field, Qt::LeftButton);
+                QTest::keyClicks(field, "9");
+                EXPECT_EQ(field->text(), "9");
+            }
+            press(dialog, "cancelButton");
+        });
+        click("editTypeButton");
+    }
+    EXPECT_GE(fields, 12);
 }
 
 TEST_F(ObjectPanelTest, LightDurationChoices) {

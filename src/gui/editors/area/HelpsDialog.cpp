@@ -5,6 +5,7 @@
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace area {
@@ -27,7 +27,7 @@ HelpsDialog::HelpsDialog(std::vector<HelpEntry>& helps, Interaction& interaction
     setWindowTitle(tr("Helps"));
     level_ = new QLineEdit(this);
     level_->setObjectName("helpLevelEdit");
-    level_->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), level_));
+    makeNumberField(level_, NumberTyping::SignedDigits);
     auto* addEdit = dialogButton(tr("Add/edit"), "addEditButton", this);
     auto* addOnly = dialogButton(tr("Add"), "addButton", this);
     list_ = new QListWidget(this);

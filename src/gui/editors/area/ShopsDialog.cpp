@@ -5,6 +5,7 @@
 #include "gui/base/Interaction.h"
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DialogButton.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace area {
@@ -40,13 +40,12 @@ ShopsDialog::ShopsDialog(AreaModel& model, Interaction& interaction, QWidget* pa
     types_->setSelectionMode(QAbstractItemView::MultiSelection);
     for (const EnumEntry& type : itemTypes())
         types_->addItem(vocabularyText(type.name));
-    auto* hours = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
     openHour_ = new QLineEdit(this);
     openHour_->setObjectName("openHourEdit");
-    openHour_->setValidator(hours);
+    makeNumberField(openHour_, NumberTyping::Digits);
     closeHour_ = new QLineEdit(this);
     closeHour_->setObjectName("closeHourEdit");
-    closeHour_->setValidator(hours);
+    makeNumberField(closeHour_, NumberTyping::Digits);
 
     auto* left = new QVBoxLayout;
     left->addWidget(mob_->label());

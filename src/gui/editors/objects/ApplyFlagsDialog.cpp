@@ -3,8 +3,8 @@
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
 #include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
-#include "gui/widgets/SelectOnFocus.h"
 #include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 
@@ -34,7 +34,7 @@ ApplyFlagsDialog::ApplyFlagsDialog(std::vector<Apply>& applies, bool immortalMod
     list_->setObjectName("applyList");
     value_ = new QLineEdit(this);
     value_->setObjectName("applyValueEdit");
-    selectAllOnFocus(value_);
+    makeNumberField(value_, NumberTyping::Checked);
     auto* valueLabel = new QLabel(tr("&Value:"), this);
     valueLabel->setBuddy(value_);
     remove_ = new QPushButton(tr("&Remove"), this);

@@ -6,6 +6,7 @@
 #include "gui/editors/resets/EquipResetsDialog.h"
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
@@ -44,6 +45,7 @@ MobResetsDialog::MobResetsDialog(AreaModel& model, const SettingsStore& settings
     roomName_ = descriptionLabel("roomNameLabel", this);
     limit_ = new QLineEdit(this);
     limit_->setObjectName("limitEdit");
+    makeNumberField(limit_, NumberTyping::Checked);
     comment_ = new QLineEdit(this);
     comment_->setObjectName("commentEdit");
     editObjects_ = dialogButton(tr("Add/edit &objects"), "editObjectsButton", this);
