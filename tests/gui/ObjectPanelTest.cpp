@@ -158,6 +158,30 @@ TEST_F(ObjectPanelTest, AddEditStoresTheFormAndRemoveClearsIt) {
     EXPECT_TRUE(child<QLineEdit>("keywordsEdit")->text().isEmpty());
 }
 
+// The number fields take what the game reads there as the keyboard types it, as the mobile's
+// level does: letters never reach the weight (nor the worth), a minus only its first place.
+TEST_F(ObjectPanelTest, NumberFieldsTakeOnlyNumbersAsTheyAreTyped) {
+    openPanel({"3001"});
+    pickRow(list(), 0);
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"weightEdit", "12kg", "12"}, Case{"weightEdit", "-3x-", "-3"},
+                          Case{"worthEdit", "1e5", "15"}, Case{"worthEdit", "-7", "7"}}) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        auto* field = child<QLineEdit>(c.field);
+        field->setFocus(Qt::TabFocusReason); // selects the value shown
+        QTest::keyClicks(field, c.typed);
+        EXPECT_EQ(field->text(), c.shown);
+    }
+    pickRow(list(), -1);
+    EXPECT_TRUE(interaction.shown.empty()) << interaction.lastMessage().text.toStdString();
+    EXPECT_EQ(session.model.objects[0].weight, "-3");
+    EXPECT_EQ(session.model.objects[0].worth, "7");
+}
+
 TEST_F(ObjectPanelTest, UndoTakesBackAnObjectEdit) {
     openPanel();
     pickRow(list(), 0);

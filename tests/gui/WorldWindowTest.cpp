@@ -268,6 +268,43 @@ TEST_F(WorldWindowTest, ExplorerWalksThroughAnExitIntoTheNextArea) {
     EXPECT_TRUE(find<QLabel>("explorerStatus")->text().contains(QStringLiteral("200")));
 }
 
+// A reset in one area loading its mobile into a room of another.
+void writeBetaWithResetsIntoAlpha(const QString& name) {
+    AreaModel b;
+    b.header.name = "Beta";
+    Room room;
+    room.vnum = "200";
+    room.name = "Room 200";
+    b.rooms = {room};
+    Mobile mobile;
+    mobile.vnum = "250";
+    mobile.shortDescription = "a gull";
+    b.mobiles = {mobile};
+    b.mobResets = {{"250", "1", "101", ""}, {"250", "2", "200", ""}};
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string text = writeArea(b, LineEnds::Unix);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// "1 place names", "2 places name".
+TEST_F(WorldWindowTest, ReferencesCountThePlacesInPlainEnglish) {
+    writeBetaWithResetsIntoAlpha(path(worldFile("b.are")));
+    openWorld();
+    clickRow(find<QListView>("roomList"), 1); // room 101 of a: one reset of b
+    trigger("actionReferences");
+    auto* references = window->world().referencesWindow();
+    ASSERT_NE(references, nullptr);
+    auto* summary = references->findChild<QLabel*>("referencesSummary");
+    EXPECT_EQ(summary->text(), QStringLiteral("1 place names room 101:"));
+    pickArea(1);
+    window->showPanel(PanelKind::Mobiles);
+    flushEvents();
+    clickRow(find<QListView>("mobileList"), 0);
+    trigger("actionReferences");
+    EXPECT_EQ(summary->text(), QStringLiteral("2 places name mobile 250:"));
+}
+
 TEST_F(WorldWindowTest, CheckSeesTheOtherAreas) {
     openWorld();
     auto messagesOf = [this] {

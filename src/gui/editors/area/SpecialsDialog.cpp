@@ -129,6 +129,8 @@ void SpecialsDialog::specialPicked(int row) {
 void SpecialsDialog::removeSpecial() {
     if (!editor_.remove())
         return;
+    // The choice goes with its label: a vnum left in the box would be added by the next "Add".
+    mob_->setCurrentIndex(-1);
     mobDescription_->clear();
     fillList();
     showSelected();

@@ -151,10 +151,8 @@ void EquipResetsDialog::add() {
     }
     if (outcome.status != ResetAddStatus::Added)
         return;
-    const VnumLookup objects(model_.objects);
-    const auto& equipment = model_.mobResets[static_cast<std::size_t>(mobReset_)].equipment;
     list_->addItem(
-        toQString(markedVnum(equipment[static_cast<std::size_t>(outcome.index)].objVnum, objects)));
+        toQString(equipResetListTexts(model_, mobReset_)[static_cast<std::size_t>(outcome.index)]));
     object_->clearChoice();
 }
 
