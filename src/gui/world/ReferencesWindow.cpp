@@ -135,9 +135,12 @@ bool ReferencesWindow::goToSelected() {
     if (row < 0 || row >= static_cast<int>(references_.size()))
         return false;
     const Reference reference = references_[static_cast<std::size_t>(row)];
-    if (world_.isOpen())
-        world_.setCurrent(static_cast<int>(reference.area));
-    showUsingRecord(shell_, reference);
+    if (!world_.isOpen()) {
+        showUsingRecord(shell_, reference);
+        return true;
+    }
+    world_.setCurrent(static_cast<int>(reference.area));
+    showUsingRecord(shell_, reference, &world_);
     return true;
 }
 
