@@ -112,6 +112,10 @@ const Mistake kMistakes[] = {
      "\"x 0 2\""},
     {"lock not a number", "1 0 8102", "x 0 8102", "value-not-number", "lock state \"x\""},
     {"object value", "0 0 200 0", "0 0 abc 0", "value-not-number", "value 2 \"abc\""},
+    {"container flags", "200 1 8100 0", "200 1|x 8100 0", "value-not-number",
+     "value 1 \"1|x\" is no flag set of numbers"},
+    {"fountain room", "15 8 0\n200 1 8100 0", "25 8 0\n0 0 0 1|4-x", "value-not-number",
+     "value 3 room \"x\""},
     {"apply type", "A 18 2", "A x 2", "value-not-number", "apply location \"x\""},
     {"limit reached", "M 0 8102 1 8106", "M 0 8101 1 8105 *again\nM 0 8102 1 8106",
      "reset-limit-reached", "limit of 1, which its 1 earlier M reset already reach"},
@@ -158,6 +162,76 @@ INSTANTIATE_TEST_SUITE_P(EachMistake, MistakeTest, ::testing::ValuesIn(kMistakes
                                      c = '_';
                              return name;
                          });
+
+// Values the object's dialog edits as bits hold flag sets, as the dialog writes them: a
+// container's accessibility "1|4", a fountain's affects with a room after a '-'; armor's
+// archery flags. Neither is "no number".
+TEST(AreaCheckRules, ValuesHoldingFlagsTakeFlagSets) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"container", "200 1 8100 0", "200 1|4 8100 0"},
+        {"fountain", "15 8 0\n200 1 8100 0", "25 8 0\n0 0 0 1|4-8100"},
+        {"fountain without a room", "15 8 0\n200 1 8100 0", "25 8 0\n0 0 0 2|8"},
+        {"armor's archery flags", "4 4 4 0\n6 45 0", "4 4 4 1|2\n6 45 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Checked checked = checkText(planted(sampleArea(), c.from, c.to));
+        EXPECT_EQ(findRule(checked.findings, "value-not-number"), nullptr)
+            << describe(checked.findings);
+    }
+}
+
+// A file of helps or of sections the editor keeps unread (rom24's help.are, social.are) is
+// no broken area: a note. A file with mobiles and objects but no rooms is still an error.
+TEST(AreaCheckRules, AFileWithoutAnAreaIsANoteUnlessItHasRecords) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* rule;
+    };
+    const Case cases[] = {
+        {"helps", "#HELPS\n0 SUMMARY~\nAll of it.\n~\n0 $~\n\n#$\n", "no-area-records"},
+        {"socials", "#SOCIALS\naccuse~\nAccuse whom?\n#0\n\n#$\n", "no-area-records"},
+        {"mobiles, no rooms",
+         "#MOBILES\n#3000\nguard~\nthe guard~\nA guard.\n~\n~\n1 0 0 S\n1 0 0 0d0+0 0d0+0\n0 0\n0 "
+         "0 "
+         "0\n#0\n\n#$\n",
+         "no-rooms"},
+        {"nothing", "#$\n", "no-rooms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Checked checked = checkText(c.text);
+        const Finding* hit = findRule(checked.findings, c.rule);
+        ASSERT_NE(hit, nullptr) << describe(checked.findings);
+        EXPECT_EQ(hit->severity, findCheckRule(c.rule)->severity);
+        const bool noArea = std::string_view(c.rule) == "no-area-records";
+        EXPECT_EQ(hit->severity, noArea ? Severity::Note : Severity::Error);
+        EXPECT_EQ(findRule(checked.findings, noArea ? "no-rooms" : "no-area-records"), nullptr);
+    }
+}
+
+// The real help and social files of rom24 are no broken areas.
+TEST(AreaCheckRules, RealHelpAndSocialFilesAreNoBrokenAreas) {
+    const fs::path real = area::testing::realAreasFolder();
+    if (real.empty() || !fs::is_directory(real / "rom24"))
+        GTEST_SKIP() << "no real areas";
+    for (const char* name : {"help.are", "social.are", "group.are", "rom.are"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = real / "rom24" / name;
+        if (!fs::exists(file))
+            continue;
+        Checked checked = checkText(readText(file));
+        EXPECT_EQ(findRule(checked.findings, "no-rooms"), nullptr) << describe(checked.findings);
+        EXPECT_NE(findRule(checked.findings, "no-area-records"), nullptr)
+            << describe(checked.findings);
+    }
+}
 
 // Without the file's text (the window after edits) the records' kept text still tells what
 // the loader would choke on.

@@ -98,6 +98,7 @@ TEST(ExplorerCommands, GotoLookScanAndUnknownRooms) {
     EXPECT_EQ(w.type("n"), kCantGo);
     EXPECT_EQ(w.type("go"), kCantHelp);
     EXPECT_TRUE(showsRoom(w.type("goto 3002"), "Main&nbsp;Street"));
+    EXPECT_EQ(w.last.leftAreaTo, "");
     EXPECT_TRUE(showsRoom(w.type("l"), "Main&nbsp;Street"));
     EXPECT_NE(w.type("sca").find("You&nbsp;scan"), std::string::npos);
     EXPECT_EQ(w.type("scan west"), kCantHelp);
@@ -105,6 +106,7 @@ TEST(ExplorerCommands, GotoLookScanAndUnknownRooms) {
     // goto an unknown vnum stands there anyway; moves from there fail
     EXPECT_NE(w.type("go 12345").find("Sorry, couldn't find that room."), std::string::npos);
     EXPECT_EQ(w.session.explorerRoom, "12345");
+    EXPECT_EQ(w.last.leftAreaTo, "12345"); // for a host holding the other areas
     EXPECT_EQ(w.type("w"), kCantGo);
 }
 

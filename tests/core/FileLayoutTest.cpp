@@ -3,6 +3,7 @@
 // lines between records; what the builder adds gets the writer's layout.
 
 #include "AreaTextTesting.h"
+#include "core/editing/MobileEditing.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
 
@@ -102,6 +103,27 @@ TEST(FileLayout, ARecordTheBuilderAddsGetsTheWritersSpacing) {
     std::string text = writeArea(model, LineEnds::Unix);
     EXPECT_NE(text.find("\n1 0 0\n\n#2\n"), std::string::npos) << text;
     EXPECT_EQ(normalized(text), text);
+}
+
+// A record made by the editor, new or copied, gets the writer's spacing, whatever stood before
+// the record it was copied from in the file (here nothing at all).
+TEST(FileLayout, ANewOrCopiedRecordGetsTheWritersSpacing) {
+    const std::string mobile =
+        "~\nA gull.\n~\nA gull.\n~\n1 0 0 S\n3 0 0\n0d0+0 0d0+0 0 0\n0 0 0\nR 24\nC 3\n";
+    const std::string mobiles =
+        "#MOBILES\n#1\ngull~\na gull" + mobile + "#2\ncrow~\na crow" + mobile + "#0\n";
+    AreaModel model = readText(mobiles);
+    ASSERT_EQ(model.mobiles.size(), 2u);
+    ASSERT_NE(writeArea(model, LineEnds::Unix).find("C 3\n#2\n"), std::string::npos);
+    ASSERT_EQ(copyMobile(model, 0, "3").status, MobileCopyStatus::Copied);
+    ASSERT_EQ(copyMobile(model, 1, "5").status, MobileCopyStatus::Copied);
+    ASSERT_EQ(addMobile(model, "4").status, MobileAddStatus::Added);
+    const std::string text = writeArea(model, LineEnds::Unix);
+    for (const char* vnum : {"3", "4", "5"})
+        EXPECT_NE(text.find(std::string("\n\n#") + vnum + "\n"), std::string::npos) << vnum << "\n"
+                                                                                    << text;
+    // The records read keep their layout: nothing between the first two.
+    EXPECT_NE(text.find("C 3\n#2\n"), std::string::npos) << text;
 }
 
 // Unread records (another game's mobiles) keep the blank lines that stood between them.

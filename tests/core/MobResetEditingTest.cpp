@@ -98,7 +98,8 @@ TEST(MobReset, ListMarksEntriesNamingVnumsTheAreaLacks) {
     addEquipReset(model, 2, "3299");
     EXPECT_EQ(mobResetListTexts(model),
               (std::vector<std::string>{"3001  the guard", "03001  the guard", "3099 (missing)"}));
-    EXPECT_EQ(equipResetListTexts(model, 2), (std::vector<std::string>{"3200", "3299 (missing)"}));
+    EXPECT_EQ(equipResetListTexts(model, 2),
+              (std::vector<std::string>{"3200  a sword", "3299 (missing)"}));
     EXPECT_EQ(showMobReset(model, 2).mobileDescription, "(missing)");
     EXPECT_EQ(showEquipReset(model, 2, 1).objectDescription, "(missing)");
     EXPECT_EQ(showEquipReset(model, 2, 0).objectDescription, "a sword");

@@ -48,7 +48,7 @@ TEST(ObjectReset, TheSameObjectLoadsAnyNumberOfTimes) {
         EXPECT_EQ(addObjectReset(model, kind, "3200").index, 1);
         EXPECT_EQ(addObjectReset(model, kind, "3299").index, 2);
         EXPECT_EQ(objectResetListTexts(model, kind),
-                  (std::vector<std::string>{"3200", "3200", "3299 (missing)"}));
+                  (std::vector<std::string>{"3200  a chest", "3200  a chest", "3299 (missing)"}));
     }
 }
 
@@ -173,7 +173,8 @@ TEST(RandomExit, AddComparesRoomsAsNumbers) {
     EXPECT_EQ(message->caption, "No reset selected");
     EXPECT_FALSE(resetAddMessage(ResetKind::Ground, ResetAddStatus::NothingChosen));
     addRandomExitReset(model, "3999");
-    EXPECT_EQ(randomExitListTexts(model), (std::vector<std::string>{"3001", "3999 (missing)"}));
+    EXPECT_EQ(randomExitListTexts(model),
+              (std::vector<std::string>{"3001  Room 3001", "3999 (missing)"}));
     EXPECT_EQ(showRandomExitReset(model, 0).roomName, "Room 3001");
 }
 

@@ -335,8 +335,9 @@ TEST_F(EditWorkflowTest, ExportIsOneUndoableEdit) {
     TextEditorWindow* editor = window->textEditor();
     const auto* exportAction = editor->findChild<QAction*>(QStringLiteral("actionExport"));
     ASSERT_NE(exportAction, nullptr);
-    // Ctrl+E is the main window's Explorer.
-    EXPECT_NE(exportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    // Not a key of the main window's.
+    EXPECT_NE(exportAction->shortcut(), action("actionExplorer")->shortcut());
+    EXPECT_NE(exportAction->shortcut(), action("actionTextEditor")->shortcut());
     editor->setAreaText(
         "#AREA x~\r\n#ROOMS\r\n#5\r\nOnly room~\r\n~\r\n0 0 0\r\nS\r\n#0\r\n#$\r\n");
     const_cast<QAction*>(exportAction)->trigger();

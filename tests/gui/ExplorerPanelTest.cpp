@@ -159,6 +159,32 @@ TEST_F(ExplorerPanelTest, OneCommandsOutputDoesNotBleedIntoTheNext) {
 
 namespace area::test {
 
+// Tools > Explorer is reached by its keys from wherever the focus is: a text field, the
+// description, the vnum field, the list filter, the list, the Explorer's own input line.
+TEST_F(ExplorerPanelTest, ItsKeysWorkWhateverHasTheFocus) {
+    openExplorer();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QKeySequence keys = action("actionExplorer")->shortcut();
+    ASSERT_EQ(keys.count(), 1);
+    const QKeyCombination combination = keys[0];
+    for (const char* name :
+         {"roomName", "roomDescription", "roomVnum", "recordFilter", "roomList", "explorerInput"}) {
+        SCOPED_TRACE(name);
+        if (std::string_view(name) != "explorerInput") {
+            window->showPanel(PanelKind::Rooms);
+            flushEvents();
+        }
+        auto* field = window->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClick(field, combination.key(), combination.keyboardModifiers());
+        flushEvents();
+        ASSERT_NE(window->currentPanel(), nullptr);
+        EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Explorer);
+    }
+}
+
 TEST_F(ExplorerPanelTest, EditWithTheRealRoomPanelSelectsTheRoom) {
     openExplorer();
     type("e");

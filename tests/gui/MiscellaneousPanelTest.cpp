@@ -280,17 +280,27 @@ TEST_F(MiscellaneousPanelTest, SpecialsAgreeWithTheMobilePanel) {
     EXPECT_EQ(session.model.specials[0].specName, "SPEC_FIDO");
 }
 
-TEST_F(MiscellaneousPanelTest, SpecialsRemoveClearsTheMobileLabel) {
+// "Remove" clears the mobile choice with its label: "Add" then adds nothing behind the
+// builder's back.
+TEST_F(MiscellaneousPanelTest, SpecialsRemoveClearsTheMobileChoiceAndLabel) {
     openPanel();
     session.model.mobiles = {newMobile("3001"), newMobile("3002")};
     session.model.mobiles[1].shortDescription = "a janitor";
     session.model.specials = {{"3002", "SPEC_JANITOR"}};
-    inDialog("specialsButton", [](QWidget* dialog) {
-        in<QComboBox>(dialog, "mobCombo")->setCurrentIndex(1);
+    inDialog("specialsButton", [this](QWidget* dialog) {
+        auto* mob = in<QComboBox>(dialog, "mobCombo");
+        mob->setFocus();
+        QTest::keyClick(mob, Qt::Key_Down);
+        QTest::keyClick(mob, Qt::Key_Down);
+        EXPECT_EQ(mob->currentText(), "3002");
         clickRow(in<QListWidget>(dialog, "specialList"), 0);
         click(dialog, "removeButton");
         EXPECT_EQ(in<QLabel>(dialog, "mobDescriptionLabel")->text(), "");
+        EXPECT_EQ(mob->currentIndex(), -1);
+        EXPECT_EQ(mob->currentText(), "");
         EXPECT_FALSE(in<QPushButton>(dialog, "removeButton")->isEnabled());
+        click(dialog, "addEditButton");
+        EXPECT_EQ(interaction.lastMessage().caption, "No mob selected");
         click(dialog, "okButton");
     });
     EXPECT_TRUE(session.model.specials.empty());

@@ -4,6 +4,7 @@
 #include "ListViewTesting.h"
 #include "core/Settings.h"
 #include "core/editing/ObjectEditing.h"
+#include "gui/widgets/ChoiceBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -157,6 +158,30 @@ TEST_F(ObjectPanelTest, AddEditStoresTheFormAndRemoveClearsIt) {
     EXPECT_TRUE(child<QLineEdit>("keywordsEdit")->text().isEmpty());
 }
 
+// The number fields take what the game reads there as the keyboard types it, as the mobile's
+// level does: letters never reach the weight (nor the worth), a minus only its first place.
+TEST_F(ObjectPanelTest, NumberFieldsTakeOnlyNumbersAsTheyAreTyped) {
+    openPanel({"3001"});
+    pickRow(list(), 0);
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"weightEdit", "12kg", "12"}, Case{"weightEdit", "-3x-", "-3"},
+                          Case{"worthEdit", "1e5", "15"}, Case{"worthEdit", "-7", "7"}}) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        auto* field = child<QLineEdit>(c.field);
+        field->setFocus(Qt::TabFocusReason); // selects the value shown
+        QTest::keyClicks(field, c.typed);
+        EXPECT_EQ(field->text(), c.shown);
+    }
+    pickRow(list(), -1);
+    EXPECT_TRUE(interaction.shown.empty()) << interaction.lastMessage().text.toStdString();
+    EXPECT_EQ(session.model.objects[0].weight, "-3");
+    EXPECT_EQ(session.model.objects[0].worth, "7");
+}
+
 TEST_F(ObjectPanelTest, UndoTakesBackAnObjectEdit) {
     openPanel();
     pickRow(list(), 0);
@@ -236,6 +261,41 @@ TEST_F(ObjectPanelTest, ApplyValueIsSelectedOnFocus) {
     click("applyFlagsButton");
     ASSERT_EQ(object.applies.size(), 1u);
     EXPECT_EQ(object.applies[0], (Apply{"18", "4"}));
+}
+
+// Every number field of every type's dialog selects its "0" when it takes the focus, by Tab
+// or by a click, so "100" typed there gives 100, not 0100.
+TEST_F(ObjectPanelTest, TypeDialogNumbersAreSelectedOnFocus) {
+    Object& object = openOn("15", {"0", "0", "0", "0"});
+    int fields = 0;
+    for (const char* type : {"15", "17", "20", "2", "3", "25", "28", "30", "35", "37", "6", "1"}) {
+        SCOPED_TRACE(type);
+        child<ChoiceBox>("itemTypeCombo")->showValue(std::atoi(type));
+        object.values = {"0", "0", "0", "0"};
+        whenModalShows([&fields](QWidget* dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+                if (!field->isVisible() || !field->isEnabled() ||
+                    field->parent()->inherits("QComboBox"))
+                    continue;
+                ++fields;
+                SCOPED_TRACE(field->objectName().toStdString());
+                field->setText(QStringLiteral("0"));
+                dialog->setFocus();
+                field->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(field, "100");
+                EXPECT_EQ(field->text(), "100");
+                field->setText(QStringLiteral("0"));
+                dialog->setFocus();
+                QTest::mouseClick(field, Qt::LeftButton);
+                QTest::keyClicks(field, "9");
+                EXPECT_EQ(field->text(), "9");
+            }
+            press(dialog, "cancelButton");
+        });
+        click("editTypeButton");
+    }
+    EXPECT_GE(fields, 12);
 }
 
 TEST_F(ObjectPanelTest, LightDurationChoices) {

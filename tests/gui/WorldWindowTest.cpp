@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 namespace area::test {
@@ -266,6 +267,111 @@ TEST_F(WorldWindowTest, ExplorerWalksThroughAnExitIntoTheNextArea) {
     EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Explorer);
     EXPECT_EQ(window->session().explorerRoom, "200");
     EXPECT_TRUE(find<QLabel>("explorerStatus")->text().contains(QStringLiteral("200")));
+}
+
+// The page of the walk goes on across areas, and goto finds a room of any open area, as Go to
+// vnum does; the area left keeps the room the walker left from.
+TEST_F(WorldWindowTest, ExplorerKeepsTheWalkAcrossAreasAndGotoFindsTheirRooms) {
+    openWorld();
+    trigger("actionExplorer");
+    auto type = [this](const char* line) {
+        auto* input = find<QLineEdit>("explorerInput");
+        input->selectAll();
+        QTest::keyClicks(input, QString::fromLatin1(line));
+        QTest::keyClick(input, Qt::Key_Return);
+        flushEvents();
+    };
+    auto page = [this] { return find<QTextBrowser>("explorerView")->toPlainText(); };
+    type("n");
+    EXPECT_EQ(currentArea(), QStringLiteral("b.are"));
+    EXPECT_TRUE(page().contains(QStringLiteral("Room 100"))) << page().toStdString();
+    EXPECT_TRUE(page().contains(QStringLiteral("Room 200")));
+    EXPECT_FALSE(page().contains(QStringLiteral("leads out of the current area")));
+
+    type("goto 300");
+    EXPECT_EQ(currentArea(), QStringLiteral("c.are"));
+    EXPECT_EQ(window->currentPanel()->kind(), PanelKind::Explorer);
+    EXPECT_EQ(window->session().explorerRoom, "300");
+    EXPECT_EQ(world().area(1).session->explorerRoom, "200");
+    EXPECT_TRUE(page().contains(QStringLiteral("Room 100")));
+    EXPECT_TRUE(page().contains(QStringLiteral("Room 300")));
+    EXPECT_FALSE(page().contains(QStringLiteral("couldn't find")));
+
+    // A room no area has: as in a single area.
+    type("goto 999");
+    EXPECT_EQ(currentArea(), QStringLiteral("c.are"));
+    EXPECT_TRUE(page().contains(QStringLiteral("Sorry, couldn't find that room.")));
+    type("goto 101");
+    EXPECT_EQ(currentArea(), QStringLiteral("a.are"));
+    EXPECT_EQ(window->session().explorerRoom, "101");
+    EXPECT_TRUE(find<QLabel>("explorerStatus")->text().contains(QStringLiteral("101")));
+    EXPECT_TRUE(interaction.shown.empty());
+}
+
+// A reset in one area loading its mobile into a room of another.
+void writeBetaWithResetsIntoAlpha(const QString& name) {
+    AreaModel b;
+    b.header.name = "Beta";
+    Room room;
+    room.vnum = "200";
+    room.name = "Room 200";
+    b.rooms = {room};
+    Mobile mobile;
+    mobile.vnum = "250";
+    mobile.shortDescription = "a gull";
+    b.mobiles = {mobile};
+    b.mobResets = {{"250", "1", "101", ""}, {"250", "2", "200", ""}};
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string text = writeArea(b, LineEnds::Unix);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// References on the mobile, then "Go to" on a reset loading it into a room of another area,
+// shows that room in its own area.
+TEST_F(WorldWindowTest, ReferencesGoToTheRecordOfAResetInItsOwnArea) {
+    writeBetaWithResetsIntoAlpha(path(worldFile("b.are")));
+    openWorld();
+    pickArea(1);
+    window->showPanel(PanelKind::Mobiles);
+    flushEvents();
+    clickRow(find<QListView>("mobileList"), 0);
+    trigger("actionReferences");
+    auto* references = window->world().referencesWindow();
+    ASSERT_NE(references, nullptr);
+    ASSERT_EQ(references->list()->topLevelItemCount(), 2);
+
+    QTest::mouseClick(references->findChild<QPushButton*>("goToReference"), Qt::LeftButton);
+    flushEvents();
+    EXPECT_EQ(currentArea(), QStringLiteral("a.are"));
+    ASSERT_EQ(window->currentPanel()->kind(), PanelKind::Rooms);
+    EXPECT_EQ(listKey(), QStringLiteral("101"));
+    EXPECT_EQ(areas()->currentIndex().row(), 0);
+
+    // The second loads it into a room of its own area.
+    references->list()->setCurrentItem(references->list()->topLevelItem(1));
+    QTest::mouseClick(references->findChild<QPushButton*>("goToReference"), Qt::LeftButton);
+    flushEvents();
+    EXPECT_EQ(currentArea(), QStringLiteral("b.are"));
+    EXPECT_EQ(listKey(), QStringLiteral("200"));
+}
+
+// "1 place names", "2 places name".
+TEST_F(WorldWindowTest, ReferencesCountThePlacesInPlainEnglish) {
+    writeBetaWithResetsIntoAlpha(path(worldFile("b.are")));
+    openWorld();
+    clickRow(find<QListView>("roomList"), 1); // room 101 of a: one reset of b
+    trigger("actionReferences");
+    auto* references = window->world().referencesWindow();
+    ASSERT_NE(references, nullptr);
+    auto* summary = references->findChild<QLabel*>("referencesSummary");
+    EXPECT_EQ(summary->text(), QStringLiteral("1 place names room 101:"));
+    pickArea(1);
+    window->showPanel(PanelKind::Mobiles);
+    flushEvents();
+    clickRow(find<QListView>("mobileList"), 0);
+    trigger("actionReferences");
+    EXPECT_EQ(summary->text(), QStringLiteral("2 places name mobile 250:"));
 }
 
 TEST_F(WorldWindowTest, CheckSeesTheOtherAreas) {

@@ -8,6 +8,7 @@ std::span<const CheckRule> checkRules() {
     using namespace rules;
     static constexpr std::array kAll = {
         kNoRooms,
+        kNoAreaRecords,
         kDuplicateVnum,
         kVnumNotNumber,
         kVnumOutOfRange,

@@ -94,6 +94,10 @@ inline constexpr CheckRule kSpecialUnknown{"special-unknown", Severity::Error,
 inline constexpr CheckRule kNoRooms{
     "no-rooms", Severity::Error,
     "an area without rooms: the file is no area, or its #ROOMS section is lost"};
+inline constexpr CheckRule kNoAreaRecords{
+    "no-area-records", Severity::Note,
+    "a file of helps or of sections the editor does not edit (socials), without rooms, mobiles, "
+    "objects or resets: the game loads it, there is no area to build in it"};
 inline constexpr CheckRule kDuplicateVnum{"duplicate-vnum", Severity::Error,
                                           "a second room, mobile or object with the same vnum"};
 inline constexpr CheckRule kVnumNotNumber{

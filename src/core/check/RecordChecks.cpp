@@ -62,13 +62,32 @@ void needMobile(Context& context, const Place& place, std::string_view vnum, std
         .fix = FixKind::RemoveRecord;
 }
 
+// A help file or a file of sections this editor does not edit (the socials of rom24's
+// social.are): no record of an area, but something the game reads.
+bool holdsOnlyOtherSections(const AreaModel& m) {
+    const bool areaRecords = !m.mobiles.empty() || !m.objects.empty() || !m.keptRooms.empty() ||
+                             !m.keptMobiles.empty() || !m.keptObjects.empty() ||
+                             !m.mobResets.empty() || !m.groundObjectResets.empty() ||
+                             !m.containerResets.empty() || !m.doorResets.empty() ||
+                             !m.randomExitResets.empty() || !m.shops.empty() || !m.specials.empty();
+    return !areaRecords && (!m.helps.empty() || !m.keptSections.empty());
+}
+
 } // namespace
 
 void checkRecords(Context& context) {
     const AreaModel& model = context.model;
-    if (model.rooms.empty())
-        context.add(rules::kNoRooms, RecordKind::Area, {}, kNoPosition, 0,
-                    "the area has no rooms: the game cannot load it");
+    if (model.rooms.empty()) {
+        if (holdsOnlyOtherSections(model))
+            context.add(
+                rules::kNoAreaRecords, RecordKind::Area, {}, kNoPosition, 0,
+                model.helps.empty()
+                    ? "the file holds no rooms, only sections kept as they stand"
+                    : "the file holds helps and no rooms: the game loads it as a help file");
+        else
+            context.add(rules::kNoRooms, RecordKind::Area, {}, kNoPosition, 0,
+                        "the area has no rooms: the game cannot load it");
+    }
     checkVnums(context, model.rooms, context.rooms, RecordKind::Room, "room",
                [&](std::size_t i) { return context.roomLine(i); });
     checkVnums(context, model.mobiles, context.mobiles, RecordKind::Mobile, "mobile",

@@ -1,11 +1,13 @@
 // Values: fields the game reads as numbers, the bounds of its tables, ACT_IS_NPC.
 
 #include "core/check/CheckContext.h"
+#include "core/editing/ObjectValueLayout.h"
 #include "core/model/FlagCodec.h"
 #include "core/model/TextNumber.h"
 #include "core/model/Vocabulary.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace area::check {
 
@@ -38,6 +40,52 @@ void checkFlags(Context& context, const Place& place, std::string_view what,
     if (context.ownFormat && !text.empty() && !isFlagText(text))
         place.add(context, rules::kValueNotNumber,
                   std::string(what) + " \"" + std::string(text) + "\" is no flag set of numbers");
+}
+
+// What the game reads in an object value: a number, or where the object's value dialog
+// edits bits, a flag set ("1|4"), with a room after a '-' for fountains and markings.
+enum class ValueForm { Number, Flags, FlagsAndRoom };
+using ValueForms = std::array<ValueForm, 4>;
+
+ValueForms valueFormsOf(int itemType) {
+    ValueForms forms{};
+    auto take = [&forms](const ValueLayout& layout) {
+        for (std::size_t v = 0; v < forms.size(); ++v) {
+            if (layout.valueSlots[v].kind == SlotKind::Bits)
+                forms[v] = ValueForm::Flags;
+            else if (layout.valueSlots[v].kind == SlotKind::BitsAndRoom)
+                forms[v] = ValueForm::FlagsAndRoom;
+        }
+    };
+    const ValueLayout layout = valueLayoutFor(itemType, false);
+    take(layout);
+    // Armor's values are edited by one of two dialogs, as the item is a shield or an archery
+    // item; the check cannot tell which, so either's flags are flags.
+    if (layout.rule == ValueRule::ArmorChoice) {
+        take(armorFollowOnLayout(ArmorFollowOn::ShieldCharges));
+        take(armorFollowOnLayout(ArmorFollowOn::ArcheryMods));
+    }
+    return forms;
+}
+
+void checkValue(Context& context, const Place& place, std::string_view what, std::string_view text,
+                ValueForm form) {
+    switch (form) {
+    case ValueForm::Number:
+        checkNumber(context, place, what, text, -kNoUpperBound, kNoUpperBound);
+        return;
+    case ValueForm::Flags:
+        checkFlags(context, place, what, text);
+        return;
+    case ValueForm::FlagsAndRoom: {
+        const std::size_t dash = text.find('-');
+        checkFlags(context, place, what, text.substr(0, dash));
+        if (dash != std::string_view::npos)
+            checkNumber(context, place, std::string(what) + " room", text.substr(dash + 1),
+                        -kNoUpperBound, kNoUpperBound);
+        return;
+    }
+    }
 }
 
 void checkMobiles(Context& context) {
@@ -96,6 +144,8 @@ void checkObjects(Context& context) {
     const auto& objects = context.model.objects;
     static constexpr std::array<const char*, 4> kValueNames = {"value 0", "value 1", "value 2",
                                                                "value 3"};
+    // Worked out once per item type: an area holds many objects of few types.
+    std::unordered_map<int, ValueForms> formsByType;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const Object& object = objects[i];
         const Place place{RecordKind::Object, object.vnum, i, context.objectLine(i)};
@@ -105,9 +155,12 @@ void checkObjects(Context& context) {
                       "item type \"" + object.itemType + "\" is no number");
         checkFlags(context, place, "extra flags", object.extraFlags);
         checkFlags(context, place, "wear flags", object.wearFlags);
+        const int type = gameItemType(object.itemType);
+        auto forms = formsByType.find(type);
+        if (forms == formsByType.end())
+            forms = formsByType.emplace(type, valueFormsOf(type)).first;
         for (std::size_t v = 0; v < object.values.size(); ++v)
-            checkNumber(context, place, kValueNames[v], object.values[v], -kNoUpperBound,
-                        kNoUpperBound);
+            checkValue(context, place, kValueNames[v], object.values[v], forms->second[v]);
         checkNumber(context, place, "weight", object.weight, -kNoUpperBound, kNoUpperBound);
         checkNumber(context, place, "worth", object.worth, -kNoUpperBound, kNoUpperBound);
         for (const Apply& apply : object.applies) {

@@ -146,7 +146,8 @@ std::vector<std::string> randomExitListTexts(const AreaModel& model) {
     std::vector<std::string> out;
     out.reserve(model.randomExitResets.size());
     for (const RandomExitReset& reset : model.randomExitResets)
-        out.push_back(markedVnum(reset.roomVnum, rooms));
+        out.push_back(describedVnum(reset.roomVnum, rooms, model.rooms,
+                                    [](const Room& r) -> const std::string& { return r.name; }));
     return out;
 }
 

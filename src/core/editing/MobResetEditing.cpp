@@ -35,20 +35,10 @@ std::vector<std::string> mobResetListTexts(const AreaModel& model) {
     VnumLookup mobiles(model.mobiles);
     std::vector<std::string> out;
     out.reserve(model.mobResets.size());
-    for (const MobReset& reset : model.mobResets) {
-        std::string text = markedVnum(reset.mobVnum, mobiles);
-        // The short description tells apart entries of one vnum and says who they load, as
-        // the record lists do (its first line only: the row stays one line high).
-        if (const int found = mobiles.find(reset.mobVnum); found >= 0) {
-            const std::string& shown =
-                model.mobiles[static_cast<std::size_t>(found)].shortDescription;
-            const std::string_view firstLine =
-                std::string_view(shown).substr(0, shown.find_first_of("\r\n"));
-            if (!firstLine.empty())
-                (text += "  ") += firstLine;
-        }
-        out.push_back(std::move(text));
-    }
+    for (const MobReset& reset : model.mobResets)
+        out.push_back(describedVnum(
+            reset.mobVnum, mobiles, model.mobiles,
+            [](const Mobile& m) -> const std::string& { return m.shortDescription; }));
     return out;
 }
 
@@ -118,7 +108,9 @@ std::vector<std::string> equipResetListTexts(const AreaModel& model, int mobRese
         return out;
     VnumLookup objects(model.objects);
     for (const EquipReset& equip : model.mobResets[static_cast<std::size_t>(mobReset)].equipment)
-        out.push_back(markedVnum(equip.objVnum, objects));
+        out.push_back(describedVnum(
+            equip.objVnum, objects, model.objects,
+            [](const Object& o) -> const std::string& { return o.shortDescription; }));
     return out;
 }
 

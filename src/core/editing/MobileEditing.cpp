@@ -174,6 +174,9 @@ MobileCopyOutcome copyMobile(AreaModel& model, int index, std::string_view typed
         return {MobileCopyStatus::Exists, -1};
     Mobile copy = model.mobiles[static_cast<std::size_t>(index)];
     copy.vnum = std::string(vnum);
+    // The blank lines that stood before the original in its file are the original's place,
+    // not the copy's: a new record is set apart as the writer sets apart its own.
+    copy.blankLinesBefore = -1;
     return {MobileCopyStatus::Copied, insertInOrder(model, std::move(copy))};
 }
 

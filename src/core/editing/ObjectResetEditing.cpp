@@ -43,7 +43,9 @@ std::vector<std::string> objectResetListTexts(const AreaModel& model, ObjectRese
     std::vector<std::string> out;
     out.reserve(entriesOf(model, kind).size());
     for (const GroundObjectReset& reset : entriesOf(model, kind))
-        out.push_back(markedVnum(reset.objVnum, objects));
+        out.push_back(describedVnum(
+            reset.objVnum, objects, model.objects,
+            [](const Object& o) -> const std::string& { return o.shortDescription; }));
     return out;
 }
 

@@ -68,6 +68,12 @@ std::string markedVnum(std::string_view vnum, const VnumLookup& lookup) {
     return text;
 }
 
+void appendFirstLine(std::string& line, std::string_view text) {
+    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+    if (!first.empty())
+        (line += "  ") += first;
+}
+
 std::string mobileDescriptionLabel(const AreaModel& model, std::string_view vnum) {
     return labelOf(model.mobiles, vnum, [](const Mobile& m) { return m.shortDescription; });
 }

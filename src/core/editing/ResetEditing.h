@@ -78,6 +78,21 @@ class VnumLookup {
 // The list line of a reset naming `vnum`: the vnum, marked when the area lacks it.
 std::string markedVnum(std::string_view vnum, const VnumLookup& lookup);
 
+// Appends two blanks and the first line of `text`, when it has one.
+void appendFirstLine(std::string& line, std::string_view text);
+
+// The list line of a reset naming `vnum` of `records`: the marked vnum and, when the area
+// holds the record, what tells it apart (a short description, a room's name) after two
+// blanks, its first line only so the row stays one line high.
+template <class Records, class Text>
+std::string describedVnum(std::string_view vnum, const VnumLookup& lookup, const Records& records,
+                          Text textOf) {
+    std::string line = markedVnum(vnum, lookup);
+    if (const int found = lookup.find(vnum); found >= 0)
+        appendFirstLine(line, textOf(records[static_cast<std::size_t>(found)]));
+    return line;
+}
+
 // Labels beside the choices: empty for no vnum, kMissingLabel for one the area lacks.
 std::string mobileDescriptionLabel(const AreaModel& model, std::string_view vnum);
 std::string objectDescriptionLabel(const AreaModel& model, std::string_view vnum);

@@ -138,6 +138,10 @@ ExplorerCommandResult runExplorerCommand(Session& session, ExplorerSink& sink,
     bool& handled = result.handled;
 
     if ((word1 == "go" || word1 == "goto") && !word2.empty()) {
+        // A room this area lacks may stand in another area of the world: the host may go
+        // there instead of showing that no room was found.
+        if (!findRoomByVnum(session.model, word2))
+            result.leftAreaTo = word2;
         here = word2;
         showRoom(session.model, sink, word2);
         handled = true;

@@ -11,8 +11,10 @@ namespace area {
 struct ExplorerCommandResult {
     bool handled = false;        // false: the "can't help you there" message was appended
     bool openRoomEditor = false; // "edit": show the room panel on session.roomJumpTarget
-    // A move through an exit out of this area: the room it leads to, for a host that holds
-    // the other areas of the world too. The walker stays where he is in this area.
+    // A move through an exit out of this area, or a goto to a room it lacks: the room, for a
+    // host that holds the other areas of the world too. After a move the walker stays where he
+    // is in this area; a goto has already put him in the room this area lacks, as without a
+    // world, so a host that goes there puts him back.
     std::string leftAreaTo{};
 };
 

@@ -77,8 +77,10 @@ void MainWindow::buildMenus() {
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("menuTools"));
+    // Ctrl+6, after the editors' Ctrl+1 to Ctrl+5: a letter with Ctrl may be a text field's
+    // own key (Ctrl+E moves to the line's end), which would swallow it while a field has focus.
     QAction* explorer =
-        addPanel(tools, PanelKind::Explorer, "actionExplorer", QKeySequence(Qt::CTRL | Qt::Key_E));
+        addPanel(tools, PanelKind::Explorer, "actionExplorer", QKeySequence(Qt::CTRL | Qt::Key_6));
     connect(explorer, &QAction::triggered, this, &MainWindow::showExplorer);
     QAction* powerToys = addPanel(tools, PanelKind::PowerToys, "actionPowerToys",
                                   QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -29,7 +29,7 @@ TextEditorWindow::TextEditorWindow(QWidget* parent)
     connect(importAction, &QAction::triggered, this, &TextEditorWindow::importRequested);
     QAction* exportAction = options->addAction(QStringLiteral("Export to Area Builder"));
     exportAction->setObjectName(QStringLiteral("actionExport"));
-    // Not Ctrl+E: that is the main window's Explorer, and this replaces the whole area.
+    // With Shift, as it replaces the whole area: not to be pressed by a slip.
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(exportAction, &QAction::triggered, this, &TextEditorWindow::exportRequested);
 }

@@ -12,7 +12,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace area {
 
@@ -43,6 +45,12 @@ std::string isolated(std::string_view fragment) {
     return html;
 }
 
+// The page of a walk that went on in another area of the world, handed from the panel of
+// the area left to the panel of the area entered.
+struct CarriedPage {
+    std::unique_ptr<QTextDocument> page;
+};
+
 } // namespace
 
 ExplorerPanel::ExplorerPanel(Shell& shell, QWidget* parent)
@@ -55,7 +63,13 @@ ExplorerPanel::ExplorerPanel(Shell& shell, QWidget* parent)
     page.setColor(QPalette::Base, Qt::black);
     page.setColor(QPalette::Text, QColor(0xCC, 0xCC, 0xCC));
     view_->setPalette(page);
-    view_->setHtml(QStringLiteral("<body bgcolor=#000000>"));
+    if (std::unique_ptr<QTextDocument> carried = std::move(shell.editorState<CarriedPage>().page)) {
+        // The walk crossed into this area: its page goes on.
+        carried->setParent(view_);
+        view_->setDocument(carried.release());
+    } else {
+        view_->setHtml(QStringLiteral("<body bgcolor=#000000>"));
+    }
     // The page is only ever appended to: an undo history would just grow.
     view_->document()->setUndoRedoEnabled(false);
 
@@ -95,12 +109,30 @@ void ExplorerPanel::enterPressed() {
 }
 
 void ExplorerPanel::runCommand(const QString& line) {
-    const ExplorerCommandResult result = runExplorerCommand(session(), *this, toBytes(line));
-    if (!result.leftAreaTo.empty() && shell().walkInto(result.leftAreaTo))
+    Session& here = session();
+    const std::string stoodIn = here.explorerRoom;
+    const ExplorerCommandResult result = runExplorerCommand(here, *this, toBytes(line));
+    if (!result.leftAreaTo.empty() && walkOn(result.leftAreaTo)) {
+        // A goto left this area from where the walker stood, not from the room it lacks.
+        here.explorerRoom = stoodIn;
         return; // this panel is gone: the Explorer goes on in the other area
+    }
     showPending();
     if (result.openRoomEditor)
         shell().showPanel(PanelKind::Rooms);
+}
+
+bool ExplorerPanel::walkOn(const std::string& roomVnum) {
+    // The page so far goes with the walker; what this area had to say about the room it lacks
+    // does not, as the room is found elsewhere.
+    auto& carried = shell().editorState<CarriedPage>();
+    carried.page.reset(view_->document()->clone());
+    if (shell().walkInto(roomVnum)) {
+        pending_.clear();
+        return true;
+    }
+    carried.page.reset();
+    return false;
 }
 
 void ExplorerPanel::appendHtml(std::string_view fragment) {

@@ -34,6 +34,8 @@ class ExplorerPanel : public Panel, private ExplorerSink {
 
   private:
     void enterPressed();
+    // Hands the page to the Explorer of the area holding the room; false when no area does.
+    bool walkOn(const std::string& roomVnum);
 
     // ExplorerSink: fragments of one command are gathered and placed on the page together.
     void appendHtml(std::string_view fragment) override;

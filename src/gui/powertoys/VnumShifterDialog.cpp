@@ -4,12 +4,12 @@
 #include "gui/base/Interaction.h"
 #include "gui/base/TextConvert.h"
 #include "gui/widgets/DialogButton.h"
+#include "gui/widgets/NumberField.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace area {
@@ -19,7 +19,7 @@ VnumShifterDialog::VnumShifterDialog(AreaModel& model, Interaction& interaction,
     setWindowTitle(tr("Vnum shifter"));
     amount_->setObjectName("shiftValueEdit");
     // The buttons give the direction; the field takes the distance.
-    amount_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), amount_));
+    makeNumberField(amount_, NumberTyping::Digits);
 
     auto* label = new QLabel(tr("Shift value:"), this);
     label->setBuddy(amount_);

@@ -2,6 +2,7 @@
 
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/RecordRowDelegate.h"
 
 #include <QHBoxLayout>
@@ -61,6 +62,7 @@ VnumListColumn::VnumListColumn(RecordListSource source, VnumColumnTexts texts,
       addEdit_(makeButton(tr("Add/edit"), this)), add_(makeButton(tr("Add"), this)),
       goTo_(makeButton(tr("G&o to vnum"), this)), filter_(new QLineEdit(this)),
       list_(new RecordListView(this)) {
+    makeNumberField(vnumField_, NumberTyping::Checked);
     goTo_->setObjectName("goToVnum");
     goTo_->setToolTip(tr("Show the record whose vnum is typed, without adding one"));
     filter_->setObjectName("recordFilter");

@@ -72,7 +72,7 @@ void showRecord(Shell& shell, VnumKind kind, int position) {
         panel->selectRecord(position);
 }
 
-void showUsingRecord(Shell& shell, const Reference& r) {
+void showUsingRecord(Shell& shell, const Reference& r, WorldSession* world) {
     using P = ReferencePlace;
     const AreaModel& model = shell.session().model;
     const int position = static_cast<int>(r.position);
@@ -100,6 +100,11 @@ void showUsingRecord(Shell& shell, const Reference& r) {
         const int at = recordPosition(model, target->kind, target->vnum);
         if (at >= 0) {
             showRecord(shell, target->kind, at);
+            return;
+        }
+        if (const auto found = world ? world->find(target->kind, target->vnum) : std::nullopt) {
+            world->setCurrent(found->area);
+            showRecord(shell, target->kind, found->position);
             return;
         }
     }

@@ -104,12 +104,12 @@ void ReferencesWindow::refresh() {
         QStringLiteral("%1 %2")
             .arg(QString::fromLatin1(vnumKindName(kind_).data(), vnumKindName(kind_).size()))
             .arg(vnum_);
-    summary_->setText(references_.empty() ? tr("Nothing names %1.").arg(named)
-                                          : tr("%1 names %2:")
-                                                .arg(references_.size() == 1
-                                                         ? tr("1 place")
-                                                         : tr("%1 places").arg(references_.size()),
-                                                     named));
+    if (references_.empty())
+        summary_->setText(tr("Nothing names %1.").arg(named));
+    else if (references_.size() == 1)
+        summary_->setText(tr("1 place names %1:").arg(named));
+    else
+        summary_->setText(tr("%1 places name %2:").arg(references_.size()).arg(named));
     setWindowTitle(tr("References to %1").arg(named));
     list_->clear();
     QList<QTreeWidgetItem*> items;
@@ -135,9 +135,12 @@ bool ReferencesWindow::goToSelected() {
     if (row < 0 || row >= static_cast<int>(references_.size()))
         return false;
     const Reference reference = references_[static_cast<std::size_t>(row)];
-    if (world_.isOpen())
-        world_.setCurrent(static_cast<int>(reference.area));
-    showUsingRecord(shell_, reference);
+    if (!world_.isOpen()) {
+        showUsingRecord(shell_, reference);
+        return true;
+    }
+    world_.setCurrent(static_cast<int>(reference.area));
+    showUsingRecord(shell_, reference, &world_);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
 #include "gui/widgets/FlagList.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
 #include "gui/widgets/SingleLineValidator.h"
 #include "gui/widgets/VocabularyText.h"
@@ -35,6 +36,9 @@ AreaDataDialog::AreaDataDialog(AreaModel& model, bool immortalMode, Interaction&
     seekerMob_ = field("seekerMobEdit");
     seekerRoom_ = field("seekerRoomEdit");
     seekerText_ = field("seekerTextEdit");
+    for (QLineEdit* number : {plane_, dumpRoom_, jailRoom_, deathRow_, executioner_, justiceFactor_,
+                              seekerMob_, seekerRoom_})
+        makeNumberField(number, NumberTyping::Checked);
 
     const AreaDataForm shown = areaDataForm(model_);
     const AreaData& t = shown.texts;

@@ -5,7 +5,9 @@
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/SingleLineValidator.h"
 
@@ -15,7 +17,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace area {
@@ -26,7 +27,7 @@ HelpsDialog::HelpsDialog(std::vector<HelpEntry>& helps, Interaction& interaction
     setWindowTitle(tr("Helps"));
     level_ = new QLineEdit(this);
     level_->setObjectName("helpLevelEdit");
-    level_->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), level_));
+    makeNumberField(level_, NumberTyping::SignedDigits);
     auto* addEdit = dialogButton(tr("Add/edit"), "addEditButton", this);
     auto* addOnly = dialogButton(tr("Add"), "addButton", this);
     list_ = new QListWidget(this);
@@ -65,7 +66,7 @@ HelpsDialog::HelpsDialog(std::vector<HelpEntry>& helps, Interaction& interaction
     layOutListDialog(this, left, right, 4);
     resize(760, 460);
 
-    connect(level_, &QLineEdit::returnPressed, this, [this] { add(true); });
+    addOnReturn(*level_, [this] { add(true); });
     connect(addEdit, &QPushButton::clicked, this, [this] { add(true); });
     connect(addOnly, &QPushButton::clicked, this, [this] { add(false); });
     connect(list_, &QListWidget::currentRowChanged, this, &HelpsDialog::entryPicked);

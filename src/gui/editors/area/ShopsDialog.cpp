@@ -5,7 +5,10 @@
 #include "gui/base/Interaction.h"
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DialogButton.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
+#include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VocabularyText.h"
 
 #include <QFormLayout>
@@ -14,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace area {
@@ -38,13 +40,12 @@ ShopsDialog::ShopsDialog(AreaModel& model, Interaction& interaction, QWidget* pa
     types_->setSelectionMode(QAbstractItemView::MultiSelection);
     for (const EnumEntry& type : itemTypes())
         types_->addItem(vocabularyText(type.name));
-    auto* hours = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
     openHour_ = new QLineEdit(this);
     openHour_->setObjectName("openHourEdit");
-    openHour_->setValidator(hours);
+    makeNumberField(openHour_, NumberTyping::Digits);
     closeHour_ = new QLineEdit(this);
     closeHour_->setObjectName("closeHourEdit");
-    closeHour_->setValidator(hours);
+    makeNumberField(closeHour_, NumberTyping::Digits);
 
     auto* left = new QVBoxLayout;
     left->addWidget(mob_->label());
@@ -74,7 +75,9 @@ ShopsDialog::ShopsDialog(AreaModel& model, Interaction& interaction, QWidget* pa
 
     connect(addEdit, &QPushButton::clicked, this, [this] { add(true); });
     connect(addOnly, &QPushButton::clicked, this, [this] { add(false); });
+    addOnReturn(*mob_, [this] { add(true); });
     connect(list_, &QListWidget::currentRowChanged, this, &ShopsDialog::shopPicked);
+    keepRowOnShow(*list_, [this] { return editor_.selected(); });
     connect(remove_, &QPushButton::clicked, this, &ShopsDialog::removeShop);
 
     fillList();

@@ -6,6 +6,8 @@
 #include "gui/widgets/ChoiceBox.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
+#include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VocabularyText.h"
 
 #include <QHBoxLayout>
@@ -56,7 +58,9 @@ SpecialsDialog::SpecialsDialog(AreaModel& model, Interaction& interaction, QWidg
 
     connect(mob_, &QComboBox::currentIndexChanged, this, &SpecialsDialog::mobChosen);
     connect(addEdit, &QPushButton::clicked, this, &SpecialsDialog::add);
+    addOnReturn(*mob_, [this] { this->add(); });
     connect(list_, &QListWidget::currentRowChanged, this, &SpecialsDialog::specialPicked);
+    keepRowOnShow(*list_, [this] { return editor_.selected(); });
     connect(remove_, &QPushButton::clicked, this, &SpecialsDialog::removeSpecial);
 
     fillList();
@@ -125,6 +129,8 @@ void SpecialsDialog::specialPicked(int row) {
 void SpecialsDialog::removeSpecial() {
     if (!editor_.remove())
         return;
+    // The choice goes with its label: a vnum left in the box would be added by the next "Add".
+    mob_->setCurrentIndex(-1);
     mobDescription_->clear();
     fillList();
     showSelected();

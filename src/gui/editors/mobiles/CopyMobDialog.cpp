@@ -2,12 +2,12 @@
 
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -18,7 +18,7 @@ CopyMobDialog::CopyMobDialog(Copy copy, Interaction& interaction, QWidget* paren
       vnum_(new QLineEdit(this)) {
     setWindowTitle(tr("Dialog"));
     vnum_->setObjectName("copyVnum");
-    vnum_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), vnum_));
+    makeNumberField(vnum_, NumberTyping::Digits);
 
     auto* label = new QLabel(tr("Copy selected mob to:"), this);
     label->setBuddy(vnum_);

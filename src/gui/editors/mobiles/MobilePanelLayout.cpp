@@ -8,6 +8,7 @@
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/FlagList.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/RecordPanelFrame.h"
 #include "gui/widgets/SingleLineValidator.h"
 #include "gui/widgets/VnumListColumn.h"
@@ -21,7 +22,6 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -36,7 +36,7 @@ void MobilePanel::buildControls() {
         RecordListSource::of(model_.mobiles, &Mobile::vnum, &Mobile::shortDescription), columnTexts,
         interaction(), this);
     vnum_ = named(column_->vnumField(), "vnumEdit");
-    vnum_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), vnum_));
+    makeNumberField(vnum_, NumberTyping::Digits);
     named(column_->addEditButton(), "addEditButton");
     named(column_->addButton(), "addButton");
     named(column_->listView(), "mobileList");
@@ -63,11 +63,10 @@ void MobilePanel::buildControls() {
     affect_ = named(new FlagList(mobileEditorAffectFlags(), this), "affectList");
 
     // Deliberate: alignment and level take whole numbers only; the game reads nothing else.
-    auto* number = new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), this);
     alignment_ = named(new QLineEdit(this), "alignmentEdit");
-    alignment_->setValidator(number);
+    makeNumberField(alignment_, NumberTyping::SignedDigits);
     level_ = named(new QLineEdit(this), "levelEdit");
-    level_->setValidator(number);
+    makeNumberField(level_, NumberTyping::SignedDigits);
     race_ = named(new ChoiceBox(tr("&Race:"), races(), this), "raceCombo");
     class_ = named(new ChoiceBox(tr("Cla&ss:"), classes(), this), "classCombo");
     sex_ = named(new ChoiceBox(tr("Se&x:"), sexes(), this), "sexCombo");

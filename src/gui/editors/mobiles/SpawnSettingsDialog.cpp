@@ -2,6 +2,7 @@
 
 #include "core/editing/MobileSpawn.h"
 #include "gui/base/FieldText.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/SingleLineValidator.h"
 
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace area {
@@ -42,9 +42,8 @@ SpawnSettingsDialog::SpawnSettingsDialog(Mobile& mobile, QWidget* parent)
     // The game shows the message as one line, and the file holds it up to its ~.
     message_->setValidator(new SingleLineValidator(this));
     // Deliberate: the spawn vnums take numbers only; the game reads nothing else there.
-    auto* vnumText = new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), this);
-    vnum_->setValidator(vnumText);
-    room_->setValidator(vnumText);
+    makeNumberField(vnum_, NumberTyping::SignedDigits);
+    makeNumberField(room_, NumberTyping::SignedDigits);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Condition:"), condition_);

@@ -3,8 +3,10 @@
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
 #include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
-#include "gui/widgets/SelectOnFocus.h"
+#include "gui/widgets/ReturnAdds.h"
+#include "gui/widgets/RowOnShow.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -32,7 +34,7 @@ ApplyFlagsDialog::ApplyFlagsDialog(std::vector<Apply>& applies, bool immortalMod
     list_->setObjectName("applyList");
     value_ = new QLineEdit(this);
     value_->setObjectName("applyValueEdit");
-    selectAllOnFocus(value_);
+    makeNumberField(value_, NumberTyping::Checked);
     auto* valueLabel = new QLabel(tr("&Value:"), this);
     valueLabel->setBuddy(value_);
     remove_ = new QPushButton(tr("&Remove"), this);
@@ -51,7 +53,9 @@ ApplyFlagsDialog::ApplyFlagsDialog(std::vector<Apply>& applies, bool immortalMod
     grid->addWidget(buttons, 5, 0, 1, 2);
 
     connect(add, &QPushButton::clicked, this, &ApplyFlagsDialog::addApply);
+    addOnReturn(*location_, [this] { addApply(); });
     connect(list_, &QListWidget::currentRowChanged, this, &ApplyFlagsDialog::applyPicked);
+    keepRowOnShow(*list_, [this] { return editor_.selected(); });
     connect(location_, &QComboBox::currentIndexChanged, this, &ApplyFlagsDialog::locationChanged);
     connect(remove_, &QPushButton::clicked, this, &ApplyFlagsDialog::removeApply);
     fillList();

@@ -6,6 +6,7 @@
 #include "gui/widgets/DescriptionEditor.h"
 #include "gui/widgets/FlagList.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/RecordPanelFrame.h"
 #include "gui/widgets/SingleLineValidator.h"
 #include "gui/widgets/VnumListColumn.h"
@@ -18,7 +19,6 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -56,13 +56,14 @@ void ObjectPanel::buildControls() {
     named(actionDescription_->format2Button(), "format2Button");
     named(actionDescription_->format1Button(), "format1Button");
 
-    // Weight is free text (some areas write fractions or words); worth and quality are counts.
-    auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
+    // The game reads a whole number for the weight, as for a mobile's level (a weight read
+    // from a file in another form is shown as it stands); worth and quality are counts.
     weight_ = named(new QLineEdit(this), "weightEdit");
+    makeNumberField(weight_, NumberTyping::SignedDigits);
     worth_ = named(new QLineEdit(this), "worthEdit");
-    worth_->setValidator(digits);
+    makeNumberField(worth_, NumberTyping::Digits);
     quality_ = named(new QLineEdit(this), "qualityEdit");
-    quality_->setValidator(digits);
+    makeNumberField(quality_, NumberTyping::Digits);
     itemType_ = named(new ChoiceBox(tr("Item T&ype:"), itemTypes(), this), "itemTypeCombo");
     extraFlags_ = named(new FlagList(objectEditorExtraFlags(), this), "extraFlagsList");
     wearFlags_ = named(new FlagList(objectEditorWearFlags(), this), "wearFlagsList");

@@ -2,6 +2,7 @@
 
 #include "gui/base/FieldText.h"
 #include "gui/widgets/ChoiceBox.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
 
 #include <QButtonGroup>
@@ -122,6 +123,7 @@ void ObjectValuesDialog::buildSlot(int index, QVBoxLayout* rows) {
     auto field = [&](const std::string& value) {
         auto* edit = new QLineEdit(text(value), parent);
         edit->setObjectName(slotName(index, "Edit"));
+        makeNumberField(edit, NumberTyping::Checked);
         return edit;
     };
     auto addChoice = [&](ChoiceBox* box, const char* role) {

@@ -2,6 +2,7 @@
 
 #include "gui/base/FieldText.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/RowOnShow.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -60,6 +61,7 @@ DoorResetsDialog::DoorResetsDialog(AreaModel& model, bool /*unsafeMode: no vnum 
     resize(520, 380);
 
     connect(list_, &QListWidget::currentRowChanged, this, &DoorResetsDialog::doorPicked);
+    keepRowOnShow(*list_, [this] { return selected_; });
     connect(stateButtons_, &QButtonGroup::idToggled, this, [this] { updateCommentEnabled(); });
 
     lines_ = doorResetLines(model_);

@@ -5,6 +5,8 @@
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
+#include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
 #include <QCheckBox>
@@ -82,7 +84,9 @@ EquipResetsDialog::EquipResetsDialog(AreaModel& model, int mobReset, bool typing
 
     connect(object_, &VnumChoiceBox::vnumChanged, this, &EquipResetsDialog::objectChosen);
     connect(addButton, &QPushButton::clicked, this, &EquipResetsDialog::add);
+    addOnReturn(*object_, [this] { this->add(); });
     connect(list_, &QListWidget::currentRowChanged, this, &EquipResetsDialog::objectPicked);
+    keepRowOnShow(*list_, [this] { return selected_; });
     connect(remove_, &QPushButton::clicked, this, &EquipResetsDialog::removeObject);
 
     fillList();
@@ -147,10 +151,8 @@ void EquipResetsDialog::add() {
     }
     if (outcome.status != ResetAddStatus::Added)
         return;
-    const VnumLookup objects(model_.objects);
-    const auto& equipment = model_.mobResets[static_cast<std::size_t>(mobReset_)].equipment;
     list_->addItem(
-        toQString(markedVnum(equipment[static_cast<std::size_t>(outcome.index)].objVnum, objects)));
+        toQString(equipResetListTexts(model_, mobReset_)[static_cast<std::size_t>(outcome.index)]));
     object_->clearChoice();
 }
 

@@ -6,7 +6,9 @@
 #include "gui/editors/resets/EquipResetsDialog.h"
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
@@ -43,6 +45,7 @@ MobResetsDialog::MobResetsDialog(AreaModel& model, const SettingsStore& settings
     roomName_ = descriptionLabel("roomNameLabel", this);
     limit_ = new QLineEdit(this);
     limit_->setObjectName("limitEdit");
+    makeNumberField(limit_, NumberTyping::Checked);
     comment_ = new QLineEdit(this);
     comment_->setObjectName("commentEdit");
     editObjects_ = dialogButton(tr("Add/edit &objects"), "editObjectsButton", this);
@@ -72,6 +75,7 @@ MobResetsDialog::MobResetsDialog(AreaModel& model, const SettingsStore& settings
 
     connect(mob_, &VnumChoiceBox::vnumChanged, this, &MobResetsDialog::mobChosen);
     connect(addButton, &QPushButton::clicked, this, &MobResetsDialog::add);
+    addOnReturn(*mob_, [this] { this->add(); });
     connect(list_, &QListWidget::currentRowChanged, this, &MobResetsDialog::entryPicked);
     keepRowOnShow(*list_, [this] { return selected(); });
     connect(remove_, &QPushButton::clicked, this, &MobResetsDialog::removeEntry);

@@ -4,7 +4,9 @@
 #include "gui/base/Interaction.h"
 #include "gui/editors/resets/ResetDialogSupport.h"
 #include "gui/widgets/DialogButton.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/ReturnAdds.h"
 #include "gui/widgets/RowOnShow.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
@@ -35,6 +37,7 @@ RandomExitResetsDialog::RandomExitResetsDialog(AreaModel& model, bool unsafeMode
     remove_ = dialogButton(tr("Re&move"), "removeButton", this);
     exitCount_ = new QLineEdit(this);
     exitCount_->setObjectName("exitCountEdit");
+    makeNumberField(exitCount_, NumberTyping::Checked);
     exitCount_->setToolTip(tr("The exits from north (0) on that are shuffled: 6 takes all six"));
     // The field had no caption, which left builders guessing what the number means.
     auto* exitCountLabel = new QLabel(tr("&Number of exits to shuffle:"), this);

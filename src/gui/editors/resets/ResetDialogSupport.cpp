@@ -5,37 +5,10 @@
 #include "gui/base/TextConvert.h"
 #include "gui/widgets/VnumChoiceBox.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace area {
-
-namespace {
-
-class ReturnAdds : public QObject {
-  public:
-    ReturnAdds(std::function<void()> add, QObject* parent)
-        : QObject(parent), add_(std::move(add)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                add_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> add_;
-};
-
-} // namespace
 
 std::string chosenVnum(const VnumChoiceBox& box, const std::string& stored) {
     const std::string chosen = modelText(box.vnum());
@@ -57,14 +30,6 @@ QLabel* descriptionLabel(const char* name, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-void addOnReturn(VnumChoiceBox& box, std::function<void()> add) {
-    // The key reaches the box or its line edit, depending on where the focus sits.
-    auto* filter = new ReturnAdds(std::move(add), &box);
-    box.installEventFilter(filter);
-    if (QLineEdit* typing = box.lineEdit())
-        typing->installEventFilter(filter);
 }
 
 std::vector<std::string> withBlankChoice(std::vector<std::string> vnums) {

@@ -6,7 +6,6 @@
 #include "core/editing/ResetEditing.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,10 +29,6 @@ std::string keptText(const QString& typed, const std::string& stored);
 // A label for a record's name or description: area text is shown as it stands, never read
 // as markup.
 QLabel* descriptionLabel(const char* name, QWidget* parent);
-
-// Return in the choice runs `add` instead of pressing the dialog's "OK", so a builder who
-// types or picks a vnum and presses Return adds it rather than closing the dialog.
-void addOnReturn(VnumChoiceBox& box, std::function<void()> add);
 
 // `vnums` behind an empty entry, for a choice that may be left blank.
 std::vector<std::string> withBlankChoice(std::vector<std::string> vnums);

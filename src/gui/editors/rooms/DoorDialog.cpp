@@ -5,6 +5,7 @@
 #include "core/model/Vocabulary.h"
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
+#include "gui/widgets/NumberField.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -71,6 +72,7 @@ DoorDialog::DoorDialog(const AreaModel& model, const RoomEditorState& state,
     description_->setTabChangesFocus(true);
     key_ = new QLineEdit(fieldText(exit.keyVnum), this);
     key_->setObjectName("doorKey");
+    makeNumberField(key_, NumberTyping::Checked);
     key_->setMaxLength(10);
     auto* fields = new QFormLayout;
     fields->addRow(tr("Door &keywords:"), keywords_);

@@ -6,6 +6,8 @@
 #include "gui/editors/rooms/KeywordsDialog.h"
 #include "gui/widgets/DialogButton.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/ReturnAdds.h"
+#include "gui/widgets/RowOnShow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,9 +77,10 @@ ExtraDescriptionsDialog::ExtraDescriptionsDialog(std::vector<ExtraDescription>& 
     layout->addLayout(right, 2);
     resize(760, 380);
 
-    connect(keywordsField_, &QLineEdit::returnPressed, this, &ExtraDescriptionsDialog::addEntry);
+    addOnReturn(*keywordsField_, [this] { addEntry(); });
     connect(addButton, &QPushButton::clicked, this, &ExtraDescriptionsDialog::addEntry);
     connect(list_, &QListWidget::currentRowChanged, this, &ExtraDescriptionsDialog::entryPicked);
+    keepRowOnShow(*list_, [this] { return editor_.selected(); });
     connect(removeButton_, &QPushButton::clicked, this, &ExtraDescriptionsDialog::removeEntry);
     connect(editKeywordButton_, &QPushButton::clicked, this,
             &ExtraDescriptionsDialog::editKeywords);
