@@ -66,8 +66,8 @@ TEST(LiveLayout, ADugRoomStandsInTheCellItWasDugIntoAndNothingElseMoves) {
         const std::string dugVnum = model.rooms[static_cast<std::size_t>(dug.room)].vnum;
         EXPECT_EQ(after.at(dugVnum), target) << direction;
         EXPECT_EQ(live.roomAt(target), dug.room);
-        if (occupant < 0)
-            EXPECT_EQ(dug.status, DigStatus::Dug);
+        // East and west of 1002 stand its street's rooms, linked already.
+        EXPECT_EQ(dug.status, occupant < 0 ? DigStatus::Dug : DigStatus::AlreadyLinked);
         expectCellsOfTheirOwn(live.layout());
         EXPECT_EQ(layoutStats(live.layout()).bentLines, 0u);
     }

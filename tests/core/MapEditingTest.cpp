@@ -152,8 +152,11 @@ TEST_F(MapEditing, AVnumGivenForADigMustBeANewRoomVnumHereAndElsewhere) {
     EXPECT_EQ(room("3001").exits[kNorth].toRoom, "5001");
 
     // The hundred is full: the dig asks for a vnum instead of taking one of another hundred.
-    insertRoomInOrder(model, "3099");
-    EXPECT_EQ(dig("3002", kNorth).status, DigStatus::NoFreeVnum);
+    AreaModel full;
+    insertRoomInOrder(full, "3001");
+    insertRoomInOrder(full, "3099");
+    EXPECT_EQ(digRoom(full, {0, kNorth, -1, {}, door}).status, DigStatus::NoFreeVnum);
+    EXPECT_EQ(full.rooms.size(), 2u);
 }
 
 TEST_F(MapEditing, DiggingOutOfANewAreasPlaceholderKeepsIt) {

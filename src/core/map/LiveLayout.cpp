@@ -125,6 +125,7 @@ const MapLayout& LiveLayout::follow(const AreaModel& model) {
         placed[i] = 1;
         ++kept;
     }
+    const std::vector<char> isKept = placed;
     if (kept == 0 && count > 0)
         return layOutAfresh(model);
 
@@ -252,10 +253,14 @@ const MapLayout& LiveLayout::follow(const AreaModel& model) {
     next.partCount = count == 0 ? 0 : numberParts(next);
     finishLayout(next);
     layout_ = std::move(next);
-    cells_.clear();
-    cells_.reserve(count);
+    // Every kept cell still has its room (a dig): only the new rooms' cells are added.
+    // Otherwise rooms went: the cells are taken afresh, so theirs are forgotten.
+    const bool roomsWent = cells_.size() != kept;
+    if (roomsWent)
+        cells_.clear();
     for (std::size_t i = 0; i < count; ++i)
-        cells_.try_emplace(model.rooms[i].vnum, layout_.rooms[i].place);
+        if (roomsWent || !isKept[i])
+            cells_.insert_or_assign(model.rooms[i].vnum, layout_.rooms[i].place);
     return layout_;
 }
 
