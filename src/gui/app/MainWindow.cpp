@@ -151,10 +151,6 @@ void MainWindow::storePendingEdits() {
     host_->storePendingEdits();
 }
 
-void MainWindow::reopenPanel() {
-    host_->reopenPanel();
-}
-
 bool MainWindow::walkInto(const std::string& roomVnum) {
     return world_->walkInto(roomVnum);
 }

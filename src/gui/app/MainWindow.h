@@ -42,7 +42,6 @@ class MainWindow : public QMainWindow, public Shell {
     void showPanel(PanelKind kind) override;
     Panel* currentPanel() const override;
     void storePendingEdits() override;
-    void reopenPanel() override;
     bool walkInto(const std::string& roomVnum) override;
     std::unique_ptr<OtherAreas> otherAreas() override;
 

@@ -47,9 +47,6 @@ class Shell {
     virtual Panel* currentPanel() const = 0;
     // Asks the current panel to write its pending edits into the model.
     virtual void storePendingEdits() = 0;
-    // The model changed behind the panel on show (an edit made in the map window, the panel's
-    // pending edits stored before it): a new panel of the same kind shows the model as it is.
-    virtual void reopenPanel() {}
     // The other areas of the open world as the area check sees them, for one check; null
     // when no world is open.
     virtual std::unique_ptr<OtherAreas> otherAreas() { return nullptr; }

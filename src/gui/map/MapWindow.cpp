@@ -178,13 +178,11 @@ void MapWindow::showEditedRoom(const std::string& vnum, const QString& notice) {
     selectedVnum_ = vnum;
     reselect();
     notify(notice);
-    // The panel's typing was stored before the edit; its form now shows the model as it was.
+    // The panel's typing was stored before the edit, and its form shows the room as it was:
+    // with no room current, the switch stores nothing over the edit.
+    shell_.session().model.currentRoom = -1;
     shell_.session().roomJumpTarget = vnum;
-    const Panel* panel = shell_.currentPanel();
-    if (panel && panel->kind() == PanelKind::Rooms)
-        shell_.reopenPanel();
-    else
-        shell_.showPanel(PanelKind::Rooms);
+    shell_.showPanel(PanelKind::Rooms);
 }
 
 void MapWindow::reselect() {
