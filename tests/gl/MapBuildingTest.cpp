@@ -44,6 +44,10 @@ struct Planned {
 
 class MapBuildingGl : public ShellFixture {
   protected:
+    static std::string text(const std::vector<Planned>& rooms) {
+        AreaModel model = plan(rooms);
+        return writeArea(model, LineEnds::Unix);
+    }
     static AreaModel plan(const std::vector<Planned>& rooms) {
         AreaModel model;
         model.header.name = "Test";
@@ -59,7 +63,7 @@ class MapBuildingGl : public ShellFixture {
         return model;
     }
     QString areaFile(const char* name, const std::vector<Planned>& rooms) {
-        return writeFile(QString::fromLatin1(name), writeArea(plan(rooms), LineEnds::Unix));
+        return writeFile(QString::fromLatin1(name), text(rooms));
     }
     // The program started on an area of `rooms`, its map open.
     MapWindow* start(const std::vector<Planned>& rooms) {
@@ -340,11 +344,13 @@ TEST_F(MapBuildingGl, EditsInTheRoomPanelShowOnTheOpenMapAtOnce) {
     ASSERT_NE(panel, nullptr);
     auto* vnum = panel->findChild<QLineEdit*>(QStringLiteral("roomVnum"));
     vnum->setFocus();
+    vnum->selectAll();
     QTest::keyClicks(vnum, QStringLiteral("120"));
     panel->findChild<QPushButton*>(QStringLiteral("addRoom"))->click();
     flushEvents();
+    ASSERT_GE(indexOf("120"), 0);
     ASSERT_EQ(view->layout().rooms.size(), 3u);
-    EXPECT_EQ(view->vnum(indexOf("120")), QStringLiteral("120"));
+    EXPECT_EQ(view->vnum(indexOf("120")).toStdString(), "120");
     const auto before = cells();
     // Quick exits from 100 up to 120: the line shows, nothing moves.
     clickRow(panel->findChild<QListView*>(QStringLiteral("roomList")), indexOf("100"));
@@ -480,8 +486,8 @@ TEST_F(MapBuildingGl, ARingAndABranchBuiltByKeysAloneSaveAsAFileTheCheckPasses) 
 
 TEST_F(MapBuildingGl, ADigInAWorldTakesAVnumNoAreaHolds) {
     ASSERT_TRUE(QDir(files.path()).mkdir(QStringLiteral("world")));
-    writeFile(QStringLiteral("world/a.are"), writeArea(plan({{"100"}, {"101"}}), LineEnds::Unix));
-    writeFile(QStringLiteral("world/b.are"), writeArea(plan({{"102"}}), LineEnds::Unix));
+    writeFile(QStringLiteral("world/a.are"), text({{"100"}, {"101"}}));
+    writeFile(QStringLiteral("world/b.are"), text({{"102"}}));
     makeWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
