@@ -4,6 +4,7 @@
 
 #include "core/editing/RecordedEdits.h"
 
+#include "core/editing/RecordedMapEdits.h"
 #include "core/format/AreaReader.h"
 #include "core/powertoys/RecordedPowerToys.h"
 #include "core/powertoys/RoomTextReplace.h"
@@ -24,6 +25,28 @@ RoomEditorState stateFacing(int direction) {
     RoomEditorState state;
     state.currentDirection = direction;
     return state;
+}
+
+// A room whose exit slot `direction` is free (and, for the second, not `other`).
+int roomWithFreeSlot(const AreaModel& model, int direction, int other) {
+    for (std::size_t i = 0; i < model.rooms.size(); ++i)
+        if (static_cast<int>(i) != other &&
+            !model.rooms[i].exits[static_cast<std::size_t>(direction)].inUse())
+            return static_cast<int>(i);
+    ADD_FAILURE() << "no room with a free slot " << direction;
+    return -1;
+}
+int freeSlotRoom(const AreaModel& model, int direction) {
+    return roomWithFreeSlot(model, direction, -1);
+}
+// A room and direction whose exit has its way back.
+std::pair<int, int> twoWayExit(const AreaModel& model) {
+    for (std::size_t i = 0; i < model.rooms.size(); ++i)
+        for (int d = 0; d < kDirectionCount; ++d)
+            if (wayBackRoom(model, static_cast<int>(i), d) >= 0)
+                return {static_cast<int>(i), d};
+    ADD_FAILURE() << "no two-way exit";
+    return {-1, -1};
 }
 
 // One entry per recorded operation (and each visited part), each changing something.
@@ -75,6 +98,28 @@ const std::vector<std::pair<const char*, Edit>>& everyRecordedEdit() {
              recorded::visitRoom(r, 1, [](Room& room) {
                  room.extraDescriptions.push_back({"plaque", "It reads: welcome."});
              });
+         }},
+        {"dig a room from the map",
+         [](EditRecorder& r) {
+             Exit door;
+             door.keywords = "gate";
+             const int from = freeSlotRoom(r.model(), 0);
+             EXPECT_EQ(recorded::digRoom(r, {from, 0, -1, {}, door}).status, DigStatus::Dug);
+         }},
+        {"link two rooms on the map",
+         [](EditRecorder& r) {
+             const int from = freeSlotRoom(r.model(), 4);
+             const int to = roomWithFreeSlot(r.model(), 5, from);
+             EXPECT_TRUE(recorded::linkRooms(r, from, to, 4, Exit{}).ok());
+         }},
+        {"unlink both ways on the map",
+         [](EditRecorder& r) {
+             const auto [from, direction] = twoWayExit(r.model());
+             EXPECT_EQ(recorded::unlinkExit(r, from, direction, true), UnlinkStatus::Removed);
+         }},
+        {"rename a room on the map",
+         [](EditRecorder& r) {
+             EXPECT_EQ(recorded::renameRoom(r, 3, "A new name"), RoomRenameStatus::Renamed);
          }},
         {"add a mobile", [](EditRecorder& r) { recorded::addMobile(r, "8190"); }},
         {"store a mobile and its special",

@@ -46,8 +46,8 @@ TEST_F(UserGuide, F1OpensTheGuideWithItsPictures) {
     const QString text = browser->document()->toPlainText();
     for (const char* heading :
          {"Getting started", "Resets", "The Explorer", "The power toys", "The map",
-          "The area check", "Worlds", "Open World", "The Areas list", "References", "Save All",
-          "Files of other games", "The command line"})
+          "Building on the map", "The area check", "Worlds", "Open World", "The Areas list",
+          "References", "Save All", "Files of other games", "The command line"})
         EXPECT_TRUE(text.contains(QLatin1String(heading))) << heading;
     // The Markdown was rendered, not shown as text.
     EXPECT_FALSE(text.contains(QLatin1String("![")));

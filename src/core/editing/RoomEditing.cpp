@@ -56,16 +56,20 @@ RoomAddOutcome addRoom(AreaModel& model, std::string_view typedVnum,
         return {RoomAddStatus::RenamedPlaceholder, 0};
     }
 
-    Room room;
-    room.vnum = vnum;
+    return {RoomAddStatus::Added, insertRoomInOrder(model, vnum)};
+}
+
+int insertRoomInOrder(AreaModel& model, std::string vnum) {
     const auto at =
         std::upper_bound(model.rooms.begin(), model.rooms.end(), vnum,
                          [](const std::string& v, const Room& r) { return v < r.vnum; });
     const int index = static_cast<int>(at - model.rooms.begin());
+    Room room;
+    room.vnum = std::move(vnum);
     model.rooms.insert(at, std::move(room));
     if (model.currentRoom >= index)
         ++model.currentRoom;
-    return {RoomAddStatus::Added, index};
+    return index;
 }
 
 bool removeRoom(AreaModel& model, int index) {

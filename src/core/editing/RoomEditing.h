@@ -39,6 +39,10 @@ struct RoomAddOutcome {
 RoomAddOutcome addRoom(AreaModel& model, std::string_view typedVnum,
                        bool mayRenameCurrentPlaceholder = true);
 
+// Inserts a new room of `vnum` in vnum-text order, keeping the current room index on the same
+// room; returns where it stands. No check: the caller made sure the vnum is new.
+int insertRoomInOrder(AreaModel& model, std::string vnum);
+
 // "Remove": drops the room at `index`; no room is current afterwards.
 bool removeRoom(AreaModel& model, int index);
 

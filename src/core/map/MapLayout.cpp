@@ -2,6 +2,7 @@
 
 #include "core/map/CellTable.h"
 #include "core/map/MapAnnealing.h"
+#include "core/map/MapExits.h"
 #include "core/model/AreaModel.h"
 #include "core/model/Directions.h"
 
@@ -788,35 +789,6 @@ void annealLayout(std::vector<MapRoom>& rooms, const std::vector<int>& members,
         rooms[members[i]].place = places[i];
 }
 
-std::vector<MapExit> collectExits(const AreaModel& model) {
-    std::unordered_map<std::string_view, int> byVnum;
-    byVnum.reserve(model.rooms.size());
-    for (std::size_t i = 0; i < model.rooms.size(); ++i)
-        byVnum.emplace(model.rooms[i].vnum, static_cast<int>(i)); // the first of a vnum wins
-    std::vector<MapExit> exits;
-    for (std::size_t i = 0; i < model.rooms.size(); ++i) {
-        const Room& room = model.rooms[i];
-        for (int d = 0; d < kDirectionCount; ++d) {
-            const Exit& exit = room.exits[static_cast<std::size_t>(d)];
-            if (!exit.inUse())
-                continue;
-            auto target = byVnum.find(exit.toRoom);
-            exits.push_back({static_cast<int>(i), d, target == byVnum.end() ? -1 : target->second,
-                             ExitRoute::Straight, false});
-        }
-    }
-    return exits;
-}
-
-// Whether `room` has an exit in `direction` that leads to `target`.
-bool leadsTo(const std::vector<MapExit>& exits, const std::vector<std::size_t>& firstExit, int room,
-             int direction, int target) {
-    for (std::size_t i = firstExit[room]; i < firstExit[room + 1]; ++i)
-        if (exits[i].direction == direction)
-            return exits[i].toRoom == target;
-    return false;
-}
-
 // The rooms joined to each room by exits either way, each part in breadth-first order from
 // its first room in area order.
 std::vector<std::vector<int>> partsOf(const Links& links, std::size_t count) {
@@ -845,19 +817,10 @@ MapLayout layoutArea(const AreaModel& model) {
     MapLayout layout;
     const std::size_t count = model.rooms.size();
     layout.rooms.resize(count);
-    layout.exits = collectExits(model);
+    layout.exits = collectMapExits(model);
     if (count == 0)
         return layout;
-
-    // Exits are collected by room, so each room's exits form one run.
-    std::vector<std::size_t> firstExit(count + 1, 0);
-    for (const MapExit& exit : layout.exits)
-        ++firstExit[exit.fromRoom + 1];
-    for (std::size_t i = 1; i <= count; ++i)
-        firstExit[i] += firstExit[i - 1];
-    for (MapExit& exit : layout.exits)
-        exit.oneWay = exit.toRoom >= 0 && !leadsTo(layout.exits, firstExit, exit.toRoom,
-                                                   kOpposite[exit.direction], exit.fromRoom);
+    const std::vector<std::size_t> firstExit = firstExitOf(layout.exits, count);
 
     // Lay out each part in its own coordinates, in the order that draws most unit steps.
     Links links(count, layout.exits);
@@ -940,40 +903,7 @@ MapLayout layoutArea(const AreaModel& model) {
         rowDepth = std::max(rowDepth, depth);
     }
 
-    std::vector<int> all(count);
-    for (std::size_t i = 0; i < count; ++i)
-        all[i] = static_cast<int>(i);
-    Bounds whole = boundsOf(layout.rooms, all);
-    layout.low = whole.low;
-    layout.high = whole.high;
-
-    // A room is displaced when it has exits to other rooms but stands next to none of them.
-    std::vector<char> nextToOne(count, 0);
-    std::vector<char> joined(count, 0);
-    for (MapExit& exit : layout.exits) {
-        if (exit.toRoom < 0) {
-            exit.route = ExitRoute::OutOfArea;
-            continue;
-        }
-        const GridPoint from = layout.rooms[exit.fromRoom].place;
-        const GridPoint to = layout.rooms[exit.toRoom].place;
-        const GridPoint gap = minus(to, from);
-        const GridPoint step = kDirectionSteps[exit.direction];
-        const int along = gap.x * step.x + gap.y * step.y + gap.z * step.z;
-        if (along == 1 && gap == step)
-            exit.route = ExitRoute::Straight;
-        else if (along > 1 && gap == GridPoint{step.x * along, step.y * along, step.z * along})
-            exit.route = ExitRoute::Long;
-        else
-            exit.route = ExitRoute::Bent;
-        if (exit.toRoom != exit.fromRoom) {
-            joined[exit.fromRoom] = joined[exit.toRoom] = 1;
-            if (exit.route == ExitRoute::Straight)
-                nextToOne[exit.fromRoom] = nextToOne[exit.toRoom] = 1;
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i)
-        layout.rooms[i].displaced = joined[i] && !nextToOne[i];
+    finishLayout(layout);
     return layout;
 }
 

@@ -35,6 +35,10 @@ constexpr int kClickSlop = 4;
 // than this many, so a distant crowd of rooms stays readable and quick.
 constexpr float kLabelCellPixels = 28.0f;
 constexpr int kMaxLabels = 3000;
+// Where a cell is this wide on screen, a room's name follows its vnum.
+constexpr float kNameCellPixels = 64.0f;
+// How near an exit's line a right click must be to take it.
+constexpr float kExitPickPixels = 6.0f;
 // The least share of its distance a room on screen is ahead of the eye: the view's corners
 // lie about 37 degrees off its axis.
 constexpr float kLeastDepthShare = 0.75f;
@@ -185,17 +189,55 @@ void describePair(QOpenGLExtraFunctions& gl, GLuint first, int count, int stride
 } // namespace
 
 MapView::MapView(const AreaModel& model, QWidget* parent)
-    : QOpenGLWidget(parent), layout_(layoutArea(model)) {
+    : MapView(model, layoutArea(model), parent) {}
+
+MapView::MapView(const AreaModel& model, const MapLayout& layout, QWidget* parent)
+    : QOpenGLWidget(parent) {
     setObjectName(QStringLiteral("mapView"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
+    prepare(model, layout);
+    camera_ = startCamera();
+    focus_ = centre_;
+    distance_ = fitDistance_;
 
+    flyTimer_.setInterval(kFrameMs);
+    connect(&flyTimer_, &QTimer::timeout, this, [this] {
+        stepCamera();
+        update();
+    });
+}
+
+void MapView::showArea(const AreaModel& model, const MapLayout& layout) {
+    selected_ = -1;
+    prepare(model, layout);
+    if (display_.level && (*display_.level < layout_.low.z || *display_.level > layout_.high.z)) {
+        display_.level.reset();
+        emit levelChanged();
+    }
+    if (ready_) {
+        makeCurrent();
+        uploadData();
+        doneCurrent();
+    }
+    update();
+}
+
+// What the buffers hold and what Home frames, from the area and where its rooms stand.
+void MapView::prepare(const AreaModel& model, const MapLayout& layout) {
+    layout_ = layout;
+    vnums_.clear();
+    names_.clear();
     vnums_.reserve(model.rooms.size());
-    for (const Room& room : model.rooms)
+    names_.reserve(model.rooms.size());
+    for (const Room& room : model.rooms) {
         vnums_.push_back(toQString(room.vnum));
+        names_.push_back(toQString(room.name).trimmed());
+    }
     // The boxes go to the card block by block of the grid, so a close view draws only the
     // blocks it can see.
     chunks_ = chunkRooms(layout_);
+    instances_.clear();
     instances_.reserve(model.rooms.size() * 6);
     for (int room : chunks_.rooms) {
         const GridPoint& p = layout_.rooms[static_cast<std::size_t>(room)].place;
@@ -206,6 +248,7 @@ MapView::MapView(const AreaModel& model, QWidget* parent)
     // Unit steps first, then the other exits inside the area, the stubs of those leaving it
     // last, so the Y/U switch and leaving out the unit steps from afar only change which run
     // of points is drawn.
+    lines_.clear();
     for (int pass = 0; pass < 3; ++pass) {
         for (const MapExit& exit : layout_.exits) {
             const int passOfExit = exit.route == ExitRoute::Straight    ? 0
@@ -243,15 +286,6 @@ MapView::MapView(const AreaModel& model, QWidget* parent)
         fitDistance_ = across / 2 / std::tan(halfAngle) + (high.z - low.z) / 2.0f + 1.0f;
         radius_ = QVector3D(high.x - low.x, high.y - low.y, high.z - low.z).length() / 2 + 1;
     }
-    camera_ = startCamera();
-    focus_ = centre_;
-    distance_ = fitDistance_;
-
-    flyTimer_.setInterval(kFrameMs);
-    connect(&flyTimer_, &QTimer::timeout, this, [this] {
-        stepCamera();
-        update();
-    });
 }
 
 MapView::~MapView() {
@@ -326,10 +360,7 @@ void MapView::uploadBoxes() {
     describePair(*this, 0, 3, stride, false);
     instanceBuffer_.create();
     instanceBuffer_.bind();
-    instanceBuffer_.allocate(instances_.data(),
-                             static_cast<int>(instances_.size() * sizeof(float)));
-    if (selected_ >= 0)
-        writeInstanceColour(selected_, kSelected);
+    allocateInstances();
     describePair(*this, 2, 3, stride, true);
     boxArray_.release();
 
@@ -341,6 +372,14 @@ void MapView::uploadBoxes() {
     pointArray_.release();
 }
 
+// With the instance buffer bound: the rooms' places and colours, the selected one white.
+void MapView::allocateInstances() {
+    instanceBuffer_.allocate(instances_.data(),
+                             static_cast<int>(instances_.size() * sizeof(float)));
+    if (selected_ >= 0)
+        writeInstanceColour(selected_, kSelected);
+}
+
 void MapView::uploadLines() {
     lineArray_.create();
     lineArray_.bind();
@@ -349,6 +388,16 @@ void MapView::uploadLines() {
     lineBuffer_.allocate(lines_.data(), static_cast<int>(lines_.size() * sizeof(float)));
     describePair(*this, 0, 3, 6 * sizeof(float), false);
     lineArray_.release();
+}
+
+// After an edit: the same buffers take the new data, so the arrays that read them stand.
+void MapView::uploadData() {
+    instanceBuffer_.bind();
+    allocateInstances();
+    instanceBuffer_.release();
+    lineBuffer_.bind();
+    lineBuffer_.allocate(lines_.data(), static_cast<int>(lines_.size() * sizeof(float)));
+    lineBuffer_.release();
 }
 
 // The backdrop: a hundred stars, fixed, far around the eye.
@@ -513,6 +562,15 @@ void MapView::paintGL() {
     // No label can be wide enough when no cell is: the painter is not even started.
     if (display_.labels && nearestCell >= kLabelCellPixels)
         drawLabels();
+    if (linkFrom_ >= 0 && linking_) {
+        // The line a drag from a room draws to the cursor, to the room it will link.
+        if (const auto start = roomOnScreen(linkFrom_)) {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor(255, 230, 90), 2, Qt::DashLine));
+            painter.drawLine(*start, linkTo_);
+        }
+    }
 }
 
 float MapView::pixelsPerUnitAtOne() const {
@@ -565,7 +623,13 @@ void MapView::drawLabels() {
         if (std::abs(ndc.x()) > 1.1f || std::abs(ndc.y()) > 1.1f)
             continue;
         const QPointF at((ndc.x() + 1) / 2 * width(), (1 - ndc.y()) / 2 * height());
-        const QString& text = vnums_[i];
+        // Close enough, the room's name follows its vnum, cut to the width of its cell.
+        const float cellPixels = pixelsPerUnitAtOne / clip.w();
+        const QString text =
+            cellPixels < kNameCellPixels || names_[i].isEmpty()
+                ? vnums_[i]
+                : metrics.elidedText(vnums_[i] + QLatin1Char(' ') + names_[i], Qt::ElideRight,
+                                     static_cast<int>(cellPixels * 0.95f));
         QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
         box.moveCenter(at);
         // Labels of rooms side by side would run into one number: one of them is enough.
@@ -583,7 +647,11 @@ void MapView::drawLabels() {
 
 std::optional<QPointF> MapView::roomOnScreen(int room) const {
     const GridPoint& p = layout_.rooms.at(static_cast<std::size_t>(room)).place;
-    const QVector4D clip = projection() * view() * QVector4D(p.x, p.y, p.z + kRoomBoxSize / 2, 1);
+    return pointOnScreen(QVector3D(p.x, p.y, p.z + kRoomBoxSize / 2));
+}
+
+std::optional<QPointF> MapView::pointOnScreen(const QVector3D& point) const {
+    const QVector4D clip = projection() * view() * QVector4D(point, 1);
     if (clip.w() < nearPlane())
         return std::nullopt;
     const QVector3D ndc = clip.toVector3DAffine();
@@ -655,8 +723,38 @@ void MapView::stepCamera() {
         flyTimer_.stop();
 }
 
+std::optional<int> MapView::digDirectionOf(int key) {
+    switch (key) {
+    case Qt::Key_W:
+        return 0;
+    case Qt::Key_D:
+        return 1;
+    case Qt::Key_S:
+        return 2;
+    case Qt::Key_A:
+        return 3;
+    case Qt::Key_E:
+        return 4;
+    case Qt::Key_Q:
+        return 5;
+    default:
+        return std::nullopt;
+    }
+}
+
 void MapView::keyPressEvent(QKeyEvent* event) {
+    // With Shift held the keys build instead of fly: Shift+W digs north, and so on.
+    if (event->modifiers() & Qt::ShiftModifier) {
+        const std::optional<int> direction = digDirectionOf(event->key());
+        if (direction && !event->isAutoRepeat())
+            emit digRequested(*direction);
+        if (direction || mapKeyOf(event->key()))
+            return;
+    }
     switch (event->key()) {
+    case Qt::Key_F2:
+        emit renameRequested();
+        return;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         if (layout_.rooms.empty())
@@ -717,36 +815,84 @@ void MapView::focusOutEvent(QFocusEvent* event) {
 
 void MapView::mousePressEvent(QMouseEvent* event) {
     setFocus();
+    const QPoint at = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
         dragging_ = true;
-        lastDrag_ = event->position().toPoint();
+        lastDrag_ = at;
+        rightStart_ = at;
     } else if (event->button() == Qt::LeftButton) {
-        clickStart_ = event->position().toPoint();
+        clickStart_ = at;
+        // A drag that starts on a room draws a link from it.
+        linkFrom_ = roomAt(at);
+        linking_ = false;
     }
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint now = event->position().toPoint();
+    if (linkFrom_ >= 0 && (event->buttons() & Qt::LeftButton)) {
+        linking_ = linking_ || (now - clickStart_).manhattanLength() > kClickSlop;
+        linkTo_ = now;
+        if (linking_)
+            update();
+        return;
+    }
     if (!dragging_)
         return;
-    const QPoint now = event->position().toPoint();
     applyDrag(camera_, now.x() - lastDrag_.x(), now.y() - lastDrag_.y());
     lastDrag_ = now;
     update();
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
         dragging_ = false;
+        // A press let go where it was made is a click: the menu of what is under it.
+        if ((at - rightStart_).manhattanLength() > kClickSlop)
+            return;
+        const QPoint global = mapToGlobal(at);
+        if (const int room = roomAt(at); room >= 0)
+            emit roomMenuRequested(room, global);
+        else if (const int exit = exitAt(at); exit >= 0)
+            emit exitRightClicked(exit);
         return;
     }
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint at = event->position().toPoint();
+    const int from = linkFrom_;
+    const bool linking = linking_;
+    linkFrom_ = -1;
+    linking_ = false;
+    if (linking) {
+        update();
+        const int to = roomAt(at);
+        if (to >= 0 && to != from)
+            emit linkRequested(from, to);
+        return;
+    }
     if ((at - clickStart_).manhattanLength() > kClickSlop)
         return;
     const int room = roomAt(at);
     if (room >= 0)
         emit roomClicked(room);
+}
+
+void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int room = roomAt(event->position().toPoint());
+    if (room >= 0)
+        emit roomActivated(room);
+}
+
+int MapView::exitAt(const QPointF& point) const {
+    const QMatrix4x4 mvp = projection() * view();
+    std::array<float, 16> matrix;
+    std::copy_n(mvp.constData(), 16, matrix.begin());
+    return pickExit(layout_, matrix, {float(width()), float(height())},
+                    {float(point.x()), float(point.y())}, kExitPickPixels, display_.outsideExits,
+                    display_.level);
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {

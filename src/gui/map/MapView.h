@@ -40,8 +40,18 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     // them, a pixel or two long, are left out then.
     static constexpr float kPointCellPixels = 12.0f;
 
+    // The area laid out afresh, or as `layout` places its rooms.
     explicit MapView(const AreaModel& model, QWidget* parent = nullptr);
+    MapView(const AreaModel& model, const MapLayout& layout, QWidget* parent = nullptr);
     ~MapView() override;
+
+    // The area after an edit, its rooms where `layout` has them; the camera stays where it is
+    // and nothing is selected.
+    void showArea(const AreaModel& model, const MapLayout& layout);
+    // Shift with W, D, S, A, E and Q: the direction dug (north, east, south, west, up, down).
+    static std::optional<int> digDirectionOf(int key);
+    // The exit whose line is under a point of the widget, -1 for none.
+    int exitAt(const QPointF& point) const;
 
     const MapLayout& layout() const { return layout_; }
     const MapCamera& camera() const { return camera_; }
@@ -50,6 +60,8 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
 
     // Where the middle of a room's top shows in the widget; nothing when it is behind the eye.
     std::optional<QPointF> roomOnScreen(int room) const;
+    // Where a point of the grid shows in the widget; nothing when it is behind the eye.
+    std::optional<QPointF> pointOnScreen(const QVector3D& point) const;
     // The smallest rectangle of the widget that holds a room's whole box.
     QRectF roomBoxOnScreen(int room) const;
     // The room whose box is under a point of the widget, -1 for none.
@@ -72,6 +84,17 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
 
   signals:
     void roomClicked(int room);
+    // A double click on a room.
+    void roomActivated(int room);
+    // Shift and a direction key: dig from the selected room.
+    void digRequested(int direction);
+    // F2: rename the selected room.
+    void renameRequested();
+    // A drag from one room let go on another.
+    void linkRequested(int from, int to);
+    // A right click (press and release without moving) on a room, or on an exit's line.
+    void roomMenuRequested(int room, const QPoint& globalPosition);
+    void exitRightClicked(int exit);
     // The level shown changed (Page Up / Page Down).
     void levelChanged();
     // A key could not do its work; says why.
@@ -88,11 +111,15 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    void prepare(const AreaModel& model, const MapLayout& layout);
     bool buildPrograms();
     void releaseGl();
+    void uploadData();
+    void allocateInstances();
     void uploadBoxes();
     void uploadLines();
     void uploadStars();
@@ -111,6 +138,7 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
 
     MapLayout layout_;
     std::vector<QString> vnums_;
+    std::vector<QString> names_;
     MapChunks chunks_;
     std::vector<float> instances_; // per room in chunk order: place (3), colour (3)
     std::vector<float> lines_;     // per point: place (3), colour (3)
@@ -127,6 +155,10 @@ class MapView : public QOpenGLWidget, protected QOpenGLExtraFunctions {
     bool dragging_ = false;
     QPoint lastDrag_;
     QPoint clickStart_;
+    QPoint rightStart_;
+    int linkFrom_ = -1; // the room a left drag started on
+    bool linking_ = false;
+    QPoint linkTo_;
 
     QVector3D centre_;
     float fitDistance_ = 5; // from the middle, to see the whole area

@@ -1,0 +1,34 @@
+#include "gui/map/MapVnumDialog.h"
+
+#include "gui/widgets/OkCancelRow.h"
+#include "gui/widgets/SelectOnFocus.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace area {
+
+MapVnumDialog::MapVnumDialog(const QString& caption, const QString& prompt, QWidget* parent)
+    : QDialog(parent), vnum_(new QLineEdit(this)) {
+    setObjectName(QStringLiteral("mapVnumDialog"));
+    setWindowTitle(caption);
+    vnum_->setObjectName(QStringLiteral("mapVnumField"));
+    vnum_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), vnum_));
+    selectAllOnFocus(vnum_);
+    auto* label = new QLabel(prompt, this);
+    label->setWordWrap(true);
+    label->setBuddy(vnum_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(vnum_);
+    layout->addWidget(
+        new OkCancelRow(this, QStringLiteral("okButton"), QStringLiteral("cancelButton")));
+}
+
+QString MapVnumDialog::vnum() const {
+    return vnum_->text().trimmed();
+}
+
+} // namespace area
