@@ -532,8 +532,9 @@ TEST_F(Areatool, ShiftInAWorldMovesTheOtherAreasReferences) {
 
     ToolRun written = run("-q shift " + area + " 100" + world + " -o " + quoted(path("out")));
     EXPECT_EQ(written.exitCode, 0) << written.err;
-    EXPECT_NE(readFile(path("out") / "a.are").find("#3100\r\n"), std::string::npos);
-    EXPECT_NE(readFile(path("out") / "b.are").find("0 0 3100\r\n"), std::string::npos);
+    // Each area keeps its line ends.
+    EXPECT_NE(readFile(path("out") / "a.are").find("#3100\n"), std::string::npos);
+    EXPECT_NE(readFile(path("out") / "b.are").find("0 0 3100\n"), std::string::npos);
 
     ToolRun clash = run("-q shift " + area + " 2000" + world);
     EXPECT_EQ(clash.exitCode, 1);

@@ -17,6 +17,7 @@
 #include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 
 using namespace area;
@@ -448,13 +449,15 @@ TEST(RealWorldShift, MidgaardMovesWithEveryExitIntoItAndUndoGivesEveryAreaBack) 
         std::int64_t vnum;
     };
     std::vector<Into> into;
-    std::set<std::int64_t> oldVnums, newVnums;
+    // The vnums moved, as they were and as they become: a finding naming one of them may
+    // change (the load report names kept records as they were read).
+    std::set<std::int64_t> moved;
     for (const VnumKind kind : {VnumKind::Room, VnumKind::Mobile, VnumKind::Object})
         for (const VnumPlace& place : world.index(kind).all())
             if (place.area == midgaard &&
                 (kind != VnumKind::Object || place.vnum < 138 || place.vnum > 156)) {
-                oldVnums.insert(place.vnum);
-                newVnums.insert(place.vnum + kAmount);
+                moved.insert(place.vnum);
+                moved.insert(place.vnum + kAmount);
             }
     for (std::size_t a = 0; a < models.size(); ++a)
         for (std::size_t r = 0; r < models[a]->rooms.size(); ++r)
@@ -467,7 +470,7 @@ TEST(RealWorldShift, MidgaardMovesWithEveryExitIntoItAndUndoGivesEveryAreaBack) 
                     into.push_back({a, r, d, *to});
             }
     ASSERT_FALSE(into.empty());
-    const std::multiset<std::string> findingsBefore = findingsApart(world, oldVnums);
+    const std::multiset<std::string> findingsBefore = findingsApart(world, moved);
 
     // Shifted as the GUI does it: each area's share under its own recorder.
     const WorldShiftPlan plan = planWorldShift(models, midgaard, kAmount);
@@ -492,7 +495,16 @@ TEST(RealWorldShift, MidgaardMovesWithEveryExitIntoItAndUndoGivesEveryAreaBack) 
         EXPECT_EQ(std::as_const(models[exit.area]->rooms[exit.room].exits)[exit.direction].toRoom,
                   std::to_string(exit.vnum + kAmount))
             << world.areas[exit.area].fileName;
-    EXPECT_EQ(findingsApart(world, newVnums), findingsBefore);
+    const std::multiset<std::string> findingsAfter = findingsApart(world, moved);
+    std::vector<std::string> gone, come;
+    std::set_difference(findingsBefore.begin(), findingsBefore.end(), findingsAfter.begin(),
+                        findingsAfter.end(), std::back_inserter(gone));
+    std::set_difference(findingsAfter.begin(), findingsAfter.end(), findingsBefore.begin(),
+                        findingsBefore.end(), std::back_inserter(come));
+    for (const std::string& finding : gone)
+        ADD_FAILURE() << "gone: " << finding;
+    for (const std::string& finding : come)
+        ADD_FAILURE() << "new: " << finding;
 
     for (auto& [area, change] : changes)
         change.undo(*models[area]);
