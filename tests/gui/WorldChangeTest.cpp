@@ -289,6 +289,27 @@ TEST_F(WorldChangeTest, ExitsKeptOnRequestStayAndCancelRemovesNothing) {
     EXPECT_FALSE(modified(0));
 }
 
+// The References window reads again only the area that changed, and shows it as it is now.
+TEST_F(WorldChangeTest, ReferencesFollowAChangeInAnotherArea) {
+    pickArea(1);
+    trigger("actionReferences");
+    auto* references = window->findChild<QTreeWidget*>("referencesList");
+    ASSERT_NE(references, nullptr);
+    EXPECT_EQ(rows(references), (QStringList{"a.are | room 100 | room 100: exit north",
+                                             "b.are | room 201 | room 201: exit west"}));
+    pickArea(0);
+    whenModalShows([&](QWidget* dialog) {
+        auto* field = in<QLineEdit>(dialog, "newVnumEdit");
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("150"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    trigger("actionChangeVnum");
+    EXPECT_EQ(rows(references), (QStringList{"a.are | room 150 | room 150: exit north",
+                                             "b.are | room 201 | room 201: exit west"}));
+    EXPECT_EQ(model(1).rooms[0].exits[2].toRoom, "150");
+}
+
 TEST_F(WorldChangeTest, FreeVnumRangesListWhatNoAreaUses) {
     trigger("actionFreeVnums");
     FreeVnumsWindow* free = window->world().freeVnumsWindow();

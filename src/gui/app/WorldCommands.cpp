@@ -171,6 +171,10 @@ void WorldCommands::changeVnumOfCurrent() {
 }
 
 Shell::Removal WorldCommands::removeRecordInUse(VnumKind kind, int index) {
+    // A single file removes as it always did: its panels' own rules (a mobile's special
+    // stays) hold there.
+    if (!world_->isOpen())
+        return Shell::Removal::Plain;
     const OpenAreas areas = openAreas();
     const std::vector<AreaModel*> models = areas.models();
     const AreaModel& model = areas.currentModel();

@@ -51,7 +51,7 @@ class WorldCommands : public QObject {
     bool shiftVnums();
     // Change vnum... for the record on show in the current panel.
     void changeVnumOfCurrent();
-    // A record panel removes a record: asks about its uses when others name it.
+    // A record panel removes a record of a world: asks about its uses when others name it.
     Shell::Removal removeRecordInUse(VnumKind kind, int index);
     // Tools > Free vnum ranges.
     void showFreeVnums();
