@@ -150,24 +150,26 @@ bool WorldCommands::shiftVnums() {
 void WorldCommands::changeVnumOfCurrent() {
     window_.storePendingEdits();
     const Panel* panel = window_.currentPanel();
-    const auto kind = panel ? listedKind(panel->kind()) : std::nullopt;
+    const bool listed = panel && listedKind(panel->kind());
+    // A record panel's kind: the check above makes the fallback unused.
+    const VnumKind kind =
+        listed ? listedKind(panel->kind()).value_or(VnumKind::Room) : VnumKind::Room;
     const AreaModel& model = window_.session().model;
-    const int index = !kind                       ? -1
-                      : *kind == VnumKind::Room   ? model.currentRoom
-                      : *kind == VnumKind::Mobile ? model.currentMobile
-                                                  : model.currentObject;
-    if (!kind || !currentVnum(model, *kind)) {
+    if (!listed || !currentVnum(model, kind)) {
         window_.interaction().message(
             QStringLiteral("Pick a room, mobile or object in its list first."),
             QStringLiteral("Change vnum"));
         return;
     }
+    const int index = kind == VnumKind::Room     ? model.currentRoom
+                      : kind == VnumKind::Mobile ? model.currentMobile
+                                                 : model.currentObject;
     const OpenAreas areas = openAreas();
-    ChangeVnumDialog dialog(areas, *kind, index, window_.interaction(), window_.dialogParent());
+    ChangeVnumDialog dialog(areas, kind, index, window_.interaction(), window_.dialogParent());
     if (dialog.exec() != QDialog::Accepted || dialog.newIndex() < 0)
         return;
     // The list shows the record at its new place.
-    showRecord(window_, *kind, dialog.newIndex());
+    showRecord(window_, kind, dialog.newIndex());
 }
 
 Shell::Removal WorldCommands::removeRecordInUse(VnumKind kind, int index) {
