@@ -1,13 +1,15 @@
 // Opening a world of 200 areas against the same 100,000 rooms in one file, both read the
-// world's way (every file at once, on two threads), and the references of one vnum from the
-// world's reference index. The areas are the generated 100,000-room area cut into 200 runs of
-// each collection, so resets and exits name records of other areas as a real world's do.
+// world's way (every file at once, on two threads), the references of one vnum from the
+// world's reference index, and shifting one area with every reference to it (its plan, the
+// shifter's preview, and the shift). The areas are the generated 100,000-room area cut into 200
+// runs of each collection, so resets and exits name records of other areas as a real world's do.
 
 #include "AreaGenerator.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
 #include "core/world/References.h"
 #include "core/world/World.h"
+#include "core/world/WorldShift.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -121,8 +123,63 @@ void BM_ReferencesOfOneVnum(benchmark::State& state) {
                              static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 
+std::vector<AreaModel*> modelsOf(World& world) {
+    std::vector<AreaModel*> models;
+    for (WorldArea& area : world.areas)
+        models.push_back(&area.model);
+    return models;
+}
+
+// The shifter's preview in a world: one area's move planned against the 199 others, every
+// area's references counted.
+void BM_PlanWorldShiftOfOneArea(benchmark::State& state) {
+    WorldOpenResult opened = openWorld(folders().world.string(), {.threads = kThreads});
+    const std::vector<AreaModel*> models = modelsOf(opened.world);
+    std::size_t changed = 0;
+    for (auto _ : state) {
+        const WorldShiftPlan plan = planWorldShift(models, 100, 10000000);
+        changed = plan.changes.size();
+        benchmark::DoNotOptimize(plan.moves.rooms.size());
+    }
+    state.counters["areas changed"] = static_cast<double>(changed);
+}
+
+// The shift itself, there and back: the area's records and every reference to them.
+void BM_WorldShiftOfOneArea(benchmark::State& state) {
+    WorldOpenResult opened = openWorld(folders().world.string(), {.threads = kThreads});
+    const std::vector<AreaModel*> models = modelsOf(opened.world);
+    std::int64_t amount = 10000000;
+    for (auto _ : state) {
+        const WorldShiftPlan plan = shiftWorld(models, 100, amount);
+        if (plan.refused())
+            state.SkipWithError("the shift was refused");
+        amount = -amount;
+    }
+}
+
+// The References window after an edit in one area: that area read again, then one question.
+void BM_ReferencesAfterAnEditOfOneArea(benchmark::State& state) {
+    const WorldOpenResult opened = openWorld(folders().world.string(), {.threads = kThreads});
+    WorldReferences references;
+    references.reset(opened.world.areas.size());
+    for (std::size_t a = 0; a < opened.world.areas.size(); ++a)
+        references.update(a, opened.world.areas[a].model);
+    const auto& rooms = opened.world.rooms.all();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        references.update(next % opened.world.areas.size(),
+                          opened.world.areas[next % opened.world.areas.size()].model);
+        const std::vector<Reference> uses = references.find(VnumKind::Room, rooms[next].vnum);
+        next = (next + 7919) % rooms.size();
+        benchmark::DoNotOptimize(uses.data());
+    }
+}
+
 BENCHMARK(BM_OpenOneFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWorldOf200Areas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencesOfOneVnum)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanWorldShiftOfOneArea)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldShiftOfOneArea)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferencesAfterAnEditOfOneArea)->Unit(benchmark::kMillisecond);
 
 } // namespace

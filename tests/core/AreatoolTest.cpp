@@ -531,6 +531,45 @@ TEST_F(Areatool, NormalizeRefusesToWriteAnAreaThatReadAsEmpty) {
     EXPECT_NE(readFile(path("target.are")).find("#ROOMS"), std::string::npos);
 }
 
+// b.are's room 5000 leads south into a.are's 3000; shifting a.are in the world moves that
+// exit too. Without -o the preview is printed and nothing is written.
+TEST_F(Areatool, ShiftInAWorldMovesTheOtherAreasReferences) {
+    fs::create_directories(path("world"));
+    writeFile(path("world") / "a.are", "#AREA {1 10} Tester  Here~\n#ROOMS\n#3000\nA room~\n"
+                                       "A room.\n~\n0 0 1\nD0\n~\ndoor~\n0 0 5000\nS\n#0\n#$\n");
+    writeFile(path("world") / "b.are", "#AREA {1 10} Tester  Beyond~\n#ROOMS\n#5000\nA room~\n"
+                                       "A room.\n~\n0 0 1\nD2\n~\ndoor~\n0 0 3000\nS\n#0\n#$\n");
+    const std::string before = readFile(path("world") / "b.are");
+    const std::string area = quoted(path("world") / "a.are");
+    const std::string world = " --world " + quoted(path("world"));
+
+    ToolRun preview = run("-q shift " + area + " 100" + world);
+    EXPECT_EQ(preview.exitCode, 0) << preview.err;
+    EXPECT_EQ(preview.out, "Shifting a.are by 100 changes references in 1 area:\n"
+                           "  b.are: 1 reference\n");
+    EXPECT_EQ(readFile(path("world") / "b.are"), before);
+
+    ToolRun written = run("-q shift " + area + " 100" + world + " -o " + quoted(path("out")));
+    EXPECT_EQ(written.exitCode, 0) << written.err;
+    // Each area keeps its line ends.
+    EXPECT_NE(readFile(path("out") / "a.are").find("#3100\n"), std::string::npos);
+    EXPECT_NE(readFile(path("out") / "b.are").find("0 0 3100\n"), std::string::npos);
+
+    ToolRun clash = run("-q shift " + area + " 2000" + world);
+    EXPECT_EQ(clash.exitCode, 1);
+    EXPECT_EQ(clash.err, "areatool: Shifting by 2000 would give room 3000 the vnum 5000, which "
+                         "b.are holds. Nothing was shifted.\n");
+    EXPECT_EQ(run("-q shift " + quoted(path("world") / "nowhere.are") + " 1" + world).exitCode, 1);
+
+    ToolRun free = run("-q free-vnums " + quoted(path("world")) + " --size 1000 --json");
+    EXPECT_EQ(free.exitCode, 0) << free.err;
+    EXPECT_EQ(nlohmann::json::parse(free.out),
+              nlohmann::json::parse(R"([{"first": 1, "last": 2999}, {"first": 3001, "last": 4999},
+                                       {"first": 5001, "last": 2147483647}])"));
+    EXPECT_EQ(run("-q free-vnums " + quoted(path("world")) + " --size 3000").out,
+              "5001-2147483647 (2147478647)\n");
+}
+
 // A world of two areas: the clean area's room 3000 leads north into room 5000 of another
 // file, whose door south leads back.
 TEST_F(Areatool, RefsAndWorldCheckSeeEveryArea) {

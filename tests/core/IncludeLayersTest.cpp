@@ -34,7 +34,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
       "core"}},
     {"gui/base", {"core"}},
     {"gui/widgets", {"core", "gui/base"}},
-    {"gui/world", {"core", "gui/base"}},
+    {"gui/world", {"core", "gui/base", "gui/widgets"}},
 };
 
 // The folder a project include names: "core/model" for "core/model/AreaModel.h", "core" for

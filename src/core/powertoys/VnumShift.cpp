@@ -27,28 +27,35 @@ bool isGlobalObject(std::int64_t vnum) {
 }
 
 // The new vnum of each record vnum of one kind.
-using VnumMoves = std::unordered_map<std::int64_t, std::int64_t>;
+using MoveMap = std::unordered_map<std::int64_t, std::int64_t>;
 
-struct Moves {
-    VnumMoves rooms;
-    VnumMoves mobiles;
-    VnumMoves objects;
+// The vnums of one sequence's records, and of the records kept unread beside them when they
+// move too.
+template <class Record>
+std::vector<std::int64_t> recordVnums(const std::vector<Record>& records,
+                                      const std::vector<KeptRecord>& kept, bool withKept) {
+    std::vector<std::int64_t> vnums;
+    vnums.reserve(records.size());
+    for (const Record& record : records)
+        if (std::optional<std::int64_t> vnum = shiftableNumber(record.vnum))
+            vnums.push_back(*vnum);
+    if (withKept)
+        for (const KeptRecord& record : kept)
+            forEachKeptVnumLine(record.text, [&](std::size_t, std::size_t, std::int64_t vnum) {
+                vnums.push_back(vnum);
+            });
+    return vnums;
+}
 
-    const VnumMoves& of(VnumKind kind) const {
-        return kind == VnumKind::Room ? rooms : kind == VnumKind::Mobile ? mobiles : objects;
-    }
-};
-
-// Plans the move of every record of one sequence; refuses a vnum below 1 ("#0" ends the
+// Plans the move of every record of one kind; refuses a vnum below 1 ("#0" ends the
 // section in the file), beyond the largest,
 // or one that two records of different vnums would share.
-template <class Record>
-std::optional<VnumShiftOutcome> planMoves(const std::vector<Record>& records, VnumKind kind,
-                                          std::int64_t amount, VnumMoves& moves) {
+std::optional<VnumShiftOutcome> planMoves(const std::vector<std::int64_t>& vnums, VnumKind kind,
+                                          std::int64_t amount, MoveMap& moves) {
     std::unordered_map<std::int64_t, std::int64_t> movedFrom; // new vnum -> old vnum
-    for (const Record& record : records) {
-        std::optional<std::int64_t> old = shiftableNumber(record.vnum);
-        if (!old || moves.count(*old))
+    for (const std::int64_t vnum : vnums) {
+        const std::optional<std::int64_t> old = vnum;
+        if (moves.count(*old))
             continue;
         const bool stays = kind == VnumKind::Object && isGlobalObject(*old);
         const std::int64_t moved = stays ? *old : *old + amount;
@@ -79,7 +86,7 @@ std::optional<VnumShiftOutcome> planMoves(const std::vector<Record>& records, Vn
 // another area's record that a moved record would come to answer; then it rewrites.
 class Shifter {
   public:
-    explicit Shifter(Moves moves) : moves_(std::move(moves)) {
+    explicit Shifter(VnumMoves moves) : moves_(std::move(moves)) {
         for (VnumKind kind : {VnumKind::Room, VnumKind::Mobile, VnumKind::Object})
             for (const auto& [old, moved] : moves_.of(kind))
                 if (old != moved)
@@ -105,7 +112,7 @@ class Shifter {
         std::optional<std::int64_t> vnum = shiftableNumber(field);
         if (!vnum)
             return std::nullopt;
-        const VnumMoves& moves = moves_.of(kind);
+        const MoveMap& moves = moves_.of(kind);
         auto found = moves.find(*vnum);
         if (found == moves.end()) {
             // Another area's record: after the shift, would one of ours answer to it?
@@ -185,14 +192,14 @@ class Shifter {
     }
 
   private:
-    VnumMoves& arrivals(VnumKind kind) {
+    MoveMap& arrivals(VnumKind kind) {
         return kind == VnumKind::Room     ? arrivals_.rooms
                : kind == VnumKind::Mobile ? arrivals_.mobiles
                                           : arrivals_.objects;
     }
 
-    Moves moves_;
-    Moves arrivals_; // new vnum -> old vnum of the records that move
+    VnumMoves moves_;
+    VnumMoves arrivals_; // new vnum -> old vnum of the records that move
     bool checking_ = true;
     std::optional<VnumShiftOutcome> capture_;
 };
@@ -244,14 +251,30 @@ void shiftResets(AreaModel& model, Shifter& shifter) {
 }
 
 // Records the reader could not read stay as they are, but stay after the record they
-// followed.
-void shiftKeptAnchors(std::vector<KeptRecord>& kept, VnumKind kind, Shifter& shifter) {
-    for (KeptRecord& record : kept)
+// followed; when they move, their "#vnum" lines are rewritten (their other text is not).
+void shiftKept(std::vector<KeptRecord>& kept, VnumKind kind, Shifter& shifter, bool moveKept) {
+    for (KeptRecord& record : kept) {
         shifter.shift(record.afterVnum, kind);
+        if (!moveKept)
+            continue;
+        std::string text;
+        std::size_t copied = 0;
+        forEachKeptVnumLine(record.text, [&](std::size_t from, std::size_t length, std::int64_t) {
+            std::string number = record.text.substr(from, length);
+            shifter.shift(number, kind);
+            text.append(record.text, copied, from - copied);
+            text += number;
+            copied = from + length;
+        });
+        if (copied > 0) {
+            text.append(record.text, copied);
+            record.text = std::move(text);
+        }
+    }
 }
 
 // Every vnum of the area and every reference to one, in one walk.
-void shiftEverything(AreaModel& model, Shifter& shifter) {
+void shiftEverything(AreaModel& model, Shifter& shifter, bool moveKept) {
     shiftAreaData(model.areaData, shifter);
     for (Mobile& mobile : model.mobiles) {
         shifter.shift(mobile.vnum, VnumKind::Mobile);
@@ -268,9 +291,9 @@ void shiftEverything(AreaModel& model, Shifter& shifter) {
         shifter.shift(shop.keeperVnum, VnumKind::Mobile);
     for (Special& special : model.specials)
         shifter.shift(special.mobVnum, VnumKind::Mobile);
-    shiftKeptAnchors(model.keptRooms, VnumKind::Room, shifter);
-    shiftKeptAnchors(model.keptMobiles, VnumKind::Mobile, shifter);
-    shiftKeptAnchors(model.keptObjects, VnumKind::Object, shifter);
+    shiftKept(model.keptRooms, VnumKind::Room, shifter, moveKept);
+    shiftKept(model.keptMobiles, VnumKind::Mobile, shifter, moveKept);
+    shiftKept(model.keptObjects, VnumKind::Object, shifter, moveKept);
 }
 
 // Back into vnum-text order, the current record staying the one it was.
@@ -310,26 +333,48 @@ std::int64_t shiftAmountFromText(std::string_view text) {
     return leadingInt(text);
 }
 
-VnumShiftOutcome shiftVnums(AreaModel& model, std::int64_t amount) {
+std::optional<std::int64_t> keptVnumLine(std::string_view line) {
+    if (line.size() < 2 || line[0] != '#')
+        return std::nullopt;
+    std::optional<std::int64_t> vnum = wholeNumber(line.substr(1), 18);
+    if (!vnum || *vnum <= 0)
+        return std::nullopt;
+    return vnum;
+}
+
+VnumShiftOutcome planVnumShift(const AreaModel& model, std::int64_t amount, VnumMoves& moves,
+                               const VnumShiftOptions& options) {
+    const bool kept = options.moveKeptRecords;
+    if (auto refusal = planMoves(recordVnums(model.rooms, model.keptRooms, kept), VnumKind::Room,
+                                 amount, moves.rooms))
+        return *refusal;
+    if (auto refusal = planMoves(recordVnums(model.mobiles, model.keptMobiles, kept),
+                                 VnumKind::Mobile, amount, moves.mobiles))
+        return *refusal;
+    if (auto refusal = planMoves(recordVnums(model.objects, model.keptObjects, kept),
+                                 VnumKind::Object, amount, moves.objects))
+        return *refusal;
+    return {.amount = amount};
+}
+
+VnumShiftOutcome shiftVnums(AreaModel& model, std::int64_t amount,
+                            const VnumShiftOptions& options) {
     VnumShiftOutcome done{.amount = amount};
     if (amount == 0)
         return done;
-    Moves moves;
-    if (auto refusal = planMoves(model.rooms, VnumKind::Room, amount, moves.rooms))
-        return *refusal;
-    if (auto refusal = planMoves(model.mobiles, VnumKind::Mobile, amount, moves.mobiles))
-        return *refusal;
-    if (auto refusal = planMoves(model.objects, VnumKind::Object, amount, moves.objects))
-        return *refusal;
+    VnumMoves moves;
+    if (VnumShiftOutcome planned = planVnumShift(model, amount, moves, options);
+        planned.status != VnumShiftStatus::Shifted)
+        return planned;
 
     Shifter shifter(std::move(moves));
-    shiftEverything(model, shifter);
+    shiftEverything(model, shifter, options.moveKeptRecords);
     if (std::optional<VnumShiftOutcome> capture = shifter.capture()) {
         capture->amount = amount;
         return *capture;
     }
     shifter.startWriting();
-    shiftEverything(model, shifter);
+    shiftEverything(model, shifter, options.moveKeptRecords);
 
     sortKeepingCurrent(model.rooms, model.currentRoom);
     sortKeepingCurrent(model.mobiles, model.currentMobile);

@@ -171,6 +171,28 @@ std::vector<Reference> ReferenceIndex::find(VnumKind kind, std::int64_t vnum) co
     return {low, high};
 }
 
+void WorldReferences::reset(std::size_t areas) {
+    areas_.assign(areas, {});
+}
+
+void WorldReferences::update(std::size_t area, const AreaModel& model) {
+    if (area >= areas_.size())
+        areas_.resize(area + 1);
+    std::vector<Reference> read = areaReferences(model, static_cast<std::uint32_t>(area));
+    std::stable_sort(read.begin(), read.end(), before);
+    areas_[area] = std::move(read);
+}
+
+std::vector<Reference> WorldReferences::find(VnumKind kind, std::int64_t vnum) const {
+    std::vector<Reference> found;
+    const Reference key{kind, vnum};
+    for (const std::vector<Reference>& area : areas_) {
+        auto [low, high] = std::equal_range(area.begin(), area.end(), key, before);
+        found.insert(found.end(), low, high);
+    }
+    return found;
+}
+
 RecordKind usingKind(const Reference& r) {
     using P = ReferencePlace;
     switch (r.place) {

@@ -64,6 +64,22 @@ class ReferenceIndex {
     std::vector<Reference> all_;
 };
 
+// Every reference of a world that changes, kept per area: after an edit only that area's
+// references are read again, so a question about a vnum never reads every area anew.
+class WorldReferences {
+  public:
+    // `areas` areas, none read yet.
+    void reset(std::size_t areas);
+    std::size_t size() const { return areas_.size(); }
+    // Reads the area's references again (its model changed).
+    void update(std::size_t area, const AreaModel& model);
+    // Every place naming that record, in area order, as the areas stood when last read.
+    std::vector<Reference> find(VnumKind kind, std::int64_t vnum) const;
+
+  private:
+    std::vector<std::vector<Reference>> areas_; // each sorted by what it names
+};
+
 // The kind of record that holds the place (a room for an exit, a mob reset for an M line,
 // the area for its data), to open it where it stands.
 RecordKind usingKind(const Reference& reference);

@@ -124,29 +124,19 @@ void loadAll(std::vector<WorldArea>& areas, const WorldOpenOptions& options) {
 std::vector<std::pair<std::int64_t, std::size_t>>
 keptRecordVnums(const std::vector<KeptRecord>& kept) {
     std::vector<std::pair<std::int64_t, std::size_t>> vnums;
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-        std::string_view text = kept[k].text;
-        for (std::size_t start = 0; start < text.size();) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-                line.remove_suffix(1);
-            if (line.size() > 1 && line[0] == '#')
-                if (auto vnum = vnumOf(line.substr(1)); vnum && *vnum > 0)
-                    vnums.emplace_back(*vnum, k);
-            start = end + 1;
-        }
-    }
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        forEachKeptVnumLine(kept[k].text, [&](std::size_t, std::size_t, std::int64_t vnum) {
+            vnums.emplace_back(vnum, k);
+        });
     return vnums;
 }
 
-void World::reindex() {
+void indexVnums(std::span<const AreaModel* const> models, WorldVnumIndex& rooms,
+                WorldVnumIndex& mobiles, WorldVnumIndex& objects) {
     std::vector<VnumPlace> roomPlaces, mobilePlaces, objectPlaces;
-    for (std::size_t a = 0; a < areas.size(); ++a) {
+    for (std::size_t a = 0; a < models.size(); ++a) {
         const auto area = static_cast<std::uint32_t>(a);
-        const AreaModel& model = areas[a].model;
+        const AreaModel& model = *models[a];
         addRecords(model.rooms, area, roomPlaces);
         addRecords(model.mobiles, area, mobilePlaces);
         addRecords(model.objects, area, objectPlaces);
@@ -157,6 +147,34 @@ void World::reindex() {
     rooms.build(std::move(roomPlaces));
     mobiles.build(std::move(mobilePlaces));
     objects.build(std::move(objectPlaces));
+}
+
+void World::reindex() {
+    std::vector<const AreaModel*> models;
+    models.reserve(areas.size());
+    for (const WorldArea& area : areas)
+        models.push_back(&area.model);
+    indexVnums(models, rooms, mobiles, objects);
+}
+
+WorldHoldings::WorldHoldings(AreaModels models) {
+    const std::vector<const AreaModel*> read(models.begin(), models.end());
+    indexVnums(read, rooms_, mobiles_, objects_);
+}
+
+bool WorldHoldings::holds(std::size_t area, VnumKind kind, std::int64_t vnum) const {
+    for (const VnumPlace& place : index(kind).find(vnum))
+        if (place.area == area)
+            return true;
+    return false;
+}
+
+std::optional<std::size_t> WorldHoldings::heldElsewhere(std::size_t self, VnumKind kind,
+                                                        std::int64_t vnum) const {
+    for (const VnumPlace& place : index(kind).find(vnum))
+        if (place.area != self)
+            return place.area;
+    return std::nullopt;
 }
 
 std::vector<std::string> readAreaList(std::string_view text) {

@@ -66,6 +66,29 @@ struct World {
     void reindex();
 };
 
+// The areas a change in the world reads and writes, by their position in the world.
+using AreaModels = std::span<AreaModel* const>;
+
+// Indexes every room, mobile and object vnum of the areas (records kept unread included).
+void indexVnums(std::span<const AreaModel* const> models, WorldVnumIndex& rooms,
+                WorldVnumIndex& mobiles, WorldVnumIndex& objects);
+
+// Which areas hold which vnums: what a world change asks before it gives a record a vnum.
+class WorldHoldings {
+  public:
+    explicit WorldHoldings(AreaModels models);
+    const WorldVnumIndex& index(VnumKind kind) const {
+        return kind == VnumKind::Room ? rooms_ : kind == VnumKind::Mobile ? mobiles_ : objects_;
+    }
+    bool holds(std::size_t area, VnumKind kind, std::int64_t vnum) const;
+    // The first area but `self` holding a record of that vnum.
+    std::optional<std::size_t> heldElsewhere(std::size_t self, VnumKind kind,
+                                             std::int64_t vnum) const;
+
+  private:
+    WorldVnumIndex rooms_, mobiles_, objects_;
+};
+
 // The file names an area list holds: one a line, surrounding blanks dropped, blank lines
 // skipped; a line "$" ends the list.
 std::vector<std::string> readAreaList(std::string_view text);

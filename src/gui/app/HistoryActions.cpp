@@ -1,6 +1,7 @@
 #include "gui/app/HistoryActions.h"
 
 #include "gui/base/Document.h"
+#include "gui/base/Interaction.h"
 #include "gui/base/Panel.h"
 #include "gui/base/Shell.h"
 
@@ -51,12 +52,16 @@ bool HistoryActions::eventFilter(QObject* watched, QEvent* event) {
 void HistoryActions::undo() {
     // What the builder typed since the last store is the newest edit: it goes first.
     shell_.storePendingEdits();
-    shell_.document().undo();
+    const QString refusal = shell_.document().undo();
+    if (!refusal.isEmpty())
+        shell_.interaction().message(refusal, QStringLiteral("Undo"));
 }
 
 void HistoryActions::redo() {
     shell_.storePendingEdits();
-    shell_.document().redo();
+    const QString refusal = shell_.document().redo();
+    if (!refusal.isEmpty())
+        shell_.interaction().message(refusal, QStringLiteral("Redo"));
 }
 
 void HistoryActions::refresh() {

@@ -159,6 +159,14 @@ std::unique_ptr<OtherAreas> MainWindow::otherAreas() {
     return world_->otherAreas();
 }
 
+bool MainWindow::shiftVnumsInWorld() {
+    return world_->shiftVnums();
+}
+
+Shell::Removal MainWindow::removeRecordInUse(VnumKind kind, int index) {
+    return world_->removeRecordInUse(kind, index);
+}
+
 void MainWindow::showPanel(PanelKind kind) {
     if (!hasPanel(kind))
         return;

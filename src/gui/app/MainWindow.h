@@ -44,6 +44,8 @@ class MainWindow : public QMainWindow, public Shell {
     void storePendingEdits() override;
     bool walkInto(const std::string& roomVnum) override;
     std::unique_ptr<OtherAreas> otherAreas() override;
+    bool shiftVnumsInWorld() override;
+    Removal removeRecordInUse(VnumKind kind, int index) override;
 
     // The menu commands. New and the opening commands first ask about unsaved changes.
     void newArea();

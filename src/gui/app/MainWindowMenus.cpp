@@ -90,6 +90,8 @@ void MainWindow::buildMenus() {
     add(tools, QStringLiteral("Check area"), "actionCheckArea", QKeySequence(Qt::Key_F7),
         &MainWindow::showCheckWindow);
     tools->addAction(world_->referencesAction());
+    tools->addAction(world_->changeVnumAction());
+    tools->addAction(world_->freeVnumsAction());
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("menuView"));

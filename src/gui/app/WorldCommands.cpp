@@ -12,12 +12,17 @@
 #include "gui/base/TextConvert.h"
 #include "gui/widgets/VnumListColumn.h"
 #include "gui/world/AreasDock.h"
+#include "gui/world/ChangeVnumDialog.h"
+#include "gui/world/FreeVnumsWindow.h"
 #include "gui/world/OpenOtherAreas.h"
 #include "gui/world/RecordJump.h"
 #include "gui/world/ReferencesWindow.h"
+#include "gui/world/SafeDeleteDialog.h"
 #include "gui/world/WorldSession.h"
+#include "gui/world/WorldShiftDialog.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QListView>
 
 namespace area {
@@ -70,7 +75,9 @@ WorldCommands::WorldCommands(MainWindow& window, PanelHost& host)
       saveAll_(makeAction(this, QStringLiteral("Save All"), "actionSaveAll",
                           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S))),
       referencesAction_(makeAction(this, QStringLiteral("References"), "actionReferences",
-                                   QKeySequence(Qt::CTRL | Qt::Key_R))) {
+                                   QKeySequence(Qt::CTRL | Qt::Key_R))),
+      changeVnum_(makeAction(this, QStringLiteral("Change vnum..."), "actionChangeVnum", {})),
+      freeVnums_(makeAction(this, QStringLiteral("Free vnum ranges"), "actionFreeVnums", {})) {
     world_ = new WorldSession(window.session().settings, window.interaction(), this);
     dock_ = new AreasDock(*world_, &window);
     window.addDockWidget(Qt::LeftDockWidgetArea, dock_);
@@ -79,6 +86,8 @@ WorldCommands::WorldCommands(MainWindow& window, PanelHost& host)
     connect(open_, &QAction::triggered, this, &WorldCommands::openWithDialog);
     connect(saveAll_, &QAction::triggered, this, &WorldCommands::saveAll);
     connect(referencesAction_, &QAction::triggered, this, &WorldCommands::showReferencesOfCurrent);
+    connect(changeVnum_, &QAction::triggered, this, &WorldCommands::changeVnumOfCurrent);
+    connect(freeVnums_, &QAction::triggered, this, &WorldCommands::showFreeVnums);
     connect(world_, &WorldSession::currentChanged, this, [this](int index) {
         WorldAreaDocument& area = world_->area(index);
         window_.showArea(*area.session, *area.document, *area.file);
@@ -108,6 +117,96 @@ void WorldCommands::close() {
     world_->close();
     if (references_)
         references_->hide();
+    if (freeVnumsWindow_)
+        freeVnumsWindow_->hide();
+}
+
+OpenAreas WorldCommands::openAreas() const {
+    OpenAreas areas;
+    if (!world_->isOpen()) {
+        areas.documents = {&window_.document()};
+        const QString& path = window_.currentFile();
+        areas.names = {path.isEmpty() ? QStringLiteral("New area") : QFileInfo(path).fileName()};
+        return areas;
+    }
+    for (int a = 0; a < world_->count(); ++a) {
+        areas.documents.push_back(world_->area(a).document.get());
+        areas.names.push_back(world_->area(a).fileName);
+    }
+    areas.current = world_->current();
+    return areas;
+}
+
+bool WorldCommands::shiftVnums() {
+    if (!world_->isOpen())
+        return false;
+    window_.storePendingEdits();
+    const OpenAreas areas = openAreas();
+    WorldShiftDialog dialog(areas, window_.interaction(), window_.dialogParent());
+    dialog.exec();
+    return true;
+}
+
+void WorldCommands::changeVnumOfCurrent() {
+    window_.storePendingEdits();
+    const Panel* panel = window_.currentPanel();
+    const bool listed = panel && listedKind(panel->kind());
+    // A record panel's kind: the check above makes the fallback unused.
+    const VnumKind kind =
+        listed ? listedKind(panel->kind()).value_or(VnumKind::Room) : VnumKind::Room;
+    const AreaModel& model = window_.session().model;
+    if (!listed || !currentVnum(model, kind)) {
+        window_.interaction().message(
+            QStringLiteral("Pick a room, mobile or object in its list first."),
+            QStringLiteral("Change vnum"));
+        return;
+    }
+    const int index = kind == VnumKind::Room     ? model.currentRoom
+                      : kind == VnumKind::Mobile ? model.currentMobile
+                                                 : model.currentObject;
+    const OpenAreas areas = openAreas();
+    ChangeVnumDialog dialog(areas, kind, index, window_.interaction(), window_.dialogParent());
+    if (dialog.exec() != QDialog::Accepted || dialog.newIndex() < 0)
+        return;
+    // The list shows the record at its new place.
+    showRecord(window_, kind, dialog.newIndex());
+}
+
+Shell::Removal WorldCommands::removeRecordInUse(VnumKind kind, int index) {
+    // A single file removes as it always did: its panels' own rules (a mobile's special
+    // stays) hold there.
+    if (!world_->isOpen())
+        return Shell::Removal::Plain;
+    const OpenAreas areas = openAreas();
+    const std::vector<AreaModel*> models = areas.models();
+    const AreaModel& model = areas.currentModel();
+    std::optional<std::int64_t> vnum;
+    if (kind == VnumKind::Room && index >= 0 && index < static_cast<int>(model.rooms.size()))
+        vnum = vnumOf(model.rooms[static_cast<std::size_t>(index)].vnum);
+    else if (kind == VnumKind::Mobile && index >= 0 &&
+             index < static_cast<int>(model.mobiles.size()))
+        vnum = vnumOf(model.mobiles[static_cast<std::size_t>(index)].vnum);
+    else if (kind == VnumKind::Object && index >= 0 &&
+             index < static_cast<int>(model.objects.size()))
+        vnum = vnumOf(model.objects[static_cast<std::size_t>(index)].vnum);
+    if (!vnum)
+        return Shell::Removal::Plain;
+    std::vector<Reference> uses =
+        recordUses(models, static_cast<std::size_t>(areas.current), kind, *vnum, index);
+    if (uses.empty())
+        return Shell::Removal::Plain;
+    SafeDeleteDialog dialog(areas, kind, index, std::move(uses), window_.dialogParent());
+    return dialog.exec() == QDialog::Accepted ? Shell::Removal::Done : Shell::Removal::Cancelled;
+}
+
+void WorldCommands::showFreeVnums() {
+    window_.storePendingEdits();
+    if (!freeVnumsWindow_)
+        freeVnumsWindow_ = new FreeVnumsWindow([this] { return openAreas(); }, &window_);
+    freeVnumsWindow_->show();
+    freeVnumsWindow_->refresh();
+    freeVnumsWindow_->raise();
+    freeVnumsWindow_->activateWindow();
 }
 
 bool WorldCommands::saveAll() {
@@ -164,6 +263,7 @@ void WorldCommands::equipPanel(Panel* panel) {
     // The list's context menu: what names the record the builder right-clicked.
     column->listView()->setContextMenuPolicy(Qt::ActionsContextMenu);
     column->listView()->addAction(referencesAction_);
+    column->listView()->addAction(changeVnum_);
     column->setLookElsewhere(
         [this, panel](const QString& typed) { return goToElsewhere(panel, typed); });
 }

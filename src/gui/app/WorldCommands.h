@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gui/base/Shell.h"
+#include "gui/world/OpenAreas.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -10,6 +13,7 @@ class QAction;
 namespace area {
 
 class AreasDock;
+class FreeVnumsWindow;
 class MainWindow;
 class OtherAreas;
 class Panel;
@@ -17,9 +21,11 @@ class PanelHost;
 class ReferencesWindow;
 class WorldSession;
 
-// The world in the main window: File > Open World..., Save All and Tools > References, the
-// Areas dock, and the switch of the panels to the area picked there. Each record list gets
-// "References" in its context menu, and its "Go to vnum" looks in the other areas.
+// The world in the main window: File > Open World..., Save All, Tools > References, Change
+// vnum... and Free vnum ranges, the Areas dock, and the switch of the panels to the area picked
+// there. Each record list gets "References" and "Change vnum..." in its context menu, and its
+// "Go to vnum" looks in the other areas. The changes that reach into several areas (the world
+// shift, Change vnum, removing a record others name) are made here, one step in every area.
 class WorldCommands : public QObject {
     Q_OBJECT
 
@@ -36,6 +42,20 @@ class WorldCommands : public QObject {
     QAction* openAction() const { return open_; }
     QAction* saveAllAction() const { return saveAll_; }
     QAction* referencesAction() const { return referencesAction_; }
+    QAction* changeVnumAction() const { return changeVnum_; }
+    QAction* freeVnumsAction() const { return freeVnums_; }
+
+    // The areas a change works on: the world's, or the one on show.
+    OpenAreas openAreas() const;
+    // The Power toys' vnum shifter in a world; false when no world is open.
+    bool shiftVnums();
+    // Change vnum... for the record on show in the current panel.
+    void changeVnumOfCurrent();
+    // A record panel removes a record of a world: asks about its uses when others name it.
+    Shell::Removal removeRecordInUse(VnumKind kind, int index);
+    // Tools > Free vnum ranges.
+    void showFreeVnums();
+    FreeVnumsWindow* freeVnumsWindow() const { return freeVnumsWindow_; }
 
     // File > Open World...: asks about unsaved changes, then for the folder.
     void openWithDialog();
@@ -65,10 +85,13 @@ class WorldCommands : public QObject {
     QAction* open_;
     QAction* saveAll_;
     QAction* referencesAction_;
+    QAction* changeVnum_;
+    QAction* freeVnums_;
     WorldSession* world_;
     AreasDock* dock_;
     // Made on first use; a child window of the main window.
     ReferencesWindow* references_ = nullptr;
+    FreeVnumsWindow* freeVnumsWindow_ = nullptr;
 };
 
 } // namespace area

@@ -12,9 +12,10 @@ namespace area {
 // nothing.
 class EditCommand : public QUndoCommand {
   public:
-    EditCommand(Document& document, const QString& name, ModelChange change)
+    EditCommand(Document& document, const QString& name, ModelChange change,
+                std::shared_ptr<LinkedStep> link)
         : QUndoCommand(name), document_(document), change_(std::move(change)),
-          bytes_(change_.byteSize()) {}
+          bytes_(change_.byteSize()), link_(std::move(link)) {}
 
     void redo() override {
         if (std::exchange(pushed_, false))
@@ -28,6 +29,7 @@ class EditCommand : public QUndoCommand {
     }
 
     std::size_t bytes() const { return bytes_; }
+    const LinkedStep* link() const { return link_.get(); }
     // Drops the records: the step can no longer be undone.
     void forget() {
         change_ = ModelChange();
@@ -38,6 +40,7 @@ class EditCommand : public QUndoCommand {
     Document& document_;
     ModelChange change_;
     std::size_t bytes_;
+    std::shared_ptr<LinkedStep> link_;
     bool pushed_ = true;
 };
 
@@ -56,11 +59,14 @@ AreaModel& Document::modelForEditing() {
     return session_.model;
 }
 
-void Document::commit(const QString& name, ModelChange change) {
+void Document::commit(const QString& name, ModelChange change,
+                      const std::shared_ptr<LinkedStep>& link, const QString& areaName) {
     if (change.empty())
         return;
     const ChangeSummary summary = change.summary(true);
-    stack_->push(new EditCommand(*this, name, std::move(change)));
+    if (link)
+        link->members.push_back({this, areaName});
+    stack_->push(new EditCommand(*this, name, std::move(change), link));
     // A new step ends the steps that were undone, and the reports they brought.
     reportsByStep_.erase(reportsByStep_.lower_bound(stack_->index()), reportsByStep_.end());
     trimHistory();
@@ -75,18 +81,78 @@ bool Document::canRedo() const {
     return stack_->canRedo();
 }
 
-void Document::undo() {
+const LinkedStep* Document::nextUndoLink() const {
     if (!canUndo())
-        return;
+        return nullptr;
+    return static_cast<const EditCommand*>(stack_->command(stack_->index() - 1))->link();
+}
+
+const LinkedStep* Document::nextRedoLink() const {
+    if (!canRedo())
+        return nullptr;
+    return static_cast<const EditCommand*>(stack_->command(stack_->index()))->link();
+}
+
+void Document::undoOwn() {
     stack_->undo();
     followReportToHistory();
 }
 
-void Document::redo() {
-    if (!canRedo())
-        return;
+void Document::redoOwn() {
     stack_->redo();
     followReportToHistory();
+}
+
+namespace {
+
+// The member of a linked step whose next step is another one; null when every member is
+// ready (or `next` is not linked).
+template <class Next> const LinkedStep::Member* blockingMember(const LinkedStep* link, Next next) {
+    if (!link)
+        return nullptr;
+    for (const LinkedStep::Member& member : link->members)
+        if (!member.document || next(*member.document) != link)
+            return &member;
+    return nullptr;
+}
+
+} // namespace
+
+QString Document::undo() {
+    if (!canUndo())
+        return {};
+    const LinkedStep* link = nextUndoLink();
+    if (!link) {
+        undoOwn();
+        return {};
+    }
+    if (const LinkedStep::Member* blocking =
+            blockingMember(link, [](const Document& d) { return d.nextUndoLink(); }))
+        return tr("\"%1\" cannot be undone yet: %2 has newer edits. Undo those first.")
+            .arg(stack_->undoText(), blocking->areaName);
+    // Copied: undoing a share may end the last owner of the step.
+    const std::vector<LinkedStep::Member> members = link->members;
+    for (const LinkedStep::Member& member : members)
+        member.document->undoOwn();
+    return {};
+}
+
+QString Document::redo() {
+    if (!canRedo())
+        return {};
+    const LinkedStep* link = nextRedoLink();
+    if (!link) {
+        redoOwn();
+        return {};
+    }
+    if (const LinkedStep::Member* blocking =
+            blockingMember(link, [](const Document& d) { return d.nextRedoLink(); }))
+        return tr("\"%1\" cannot be redone: %2 has edits made since it was undone.")
+            .arg(stack_->redoText(), blocking->areaName);
+    const std::vector<LinkedStep::Member> members = link->members;
+    for (const LinkedStep::Member& member : members)
+        member.document->redoOwn();
+    return {};
 }
 
 void Document::followReportToHistory() {

@@ -4,17 +4,31 @@
 #include "core/format/LoadReport.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QUndoStack;
 
 namespace area {
 
 struct Session;
+class Document;
+
+// One change made in several documents (a world change touching several areas): each holds
+// its own share as a step, and the shares are undone and redone together.
+struct LinkedStep {
+    struct Member {
+        QPointer<Document> document;
+        QString areaName;
+    };
+    std::vector<Member> members;
+};
 
 // One open area: the session's model, the one funnel for its changes from the GUI, and its
 // undo history. An edit runs an operation under an EditRecorder; when it changed something,
@@ -47,10 +61,24 @@ class Document : public QObject {
         }
     }
 
+    // The same, as this document's share of a change made in several documents at once:
+    // undoing or redoing the share in any of them takes every share with it.
+    template <class Operation>
+    decltype(auto) editLinked(const QString& name, const std::shared_ptr<LinkedStep>& link,
+                              const QString& areaName, Operation&& operation) {
+        EditRecorder recorder(modelForEditing());
+        auto outcome = std::forward<Operation>(operation)(recorder);
+        commit(name, recorder.finish(), link, areaName);
+        return outcome;
+    }
+
     bool canUndo() const;
     bool canRedo() const;
-    void undo();
-    void redo();
+    // Undo and redo. A linked step goes in every document holding a share of it, and only
+    // while it is the next step in each; otherwise nothing changes and the message says
+    // which area has newer edits. Empty when done (or when there is nothing to do).
+    QString undo();
+    QString redo();
 
     // True when the model differs from the file as last opened or saved.
     bool isModified() const;
@@ -90,7 +118,13 @@ class Document : public QObject {
   private:
     friend class EditCommand;
     AreaModel& modelForEditing();
-    void commit(const QString& name, ModelChange change);
+    void commit(const QString& name, ModelChange change,
+                const std::shared_ptr<LinkedStep>& link = nullptr, const QString& areaName = {});
+    // The linked step this document would undo (redo) next, or null.
+    const LinkedStep* nextUndoLink() const;
+    const LinkedStep* nextRedoLink() const;
+    void undoOwn();
+    void redoOwn();
     void trimHistory();
     // The new area starts the Explorer in its first room.
     void forgetExplorerRoom();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check/OtherAreas.h"
+#include "core/powertoys/VnumShift.h"
 #include "gui/base/PanelKind.h"
 
 #include <QString>
@@ -55,6 +56,25 @@ class Shell {
     virtual bool walkInto(const std::string& roomVnum) {
         (void)roomVnum;
         return false;
+    }
+
+    // The Power toys' vnum shifter: a host with a world open shifts the area in the world, so
+    // the references in the other areas follow (and answers true); false: the panel shifts
+    // the area alone.
+    virtual bool shiftVnumsInWorld() { return false; }
+
+    // How a record panel's "Remove" went.
+    enum class Removal {
+        Plain,     // nothing names the record: the panel removes it as it always does
+        Done,      // the host removed it, with the uses the builder chose
+        Cancelled, // the builder kept it
+    };
+    // A record panel is about to remove the record at `index`: a host that sees others name
+    // it asks what becomes of them and removes it all as one step.
+    virtual Removal removeRecordInUse(VnumKind kind, int index) {
+        (void)kind;
+        (void)index;
+        return Removal::Plain;
     }
 
     // What an editor keeps for the whole run, beyond the life of its panel (the room

@@ -64,6 +64,8 @@ PowerToysPanel::PowerToysPanel(Shell& shell, QWidget* parent)
 }
 
 void PowerToysPanel::shiftVnums() {
+    if (shell().shiftVnumsInWorld())
+        return;
     // The dialog runs inside the edit: a shift is one step, a refusal or Cancel none.
     document().edit(tr("Vnum shift"), [&](EditRecorder& recorder) {
         recorded::visitWholeArea(recorder, [&](AreaModel& model) {

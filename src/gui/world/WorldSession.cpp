@@ -97,6 +97,8 @@ bool WorldSession::open(const QString& folderOrList) {
     std::vector<WorldAreaDocument> old = std::exchange(areas_, std::move(areas));
     source_ = source;
     current_ = -1;
+    references_.reset(areas_.size());
+    stale_.assign(areas_.size(), 1);
     for (int i = 0; i < count(); ++i)
         watch(i);
     emit areasReset();
@@ -116,6 +118,8 @@ bool WorldSession::open(const QString& folderOrList) {
 
 void WorldSession::close() {
     std::vector<WorldAreaDocument> old = std::exchange(areas_, {});
+    references_.reset(0);
+    stale_.clear();
     source_.clear();
     current_ = -1;
     emit areasReset();
@@ -124,14 +128,19 @@ void WorldSession::close() {
 void WorldSession::watch(int index) {
     Document* document = areas_[static_cast<std::size_t>(index)].document.get();
     connect(document, &Document::modifiedChanged, this, [this, index] { emit areaChanged(index); });
-    connect(document, &Document::changed, this, [this, index] { emit areaChanged(index); });
-    connect(document, &Document::areaReplaced, this, [this, index] { emit areaChanged(index); });
+    connect(document, &Document::changed, this, [this, index] { markChanged(index); });
+    connect(document, &Document::areaReplaced, this, [this, index] { markChanged(index); });
     // File > Save As gives the area a new file: the list names it by that one from then on.
     connect(areas_[static_cast<std::size_t>(index)].file.get(), &AreaFile::pathChanged, this,
             [this, index](const QString& path) {
                 areas_[static_cast<std::size_t>(index)].fileName = QFileInfo(path).fileName();
                 emit areaChanged(index);
             });
+}
+
+void WorldSession::markChanged(int index) {
+    stale_[static_cast<std::size_t>(index)] = 1;
+    emit areaChanged(index);
 }
 
 void WorldSession::setCurrent(int index) {
@@ -158,13 +167,10 @@ bool WorldSession::saveAll() {
 }
 
 std::vector<Reference> WorldSession::references(VnumKind kind, std::int64_t vnum) const {
-    std::vector<Reference> found;
     for (std::size_t a = 0; a < areas_.size(); ++a)
-        for (const Reference& r :
-             areaReferences(areas_[a].session->model, static_cast<std::uint32_t>(a)))
-            if (r.kind == kind && r.vnum == vnum)
-                found.push_back(r);
-    return found;
+        if (std::exchange(stale_[a], 0))
+            references_.update(a, areas_[a].session->model);
+    return references_.find(kind, vnum);
 }
 
 std::optional<WorldRecord> WorldSession::find(VnumKind kind, std::string_view vnum) const {

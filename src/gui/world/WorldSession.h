@@ -66,7 +66,8 @@ class WorldSession : public QObject {
     // Saves every modified area and only those; true when all of them were written.
     bool saveAll();
 
-    // Every place in any area naming that record.
+    // Every place in any area naming that record. Only the areas changed since the last
+    // question are read again.
     std::vector<Reference> references(VnumKind kind, std::int64_t vnum) const;
     // The record of that kind and vnum text, in the current area first, then in area order.
     std::optional<WorldRecord> find(VnumKind kind, std::string_view vnum) const;
@@ -80,12 +81,16 @@ class WorldSession : public QObject {
 
   private:
     void watch(int index);
+    void markChanged(int index);
 
     SettingsStore& settings_;
     Interaction& interaction_;
     QString source_;
     std::vector<WorldAreaDocument> areas_;
     int current_ = -1;
+    // The areas' references, and which areas changed since they were read.
+    mutable WorldReferences references_;
+    mutable std::vector<char> stale_;
 };
 
 // The position of the record of that vnum text in the model, -1 when there is none.

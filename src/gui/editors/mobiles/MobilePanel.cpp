@@ -5,6 +5,7 @@
 #include "gui/base/Document.h"
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
+#include "gui/base/Shell.h"
 #include "gui/editors/mobiles/CopyMobDialog.h"
 #include "gui/editors/mobiles/SpawnSettingsDialog.h"
 #include "gui/widgets/ChoiceBox.h"
@@ -149,12 +150,18 @@ void MobilePanel::add(bool thenEdit) {
 
 void MobilePanel::removeCurrent() {
     const int index = model_.currentMobile;
-    const MobileRemoveStatus removed =
-        document().edit(tr("Remove mobile"), [&](EditRecorder& recorder) {
-            return recorded::removeMobile(recorder, index);
-        });
-    if (removed != MobileRemoveStatus::Removed)
+    switch (shell().removeRecordInUse(VnumKind::Mobile, index)) {
+    case Shell::Removal::Cancelled:
         return;
+    case Shell::Removal::Done:
+        break;
+    case Shell::Removal::Plain:
+        if (document().edit(tr("Remove mobile"), [&](EditRecorder& recorder) {
+                return recorded::removeMobile(recorder, index);
+            }) != MobileRemoveStatus::Removed)
+            return;
+        break;
+    }
     column_->markRecord(-1);
     clearForm();
     setEditingEnabled(false);

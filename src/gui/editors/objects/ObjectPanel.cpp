@@ -6,6 +6,7 @@
 #include "gui/base/Document.h"
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
+#include "gui/base/Shell.h"
 #include "gui/editors/objects/ApplyFlagsDialog.h"
 #include "gui/editors/objects/ArmorDialog.h"
 #include "gui/editors/objects/ObjectValuesDialog.h"
@@ -153,12 +154,18 @@ void ObjectPanel::add(bool thenEdit) {
 
 void ObjectPanel::removeCurrent() {
     const int index = model_.currentObject;
-    const ObjectRemoveStatus removed =
-        document().edit(tr("Remove object"), [&](EditRecorder& recorder) {
-            return recorded::removeObject(recorder, index);
-        });
-    if (removed != ObjectRemoveStatus::Removed)
+    switch (shell().removeRecordInUse(VnumKind::Object, index)) {
+    case Shell::Removal::Cancelled:
         return;
+    case Shell::Removal::Done:
+        break;
+    case Shell::Removal::Plain:
+        if (document().edit(tr("Remove object"), [&](EditRecorder& recorder) {
+                return recorded::removeObject(recorder, index);
+            }) != ObjectRemoveStatus::Removed)
+            return;
+        break;
+    }
     column_->markRecord(-1);
     clearForm();
     setEditingEnabled(false);

@@ -7,6 +7,7 @@
 #include "gui/base/Document.h"
 #include "gui/base/FieldText.h"
 #include "gui/base/Interaction.h"
+#include "gui/base/Shell.h"
 #include "gui/editors/rooms/AlignmentRestrictionsDialog.h"
 #include "gui/editors/rooms/ClassRestrictionsDialog.h"
 #include "gui/editors/rooms/DoorDialog.h"
@@ -176,11 +177,18 @@ void RoomPanel::addAndEdit() {
 
 void RoomPanel::removeSelectedRoom() {
     const int row = column_->currentRecord();
-    const bool removed = document().edit(tr("Remove room"), [&](EditRecorder& recorder) {
-        return recorded::removeRoom(recorder, row);
-    });
-    if (!removed)
+    switch (shell().removeRecordInUse(VnumKind::Room, row)) {
+    case Shell::Removal::Cancelled:
         return;
+    case Shell::Removal::Done:
+        break;
+    case Shell::Removal::Plain:
+        if (!document().edit(tr("Remove room"), [&](EditRecorder& recorder) {
+                return recorded::removeRoom(recorder, row);
+            }))
+            return;
+        break;
+    }
     column_->markRecord(-1);
     clearForm();
     setRoomControlsEnabled(false);
