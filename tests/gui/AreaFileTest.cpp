@@ -4,9 +4,11 @@
 #include "gui/base/AreaFile.h"
 
 #include "GuiTestSupport.h"
+#include "core/RecentFiles.h"
 #include "core/format/AreaWriter.h"
 #include "gui/base/Document.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 namespace area::test {
@@ -109,6 +111,27 @@ TEST_F(AreaFileTest, TwoAreasOpenAtOnceKeepTheirOwnFileHistoryAndLineEnds) {
     EXPECT_FALSE(bytes.contains('\r')); // the line ends the file was read in
     EXPECT_EQ(second.file.path(), dosFile);
     EXPECT_EQ(second.file.lineEnds(), LineEnds::Dos);
+}
+
+} // namespace
+} // namespace area::test
+
+namespace area::test {
+namespace {
+
+// A path given relative to the folder the program started in is remembered whole.
+TEST_F(AreaFileTest, RecentFilesRememberTheWholePath) {
+    areaFile(QStringLiteral("here.are"), {"3001"}, LineEnds::Dos);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(files.path()));
+    OpenArea open(settings.store, interaction);
+    const bool opened = open.file.open(QStringLiteral("here.are"));
+    const QString whole = QDir::current().absoluteFilePath(QStringLiteral("here.are"));
+    QDir::setCurrent(before);
+    ASSERT_TRUE(opened);
+    const auto recent = recentFiles(settings.store);
+    ASSERT_FALSE(recent.empty());
+    EXPECT_EQ(QString::fromStdString(recent.front()), whole);
 }
 
 } // namespace
