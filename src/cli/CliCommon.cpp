@@ -2,23 +2,25 @@
 
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
+#include "core/format/FileRead.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <unistd.h>
 
 namespace area::cli {
 
 namespace {
 
-bool readAll(std::FILE* in, std::string& out) {
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        out.append(buffer, n);
-    return !std::ferror(in);
+// Standard input whole; fails the command for a device (< /dev/zero) or endless input.
+std::string readStandardInput() {
+    FileReadResult read = readWholeStream(STDIN_FILENO, "standard input");
+    if (!read.ok)
+        failCommand(read.error);
+    return std::move(read.bytes);
 }
 
 // The reader's and writer's messages usually name the file already.
@@ -73,9 +75,7 @@ AreaModel loadArea(const std::string& path, LoadReport* report) {
     AreaModel model;
     LoadReport read;
     if (path == kStdStream) {
-        std::string raw;
-        if (!readAll(stdin, raw))
-            failCommand(std::string("standard input: ") + std::strerror(errno));
+        const std::string raw = readStandardInput();
         model.clear();
         read = readArea(normalizeAreaText(raw), model);
         if (hasLoneCarriageReturn(raw))
@@ -97,9 +97,7 @@ AreaModel loadArea(const std::string& path, LoadReport* report) {
 LoadedArea loadAreaAndText(const std::string& path) {
     LoadedArea loaded;
     if (path == kStdStream) {
-        std::string raw;
-        if (!readAll(stdin, raw))
-            failCommand(std::string("standard input: ") + std::strerror(errno));
+        const std::string raw = readStandardInput();
         loaded.text = normalizeAreaText(raw);
         if (hasLoneCarriageReturn(raw))
             loaded.report.notes.push_back(

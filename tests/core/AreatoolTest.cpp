@@ -1,5 +1,6 @@
 // Runs the built areatool program: exit codes, messages and the output of each command.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -551,4 +553,30 @@ TEST_F(Areatool, RefsAndWorldCheckSeeEveryArea) {
     EXPECT_EQ(run("check " + quoted(path("world") / "a.are") + " --world " + quoted(path("world")))
                   .exitCode,
               2); // one or the other
+}
+
+// Endless input (a device, standard input from /dev/zero) is refused, naming the file, and
+// never read until memory runs out (the address space is capped in case it were).
+TEST_F(Areatool, EndlessInputIsRefusedNamingTheFile) {
+    const struct {
+        std::string args;
+        std::string input;
+        std::string error;
+    } cases[] = {
+        {"stats /dev/zero", "/dev/null",
+         "areatool: Cannot open \"/dev/zero\": it is a device, not a regular file or a pipe\n"},
+        {"check -", "/dev/zero",
+         "areatool: standard input: it is a device, not a regular file or a pipe\n"},
+        {"normalize -", "/dev/urandom",
+         "areatool: standard input: it is a device, not a regular file or a pipe\n"},
+    };
+    for (const auto& c : cases) {
+        std::string command = "ulimit -v 262144 && '" + tool().string() + "' " + c.args + " <" +
+                              c.input + " >'" + path("stdout").string() + "' 2>'" +
+                              path("stderr").string() + "'";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.args;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.args;
+        EXPECT_EQ(readFile(path("stderr")), c.error) << c.args;
+    }
 }
