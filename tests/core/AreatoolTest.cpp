@@ -555,6 +555,17 @@ TEST_F(Areatool, RefsAndWorldCheckSeeEveryArea) {
               2); // one or the other
 }
 
+// The report goes out before the area is written: when it cannot, nothing was written.
+TEST_F(Areatool, CheckFixWritesNoAreaWhenItsReportFails) {
+    writeFile(path("broken.are"), checkFixture("1 0 0 S", "0 0 0 S"));
+    ToolRun r =
+        run("check --fix " + quoted(path("broken.are")) + " -o " + quoted(path("fixed.are")), "",
+            "/dev/full");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("standard output: No space left on device"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(path("fixed.are")));
+}
+
 // Endless input (a device, standard input from /dev/zero) is refused, naming the file, and
 // never read until memory runs out (the address space is capped in case it were).
 TEST_F(Areatool, EndlessInputIsRefusedNamingTheFile) {
