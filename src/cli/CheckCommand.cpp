@@ -77,7 +77,7 @@ void runWorldCheck(const CheckOptions& options) {
     const Severity shownUpTo = severityFromName(options.severity).value_or(Severity::Note);
     std::string out;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    std::size_t errors = world.missing.size();
+    std::size_t errors = world.missing.size() + world.skipped.size();
     for (const WorldFinding& wf : findings) {
         if (wf.finding.severity == Severity::Error)
             ++errors;

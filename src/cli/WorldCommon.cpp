@@ -14,6 +14,9 @@ World loadWorld(const std::string& folderOrList, bool keepText) {
     for (const std::string& name : world.missing)
         std::cerr << "areatool: " << folderOrList << ": names " << name << ", which is not there"
                   << std::endl;
+    for (const SkippedFile& file : world.skipped)
+        std::cerr << "areatool: " << folderOrList << ": " << file.name
+                  << " is left out: " << file.reason << std::endl;
     for (const WorldArea& area : world.areas) {
         if (!area.loaded)
             std::cerr << "areatool: " << area.error << std::endl;

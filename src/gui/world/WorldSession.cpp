@@ -34,6 +34,9 @@ QString problemsOf(const World& world) {
     QStringList lines;
     for (const std::string& name : world.missing)
         lines << QStringLiteral("%1: not found").arg(QString::fromStdString(name));
+    for (const SkippedFile& file : world.skipped)
+        lines << QStringLiteral("%1: %2").arg(QString::fromStdString(file.name),
+                                              QString::fromStdString(file.reason));
     for (const WorldArea& area : world.areas)
         if (!area.loaded)
             lines << QString::fromStdString(area.error);
