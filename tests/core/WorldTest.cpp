@@ -186,6 +186,7 @@ TEST_F(WorldFiles, AListThatCannotBeReadSaysWhy) {
     } cases[] = {
         {"loop-a.lst", "symbolic links", false},
         {"locked.lst", "Permission denied", true},
+        {"alpha.are", "is an area file, not a folder or an area list", false},
         {"nothing-here", "no such folder or area list", false},
     };
     for (const auto& c : cases) {
@@ -197,6 +198,12 @@ TEST_F(WorldFiles, AListThatCannotBeReadSaysWhy) {
         EXPECT_NE(opened.error.find(c.name), std::string::npos) << opened.error;
         EXPECT_NE(opened.error.find(c.reason), std::string::npos) << opened.error;
     }
+}
+
+TEST(WorldNames, ALongNameIsCutToItsStartAndLength) {
+    EXPECT_EQ(shortName("midgaard.are"), "midgaard.are");
+    const std::string longName(200000, 'x');
+    EXPECT_EQ(shortName(longName), std::string(60, 'x') + "... (200000 characters)");
 }
 
 TEST_F(WorldFiles, TheIndexTellsWhichAreasHoldAVnum) {

@@ -191,7 +191,7 @@ std::optional<std::string> unusableBecause(const fs::path& file) {
         if (error == std::errc::too_many_symbolic_link_levels)
             return "a loop of symbolic links";
         if (error == std::errc::no_such_file_or_directory && fs::is_symlink(file))
-            return "a symbolic link to " + fs::read_symlink(file, error).string() +
+            return "a symbolic link to " + shortName(fs::read_symlink(file, error).string()) +
                    ", which is not there";
         return error.message();
     }
@@ -202,7 +202,22 @@ std::optional<std::string> unusableBecause(const fs::path& file) {
     return std::nullopt;
 }
 
+// An area file's first line that holds anything starts a section ("#AREA", "#ROOMS"); a file
+// name in an area list never starts with "#".
+bool looksLikeAreaFile(std::string_view text) {
+    std::size_t start = text.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && text[start] == '#';
+}
+
 } // namespace
+
+std::string shortName(std::string_view name) {
+    constexpr std::size_t kShown = 60;
+    if (name.size() <= kShown + 20)
+        return std::string(name);
+    return std::string(name.substr(0, kShown)) + "... (" + std::to_string(name.size()) +
+           " characters)";
+}
 
 WorldOpenResult openWorld(const std::string& folderOrList, const WorldOpenOptions& options) {
     WorldOpenResult result;
@@ -236,6 +251,12 @@ WorldOpenResult openWorld(const std::string& folderOrList, const WorldOpenOption
             result.error = fs::symlink_status(source, none).type() == fs::file_type::not_found
                                ? folderOrList + ": no such folder or area list"
                                : list.error;
+            return result;
+        }
+        if (looksLikeAreaFile(list.bytes)) {
+            result.error = folderOrList +
+                           ": this is an area file, not a folder or an area list (a world is a "
+                           "folder of area files, or the area list that names them)";
             return result;
         }
         const fs::path folder = source.parent_path();
