@@ -3,6 +3,7 @@
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
 #include "core/format/FileRead.h"
+#include "core/format/SaveLeftovers.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -58,6 +59,18 @@ void writePieces(const std::string& path, const TextPieces& produce) {
 
 } // namespace
 
+void tidyAfterStoppedSaves(const std::string& path) {
+    const SaveLeftovers found = tidySaveLeftovers(path);
+    for (const std::string& removed : found.removed)
+        std::cerr << "areatool: " << path << ": removed " << removed
+                  << ", left by a save that was stopped" << std::endl;
+    for (const std::string& copy : found.restoreCopies)
+        std::cerr << "areatool: " << path
+                  << ": a save was stopped part way and the file may be cut short; its old "
+                     "content is kept in "
+                  << copy << std::endl;
+}
+
 void setQuiet(bool quiet) {
     quietReports = quiet;
 }
@@ -83,6 +96,7 @@ AreaModel loadArea(const std::string& path, LoadReport* report) {
                               {1, "lines ending in CR alone (without LF) were read as lines"});
         model.sortByVnumText();
     } else {
+        tidyAfterStoppedSaves(path);
         LoadResult result = openAreaFile(path, model);
         if (!result.ok)
             failCommand(aboutFile(path, result.error));
@@ -103,6 +117,7 @@ LoadedArea loadAreaAndText(const std::string& path) {
             loaded.report.notes.push_back(
                 {1, "lines ending in CR alone (without LF) were read as lines"});
     } else {
+        tidyAfterStoppedSaves(path);
         LoadResult result = loadAreaText(path);
         if (!result.ok)
             failCommand(aboutFile(path, result.error));

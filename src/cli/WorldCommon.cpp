@@ -18,6 +18,7 @@ World loadWorld(const std::string& folderOrList, bool keepText) {
         std::cerr << "areatool: " << folderOrList << ": " << shortName(file.name)
                   << " is left out: " << file.reason << std::endl;
     for (const WorldArea& area : world.areas) {
+        tidyAfterStoppedSaves(area.path);
         if (!area.loaded)
             std::cerr << "areatool: " << area.error << std::endl;
         else if (!isQuiet() && !area.report.summary().empty())

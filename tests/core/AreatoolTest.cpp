@@ -644,3 +644,23 @@ TEST_F(Areatool, EndlessInputIsRefusedNamingTheFile) {
         EXPECT_EQ(readFile(path("stderr")), c.error) << c.args;
     }
 }
+
+// What a save stopped by a kill left beside the file: the temporary file is removed, the copy
+// of the old content kept, and both are named on standard error, quiet or not.
+TEST_F(Areatool, NamesWhatAStoppedSaveLeftBehind) {
+    writeFile(path("town.are"), kArea);
+    writeFile(path("town.are.saving-abc123"), "half a new text");
+    writeFile(path("town.are.restore-xyz789"), kArea);
+    ToolRun r = run("-q stats " + quoted(path("town.are")));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("removed " + path("town.are.saving-abc123").string() +
+                         ", left by a save that was stopped"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("may be cut short; its old content is kept in " +
+                         path("town.are.restore-xyz789").string()),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(path("town.are.saving-abc123")));
+    EXPECT_EQ(readFile(path("town.are.restore-xyz789")), kArea);
+}
