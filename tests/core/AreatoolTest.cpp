@@ -584,7 +584,7 @@ TEST_F(Areatool, RefsAndWorldCheckFailWhenAnAreaIsMissingOrUnreadable) {
     fs::remove(path("world") / "binary.are");
     writeFile(path("world") / "area.lst", "a.are\n");
     EXPECT_EQ(run("-q refs " + list + " room 3001").exitCode, 0);
-    ::symlink("/dev/zero", (path("world") / "zero.are").c_str());
+    fs::create_symlink("/dev/zero", path("world") / "zero.are");
     writeFile(path("world") / "area.lst", "a.are\nzero.are\n");
     ToolRun unreadable = run("-q refs " + list + " room 3001");
     EXPECT_EQ(unreadable.exitCode, 1);
