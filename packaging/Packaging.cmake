@@ -74,6 +74,19 @@ file(WRITE ${packaging_out}/copyright
   " ${license_body}\n")
 
 install(TARGETS areatool areabuilder RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The package's programs are stripped (CPACK_STRIP_FILES) and, as dh_strip does, rid of the
+# .comment and .note sections lintian calls unneeded.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program areatool areabuilder)
+      set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+        --remove-section=.note \"\${installed}\" RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR \"strip could not remove the unneeded sections of \${installed}\")
+      endif()
+    endforeach()
+  endif()")
 install(FILES ${packaging_source}/valmyr-areabuilder.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_source}/valmyr-areabuilder.xml

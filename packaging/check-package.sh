@@ -34,8 +34,22 @@ step "appstreamcli validate"
 appstreamcli validate --no-net --pedantic \
   "$prefix/share/metainfo/org.valmyr.areabuilder.metainfo.xml" || fail "appstreamcli validate"
 
-step "lintian (errors fail; every other tag is listed)"
-lintian --fail-on error --display-info --tag-display-limit 0 "$deb" || fail "lintian"
+step "lintian (errors and the hardening and stripping tags fail; every other tag is listed)"
+lintian --fail-on error --display-info --tag-display-limit 0 "$deb" | tee "$root/lintian.out" ||
+  fail "lintian"
+# The programs are built with the distribution's hardening flags and stripped as dh_strip
+# strips: lintian reports these as warnings or info, which must not pass.
+for tag in hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro \
+  hardening-no-pie unstripped-binary-or-object \
+  binary-has-unneeded-section; do
+  if grep -q ": $tag\b" "$root/lintian.out"; then
+    fail "lintian: $tag"
+  fi
+done
+
+step "the programs are hardened as the distribution builds its own"
+./packaging/check-hardening.sh "$prefix/bin/areatool" "$prefix/bin/areabuilder" ||
+  fail "the programs lack the distribution's hardening"
 
 step "every file the package lists is in the unpacked tree, its checksums match"
 listed=0

@@ -43,8 +43,9 @@ nlohmann::ordered_json toJson(const Finding& f, const std::string& file) {
     return out;
 }
 
-// Applies every fix the check offers, writes the fixed area to the output and prints one
-// line per fix: on standard output, or on standard error when the area goes there.
+// Applies every fix the check offers, prints one line per fix and writes the fixed area to
+// the output: the lines on standard output before the area, or on standard error after it
+// when the area goes to standard output.
 void runFix(const CheckOptions& options, LoadedArea& loaded, const std::vector<Finding>& findings,
             const std::string& file) {
     EditRecorder recorder(loaded.model);
@@ -58,11 +59,15 @@ void runFix(const CheckOptions& options, LoadedArea& loaded, const std::vector<F
     }
     report += std::to_string(outcome.applied.size()) +
               (outcome.applied.size() == 1 ? " fix" : " fixes") + " applied\n";
-    writeAreaOutput(options.output, loaded.model, options.unixLineEnds);
-    if (options.output == kStdStream)
+    if (options.output == kStdStream) {
+        writeAreaOutput(options.output, loaded.model, options.unixLineEnds);
         std::fputs(report.c_str(), stderr);
-    else
-        writeOutput(kStdStream, report);
+        return;
+    }
+    // The report first: when standard output fails, the command fails before OUT is written,
+    // so a failure never leaves a written file behind.
+    writeOutput(kStdStream, report);
+    writeAreaOutput(options.output, loaded.model, options.unixLineEnds);
 }
 
 // Every area's findings, each line naming its file; the world's own rules after them.
@@ -72,7 +77,7 @@ void runWorldCheck(const CheckOptions& options) {
     const Severity shownUpTo = severityFromName(options.severity).value_or(Severity::Note);
     std::string out;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    std::size_t errors = world.missing.size();
+    std::size_t errors = world.missing.size() + world.skipped.size();
     for (const WorldFinding& wf : findings) {
         if (wf.finding.severity == Severity::Error)
             ++errors;

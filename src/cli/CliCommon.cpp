@@ -2,23 +2,26 @@
 
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
+#include "core/format/FileRead.h"
+#include "core/format/SaveLeftovers.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <unistd.h>
 
 namespace area::cli {
 
 namespace {
 
-bool readAll(std::FILE* in, std::string& out) {
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        out.append(buffer, n);
-    return !std::ferror(in);
+// Standard input whole; fails the command for a device (< /dev/zero) or endless input.
+std::string readStandardInput() {
+    FileReadResult read = readWholeStream(STDIN_FILENO, "standard input");
+    if (!read.ok)
+        failCommand(read.error);
+    return std::move(read.bytes);
 }
 
 // The reader's and writer's messages usually name the file already.
@@ -56,6 +59,18 @@ void writePieces(const std::string& path, const TextPieces& produce) {
 
 } // namespace
 
+void tidyAfterStoppedSaves(const std::string& path) {
+    const SaveLeftovers found = tidySaveLeftovers(path);
+    for (const std::string& removed : found.removed)
+        std::cerr << "areatool: " << path << ": removed " << removed
+                  << ", left by a save that was stopped" << std::endl;
+    for (const std::string& copy : found.restoreCopies)
+        std::cerr << "areatool: " << path
+                  << ": a save was stopped part way and the file may be cut short; its old "
+                     "content is kept in "
+                  << copy << std::endl;
+}
+
 void setQuiet(bool quiet) {
     quietReports = quiet;
 }
@@ -73,15 +88,14 @@ AreaModel loadArea(const std::string& path, LoadReport* report) {
     AreaModel model;
     LoadReport read;
     if (path == kStdStream) {
-        std::string raw;
-        if (!readAll(stdin, raw))
-            failCommand(std::string("standard input: ") + std::strerror(errno));
+        std::string raw = readStandardInput();
         model.clear();
         LoadReport notes;
         read = readArea(normalizeFileText(std::move(raw), notes), model);
         read.notes.insert(read.notes.begin(), notes.notes.begin(), notes.notes.end());
         model.sortByVnumText();
     } else {
+        tidyAfterStoppedSaves(path);
         LoadResult result = openAreaFile(path, model);
         if (!result.ok)
             failCommand(aboutFile(path, result.error));
@@ -96,11 +110,9 @@ AreaModel loadArea(const std::string& path, LoadReport* report) {
 LoadedArea loadAreaAndText(const std::string& path) {
     LoadedArea loaded;
     if (path == kStdStream) {
-        std::string raw;
-        if (!readAll(stdin, raw))
-            failCommand(std::string("standard input: ") + std::strerror(errno));
-        loaded.text = normalizeFileText(std::move(raw), loaded.report);
+        loaded.text = normalizeFileText(readStandardInput(), loaded.report);
     } else {
+        tidyAfterStoppedSaves(path);
         LoadResult result = loadAreaText(path);
         if (!result.ok)
             failCommand(aboutFile(path, result.error));

@@ -18,6 +18,10 @@ inline constexpr const char* kStdStream = "-";
 void setQuiet(bool quiet);
 bool isQuiet();
 
+// Removes what a save of the file stopped by a kill left beside it, and names on standard
+// error what was removed and each copy of an old content that may have to be put back.
+void tidyAfterStoppedSaves(const std::string& path);
+
 // Loads an area the way File > Open does (loader, section readers, vnum-text sort). A path of
 // "-" reads standard input. Fails the command when the input cannot be read. Prints the load
 // report's summary on standard error (unless -q); `report` receives the whole report.

@@ -61,6 +61,8 @@ void runRefs(const RefsOptions& options) {
                 world.areas[r.area].fileName + ": " + cp1252ToUtf8(referenceText(world, r)) + "\n";
     }
     writeOutput(kStdStream, out);
+    if (!isWhole(world))
+        throw CLI::RuntimeError(1); // standard error named each area that is not there
 }
 
 } // namespace

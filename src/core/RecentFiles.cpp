@@ -1,6 +1,8 @@
 #include "core/RecentFiles.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace area {
 
@@ -13,6 +15,14 @@ void store(SettingsStore& settings, const std::vector<std::string>& paths) {
         text += path;
     }
     settings.setValue(kRecentFilesKey, text);
+}
+
+// A path as typed on the command line counts from the folder the program started in; from
+// any other folder it would name another file, or none.
+std::string absolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(path, error);
+    return error ? path : whole.lexically_normal().string();
 }
 } // namespace
 
@@ -36,9 +46,10 @@ void rememberRecentFile(SettingsStore& settings, const std::string& path) {
     // A line end inside a path would split it into two entries.
     if (path.empty() || path.find('\n') != std::string::npos)
         return;
+    const std::string whole = absolutePath(path);
     std::vector<std::string> paths = recentFiles(settings);
-    std::erase(paths, path);
-    paths.insert(paths.begin(), path);
+    std::erase(paths, whole);
+    paths.insert(paths.begin(), whole);
     if (paths.size() > kRecentFilesLimit)
         paths.resize(kRecentFilesLimit);
     store(settings, paths);
@@ -47,6 +58,7 @@ void rememberRecentFile(SettingsStore& settings, const std::string& path) {
 void forgetRecentFile(SettingsStore& settings, const std::string& path) {
     std::vector<std::string> paths = recentFiles(settings);
     std::erase(paths, path);
+    std::erase(paths, absolutePath(path));
     store(settings, paths);
 }
 

@@ -1,5 +1,6 @@
 // Runs the built areatool program: exit codes, messages and the output of each command.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -609,4 +611,114 @@ TEST_F(Areatool, RefsAndWorldCheckSeeEveryArea) {
     EXPECT_EQ(run("check " + quoted(path("world") / "a.are") + " --world " + quoted(path("world")))
                   .exitCode,
               2); // one or the other
+}
+
+// An answer that lacks an area of the world is no success: refs gives what it found and
+// exits with 1, as check --world does.
+TEST_F(Areatool, RefsAndWorldCheckFailWhenAnAreaIsMissingOrUnreadable) {
+    fs::create_directories(path("world"));
+    writeFile(path("world") / "a.are", checkFixture());
+    const std::string list = quoted(path("world") / "area.lst");
+    writeFile(path("world") / "area.lst", "a.are\nlost.are\n$\n");
+    fs::create_symlink(path("world") / "gone.are", path("world") / "dangling.are");
+    fs::create_directory(path("world") / "binary.are");
+    for (const std::string& world : {list, quoted(path("world"))}) {
+        SCOPED_TRACE(world);
+        ToolRun refs = run("-q refs " + world + " room 3001");
+        EXPECT_EQ(refs.exitCode, 1) << refs.err;
+        EXPECT_NE(refs.out.find("a.are: room 3000"), std::string::npos) << refs.out;
+        ToolRun check = run("-q check --world " + world + " --severity error");
+        EXPECT_EQ(check.exitCode, 1) << check.err;
+    }
+    ToolRun refs = run("-q refs " + quoted(path("world")) + " room 3001");
+    EXPECT_NE(refs.err.find("dangling.are is left out: a symbolic link to"), std::string::npos)
+        << refs.err;
+    EXPECT_NE(refs.err.find("binary.are is left out: a folder"), std::string::npos) << refs.err;
+    EXPECT_NE(run("-q refs " + list + " room 3001").err.find("names lost.are, which is not there"),
+              std::string::npos);
+
+    // An area that cannot be read.
+    fs::remove(path("world") / "dangling.are");
+    fs::remove(path("world") / "binary.are");
+    writeFile(path("world") / "area.lst", "a.are\n");
+    EXPECT_EQ(run("-q refs " + list + " room 3001").exitCode, 0);
+    fs::create_symlink("/dev/zero", path("world") / "zero.are");
+    writeFile(path("world") / "area.lst", "a.are\nzero.are\n");
+    ToolRun unreadable = run("-q refs " + list + " room 3001");
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_NE(unreadable.err.find("zero.are"), std::string::npos) << unreadable.err;
+}
+
+// An area file where a world is expected is said to be one, in one line; a file of one
+// huge line is no list of 200,000-character names.
+TEST_F(Areatool, AnAreaFileOrAHugeLineIsNoAreaList) {
+    writeFile(path("a.are"), checkFixture());
+    ToolRun area = run("refs " + quoted(path("a.are")) + " room 3001");
+    EXPECT_EQ(area.exitCode, 1);
+    EXPECT_NE(area.err.find("is an area file, not a folder or an area list"), std::string::npos)
+        << area.err;
+    EXPECT_EQ(std::count(area.err.begin(), area.err.end(), '\n'), 1) << area.err;
+    writeFile(path("huge.lst"), std::string(200000, 'x') + "\n");
+    ToolRun huge = run("check --world " + quoted(path("huge.lst")));
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_LT(huge.err.size(), 500u);
+    EXPECT_NE(huge.err.find("(200000 characters), which is not there"), std::string::npos)
+        << huge.err;
+}
+
+// The report goes out before the area is written: when it cannot, nothing was written.
+TEST_F(Areatool, CheckFixWritesNoAreaWhenItsReportFails) {
+    writeFile(path("broken.are"), checkFixture("1 0 0 S", "0 0 0 S"));
+    ToolRun r =
+        run("check --fix " + quoted(path("broken.are")) + " -o " + quoted(path("fixed.are")), "",
+            "/dev/full");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("standard output: No space left on device"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(path("fixed.are")));
+}
+
+// Endless input (a device, standard input from /dev/zero) is refused, naming the file, and
+// never read until memory runs out (the address space is capped in case it were).
+TEST_F(Areatool, EndlessInputIsRefusedNamingTheFile) {
+    const struct {
+        std::string args;
+        std::string input;
+        std::string error;
+    } cases[] = {
+        {"stats /dev/zero", "/dev/null",
+         "areatool: Cannot open \"/dev/zero\": it is a device, not a regular file or a pipe\n"},
+        {"check -", "/dev/zero",
+         "areatool: standard input: it is a device, not a regular file or a pipe\n"},
+        {"normalize -", "/dev/urandom",
+         "areatool: standard input: it is a device, not a regular file or a pipe\n"},
+    };
+    for (const auto& c : cases) {
+        std::string command = "ulimit -v 262144 && '" + tool().string() + "' " + c.args + " <" +
+                              c.input + " >'" + path("stdout").string() + "' 2>'" +
+                              path("stderr").string() + "'";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.args;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.args;
+        EXPECT_EQ(readFile(path("stderr")), c.error) << c.args;
+    }
+}
+
+// What a save stopped by a kill left beside the file: the temporary file is removed, the copy
+// of the old content kept, and both are named on standard error, quiet or not.
+TEST_F(Areatool, NamesWhatAStoppedSaveLeftBehind) {
+    writeFile(path("town.are"), kArea);
+    writeFile(path("town.are.saving-abc123"), "half a new text");
+    writeFile(path("town.are.restore-xyz789"), kArea);
+    ToolRun r = run("-q stats " + quoted(path("town.are")));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("removed " + path("town.are.saving-abc123").string() +
+                         ", left by a save that was stopped"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("may be cut short; its old content is kept in " +
+                         path("town.are.restore-xyz789").string()),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(path("town.are.saving-abc123")));
+    EXPECT_EQ(readFile(path("town.are.restore-xyz789")), kArea);
 }

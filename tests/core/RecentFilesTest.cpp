@@ -3,6 +3,7 @@
 #include "core/MemorySettings.h"
 #include "core/format/LineEndStyle.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace area;
@@ -22,6 +23,25 @@ TEST(RecentFiles, NewestFirstWithoutRepeatsAndAtMostTen) {
     EXPECT_EQ(recentFiles(settings)[1], "/areas/10.are");
     rememberRecentFile(settings, "/a\nb.are"); // would read back as two entries
     EXPECT_EQ(recentFiles(settings).size(), 9u);
+}
+
+// A path typed relative to the folder the program started in names the same file from any
+// other folder only when it is kept whole.
+TEST(RecentFiles, KeepsAbsolutePaths) {
+    MemorySettings settings;
+    const std::string here = std::filesystem::current_path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"town.are", here + "/town.are"},
+        {"./areas/../town.are", here + "/town.are"},
+        {"/areas/./x.are", "/areas/x.are"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        rememberRecentFile(settings, typed);
+        EXPECT_EQ(recentFiles(settings).front(), kept) << typed;
+    }
+    EXPECT_EQ(recentFiles(settings).size(), 2u) << "town.are twice is one entry";
+    forgetRecentFile(settings, "town.are");
+    EXPECT_EQ(recentFiles(settings), std::vector<std::string>{"/areas/x.are"});
 }
 
 TEST(LineEndStyle, TheFirstLineEndDecides) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <unistd.h>
 
 using namespace area;
 namespace fs = std::filesystem;
@@ -142,6 +143,67 @@ TEST_F(WorldFiles, NoWorldAtAllIsAnError) {
     WorldOpenResult opened = openWorld((dir_ / "nothing-here").string());
     EXPECT_FALSE(opened.ok);
     EXPECT_NE(opened.error.find("nothing-here"), std::string::npos);
+}
+
+// An area the folder or the list would give, left out without a word, is a world that
+// quietly lacks it: each is reported with why.
+TEST_F(WorldFiles, LinksThatLeadNowhereAreReportedWithTheReason) {
+    fs::create_symlink(dir_ / "gone.are", dir_ / "dangling.are");
+    fs::create_symlink(dir_ / "loop-b.are", dir_ / "loop-a.are");
+    fs::create_symlink(dir_ / "loop-a.are", dir_ / "loop-b.are");
+    fs::create_directory(dir_ / "folder.are");
+    const World world = open();
+    EXPECT_EQ(names(world), (std::vector<std::string>{"alpha.are", "beta.are", "gamma.are"}));
+    std::vector<std::string> skipped;
+    for (const SkippedFile& file : world.skipped)
+        skipped.push_back(file.name + ": " + file.reason);
+    EXPECT_EQ(skipped, (std::vector<std::string>{
+                           "dangling.are: a symbolic link to " + (dir_ / "gone.are").string() +
+                               ", which is not there",
+                           "folder.are: a folder, not an area file",
+                           "loop-a.are: a loop of symbolic links",
+                           "loop-b.are: a loop of symbolic links",
+                       }));
+
+    write("links.lst", "dangling.are\nloop-a.are\nalpha.are\nlost.are\n");
+    const World listed = open("links.lst");
+    EXPECT_EQ(names(listed), (std::vector<std::string>{"alpha.are"}));
+    EXPECT_EQ(listed.missing, (std::vector<std::string>{"lost.are"}));
+    ASSERT_EQ(listed.skipped.size(), 2u);
+    EXPECT_EQ(listed.skipped[1].reason, "a loop of symbolic links");
+}
+
+// "no such folder or area list" only when there is none; otherwise the reason.
+TEST_F(WorldFiles, AListThatCannotBeReadSaysWhy) {
+    fs::create_symlink(dir_ / "loop-b.lst", dir_ / "loop-a.lst");
+    fs::create_symlink(dir_ / "loop-a.lst", dir_ / "loop-b.lst");
+    write("locked.lst", "alpha.are\n");
+    fs::permissions(dir_ / "locked.lst", fs::perms::none);
+    const struct {
+        std::string name;
+        const char* reason;
+        bool rootReads;
+    } cases[] = {
+        {"loop-a.lst", "symbolic links", false},
+        {"locked.lst", "Permission denied", true},
+        {"alpha.are", "is an area file, not a folder or an area list", false},
+        {"nothing-here", "no such folder or area list", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rootReads && ::geteuid() == 0)
+            continue;
+        const WorldOpenResult opened = openWorld((dir_ / c.name).string());
+        EXPECT_FALSE(opened.ok);
+        EXPECT_NE(opened.error.find(c.name), std::string::npos) << opened.error;
+        EXPECT_NE(opened.error.find(c.reason), std::string::npos) << opened.error;
+    }
+}
+
+TEST(WorldNames, ALongNameIsCutToItsStartAndLength) {
+    EXPECT_EQ(shortName("midgaard.are"), "midgaard.are");
+    const std::string longName(200000, 'x');
+    EXPECT_EQ(shortName(longName), std::string(60, 'x') + "... (200000 characters)");
 }
 
 TEST_F(WorldFiles, TheIndexTellsWhichAreasHoldAVnum) {

@@ -199,12 +199,14 @@ TEST_F(MapWindowGl, SaveImageWritesTheViewAsAPng) {
     interaction.saveNames.push_back(file);
     map->findChild<QPushButton*>(QStringLiteral("mapSaveImage"))->click();
 
-    // The dialog is given the image's filter and suffix, and no area file to start on.
+    // The dialog is given the image's filter and suffix, and starts beside the area on a
+    // picture named after it, never on the area file.
     ASSERT_FALSE(interaction.saveDialogs.empty());
     EXPECT_EQ(interaction.saveDialogs.back().filter,
               QStringLiteral("PNG Images (*.png);;All Files (*)"));
     EXPECT_EQ(interaction.saveDialogs.back().defaultSuffix, QStringLiteral("png"));
-    EXPECT_TRUE(interaction.saveDialogStarts.back().isEmpty());
+    EXPECT_EQ(interaction.saveDialogStarts.back(),
+              QStringLiteral(AREABUILDER_SOURCE_DIR "/examples/sample.png"));
 
     QImage saved(file, "PNG");
     ASSERT_FALSE(saved.isNull());
@@ -219,6 +221,36 @@ TEST_F(MapWindowGl, SaveImageWritesTheViewAsAPng) {
     map->saveImage();
     EXPECT_TRUE(interaction.lastMessage().text.contains(nowhere));
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// A name typed over the area's own file in the dialog ("village.are", answered Yes to
+// "Replace?") must not turn the area into a picture: only .png files are written, and the
+// dialog opens beside the area.
+TEST_F(MapWindowGl, SaveImageWritesOnlyPngFilesBesideTheArea) {
+    const QString area = writeFile(QStringLiteral("village.are"), readFile(sampleArea()));
+    makeWindow(registeredPanels(), area);
+    MapWindow* map = openMap();
+    ASSERT_NE(map, nullptr);
+    auto* save = map->findChild<QPushButton*>(QStringLiteral("mapSaveImage"));
+
+    interaction.saveNames.push_back(area);
+    save->click();
+    EXPECT_EQ(interaction.saveDialogStarts.back(), path(QStringLiteral("village.png")));
+    EXPECT_TRUE(interaction.lastMessage().text.contains(QStringLiteral("no PNG file name")))
+        << interaction.lastMessage().text.toStdString();
+    EXPECT_EQ(readFile(area), readFile(sampleArea()));
+
+    // A name without a suffix gets one; a file of that name the dialog did not ask about is
+    // replaced only after a question.
+    interaction.saveNames.push_back(path(QStringLiteral("plan")));
+    save->click();
+    EXPECT_FALSE(QImage(path(QStringLiteral("plan.png")), "PNG").isNull());
+    writeFile(QStringLiteral("plan.png"), "keep");
+    interaction.saveNames.push_back(path(QStringLiteral("plan")));
+    interaction.answers = {Interaction::Answer::No};
+    save->click();
+    EXPECT_EQ(readFile(path(QStringLiteral("plan.png"))), "keep");
+    EXPECT_TRUE(interaction.answers.empty()) << "the question was asked";
 }
 
 TEST_F(MapWindowGl, TheStartViewIsTiltedSoRoomsOnDifferentLevelsStandApart) {

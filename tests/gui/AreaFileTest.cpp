@@ -4,9 +4,11 @@
 #include "gui/base/AreaFile.h"
 
 #include "GuiTestSupport.h"
+#include "core/RecentFiles.h"
 #include "core/format/AreaWriter.h"
 #include "gui/base/Document.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 namespace area::test {
@@ -109,6 +111,58 @@ TEST_F(AreaFileTest, TwoAreasOpenAtOnceKeepTheirOwnFileHistoryAndLineEnds) {
     EXPECT_FALSE(bytes.contains('\r')); // the line ends the file was read in
     EXPECT_EQ(second.file.path(), dosFile);
     EXPECT_EQ(second.file.lineEnds(), LineEnds::Dos);
+}
+
+} // namespace
+} // namespace area::test
+
+namespace area::test {
+namespace {
+
+// What a save stopped by a kill left beside the file: the next open removes the temporary
+// file and says so, and offers the copy of the old content back; Yes puts it back, No
+// deletes it.
+TEST_F(AreaFileTest, OpenAfterAStoppedSaveOffersTheOldContentBack) {
+    for (const auto answer : {Interaction::Answer::Yes, Interaction::Answer::No}) {
+        SCOPED_TRACE(answer == Interaction::Answer::Yes ? "Yes" : "No");
+        const QString whole = areaFile(QStringLiteral("town.are.restore-abc123"),
+                                       {"3001", "3002", "3003"}, LineEnds::Dos);
+        const QString cut = areaFile(QStringLiteral("town.are"), {"3001"}, LineEnds::Dos);
+        const QString temporary =
+            areaFile(QStringLiteral("town.are.saving-def456"), {"9000"}, LineEnds::Dos);
+        interaction.clear();
+        interaction.answers = {answer};
+        OpenArea open(settings.store, interaction);
+        ASSERT_TRUE(open.file.open(cut));
+
+        const auto removed = interaction.messages();
+        ASSERT_EQ(removed.size(), 1u);
+        EXPECT_TRUE(removed[0].text.contains(QStringLiteral("was stopped before it ended")));
+        EXPECT_TRUE(removed[0].text.contains(shownPath(temporary)))
+            << removed[0].text.toStdString();
+        EXPECT_FALSE(QFile::exists(temporary));
+        const auto asked = interaction.ofKind(RecordingInteraction::Kind::Question);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].text.contains(shownPath(whole))) << asked[0].text.toStdString();
+        EXPECT_TRUE(asked[0].text.contains(QStringLiteral("may be cut short")));
+        EXPECT_FALSE(QFile::exists(whole)) << "restored or deleted, the copy goes";
+        EXPECT_EQ(open.session.model.rooms.size(), answer == Interaction::Answer::Yes ? 3u : 1u);
+    }
+}
+
+// A path given relative to the folder the program started in is remembered whole.
+TEST_F(AreaFileTest, RecentFilesRememberTheWholePath) {
+    areaFile(QStringLiteral("here.are"), {"3001"}, LineEnds::Dos);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(files.path()));
+    OpenArea open(settings.store, interaction);
+    const bool opened = open.file.open(QStringLiteral("here.are"));
+    const QString whole = QDir::current().absoluteFilePath(QStringLiteral("here.are"));
+    QDir::setCurrent(before);
+    ASSERT_TRUE(opened);
+    const auto recent = recentFiles(settings.store);
+    ASSERT_FALSE(recent.empty());
+    EXPECT_EQ(QString::fromStdString(recent.front()), whole);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/format/AreaReader.h"
 #include "core/format/AreaText.h"
+#include "core/format/FileRead.h"
 
 #include <algorithm>
 #include <bit>
@@ -141,57 +142,14 @@ std::string normalizeAreaText(std::string_view raw) {
     return out;
 }
 
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-std::string describe(const std::string& path, const char* what, int error) {
-    return std::string(what) + " \"" + path + "\": " + std::strerror(error);
-}
-
-// The whole file in one read into a buffer of its size (no growing copies).
-bool readWhole(std::FILE* file, std::string& out) {
-    struct stat info;
-    if (::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        out.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        if (out.capacity() > out.size()) {
-            // Read straight into the reserved space.
-            std::size_t before = out.size();
-            out.resize(out.capacity());
-            std::size_t got = std::fread(out.data() + before, 1, out.size() - before, file);
-            out.resize(before + got);
-            if (got == 0)
-                break;
-            continue;
-        }
-        std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        out.append(buffer, got);
-        if (got < sizeof buffer)
-            break;
-    }
-    return !std::ferror(file);
-}
-
-} // namespace
-
 LoadResult loadAreaText(const std::string& path) {
     LoadResult result;
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        result.error = describe(path, "Cannot open", errno ? errno : ENOENT);
+    FileReadResult read = readWholeFile(path);
+    if (!read.ok) {
+        result.error = std::move(read.error);
         return result;
     }
-    std::string raw;
-    if (!readWhole(file.get(), raw)) {
-        result.error = describe(path, "Cannot read", errno ? errno : EIO);
-        return result;
-    }
-    result.text = normalizeFileText(std::move(raw), result.report);
+    result.text = normalizeFileText(std::move(read.bytes), result.report);
     result.ok = true;
     return result;
 }

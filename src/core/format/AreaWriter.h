@@ -30,7 +30,9 @@ struct SaveResult {
 // Writes the bytes to a temporary file beside the target and renames it over the target,
 // so a failed save leaves the old file whole. A target with several hard links is instead
 // overwritten in place once the temporary file is written, so that every name sees the new
-// text; should that fail, the message names the temporary file, which holds the whole text.
+// text: its space reserved and its old content kept beside it first ("NAME.restore-XXXXXX"),
+// put back on any failure. Ctrl+C, SIGTERM and SIGHUP during a save remove its temporary
+// files before the process ends; see SaveLeftovers.h for what a kill leaves.
 SaveResult saveTextAtomically(const std::string& path, std::string_view text);
 
 // The same for a text produced a piece at a time: `produce` hands each piece in order to the

@@ -1,12 +1,18 @@
 #include "core/format/AreaWriter.h"
+#include "core/format/SaveFaults.h"
+#include "core/format/SavePaths.h"
+#include "core/format/SaveSignals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,10 +20,13 @@ namespace area {
 
 namespace {
 
-// As the kernel allows: a longer chain of links is a loop.
-constexpr int kMaxLinkHops = 40;
-// Longest file name most file systems take.
-constexpr std::size_t kMaxNameLength = 255;
+using detail::folderOf;
+using detail::followLinks;
+using detail::restorePathFor;
+using detail::SaveFaults;
+using detail::saveFaults;
+using detail::SaveSignalGuard;
+using detail::temporaryPathFor;
 
 SaveResult failure(const std::string& path, const std::string& reason) {
     return {false, "Cannot save \"" + path + "\": " + reason};
@@ -25,42 +34,6 @@ SaveResult failure(const std::string& path, const std::string& reason) {
 
 SaveResult failure(const std::string& path, int error) {
     return failure(path, std::strerror(error));
-}
-
-std::string folderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Where a save lands: the path itself, or the end of its chain of symbolic links, so that
-// the link stays and its target gets the text. A dangling link leads to the file it names,
-// which the save creates. `error` is set when the chain cannot be followed.
-std::string followLinks(const std::string& path, int& error) {
-    std::string current = path;
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        struct stat info;
-        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return current;
-        std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
-        ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
-        if (length < 0) {
-            error = errno;
-            return current;
-        }
-        target.resize(static_cast<std::size_t>(length));
-        if (target.empty() || target.front() != '/')
-            target = folderOf(current) + "/" + target;
-        current = target;
-    }
-    error = ELOOP;
-    return current;
 }
 
 // Why a file of this kind cannot be replaced by a saved area, or nothing for a regular file.
@@ -76,15 +49,6 @@ const char* refusalFor(mode_t mode) {
     if (S_ISSOCK(mode))
         return "it is a socket, not a regular file";
     return "it is not a regular file";
-}
-
-// The temporary file sits beside the target so the rename stays on one file system; a name
-// near the length limit gets a short temporary name instead of failing.
-std::string temporaryPathFor(const std::string& target) {
-    const std::string suffix = ".saving-XXXXXX";
-    if (nameOf(target).size() + suffix.size() <= kMaxNameLength)
-        return target + suffix;
-    return folderOf(target) + "/.area" + suffix;
 }
 
 // Only root may give a file away; others keep at least the group when they belong to it.
@@ -109,6 +73,34 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
+bool writeAllAt(int fd, std::string_view text, off_t offset) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n =
+            ::pwrite(fd, text.data() + done, text.size() - done, offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A new name that replaces no file; where the file system cannot promise that, a second
+// hard link does the same.
+int renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
 // Makes the rename itself durable. Folders some file systems cannot sync (EINVAL) or open
 // for reading are skipped: the file is in place either way.
 int syncFolder(const std::string& folder) {
@@ -122,48 +114,129 @@ int syncFolder(const std::string& folder) {
     return error;
 }
 
-// Copies the whole of one open file into another; false with errno set on failure.
-bool copyContents(int from, int to) {
+// Copies the whole of one open file over the start of another, from the first byte, and cuts
+// the other to that length; 0 or the errno. `faults` injects a test's failures.
+int copyOver(int from, int to, bool faults = false) {
     std::string buffer(std::size_t(1) << 20, '\0');
+    const SaveFaults& injected = saveFaults();
+    off_t offset = 0;
     for (;;) {
-        ssize_t got = ::read(from, buffer.data(), buffer.size());
+        ssize_t got = ::pread(from, buffer.data(), buffer.size(), offset);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return errno;
         }
         if (got == 0)
-            return true;
-        if (!writeAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got))))
-            return false;
+            break;
+        std::string_view piece(buffer.data(), static_cast<std::size_t>(got));
+        if (faults && injected.inPlaceWriteFailsAfter >= 0 &&
+            offset + got > injected.inPlaceWriteFailsAfter) {
+            piece = piece.substr(0, static_cast<std::size_t>(std::max<off_t>(
+                                        0, injected.inPlaceWriteFailsAfter - offset)));
+            if (!writeAllAt(to, piece, offset))
+                return errno;
+            return ENOSPC;
+        }
+        if (!writeAllAt(to, piece, offset))
+            return errno ? errno : EIO;
+        offset += got;
+        if (faults && injected.inPlaceProgress)
+            injected.inPlaceProgress(static_cast<std::uint64_t>(offset));
     }
+    if (::ftruncate(to, offset) != 0)
+        return errno;
+    if (::fsync(to) != 0 && errno != EINVAL)
+        return errno;
+    return 0;
+}
+
+// Space for `size` bytes of the file, so that overwriting it cannot meet a full disk half way.
+// A file system that cannot reserve ahead (EOPNOTSUPP) is written without.
+int reserve(int fd, off_t size) {
+    if (int error = saveFaults().reserveError)
+        return error;
+    if (size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS && errno != EINVAL)
+        return errno;
+    return 0;
+}
+
+// The old content of the target, copied into a file of its own beside it. It has the
+// restore name only once it is complete and synced, so a copy that name shows is whole.
+// Returns 0 and sets `copyFd` and `copy`, or the errno (nothing left behind).
+int keepOldContent(int targetFd, const std::string& target, SaveSignalGuard& guard, int& copyFd,
+                   std::string& copy) {
+    std::string temp = temporaryPathFor(target);
+    copyFd = ::mkstemp(temp.data());
+    if (copyFd < 0)
+        return errno;
+    guard.track(temp);
+    ::flock(copyFd, LOCK_EX);
+    ::fchmod(copyFd, 0600);
+    int error = copyOver(targetFd, copyFd);
+    const std::string named = restorePathFor(target, temp);
+    if (!error)
+        error = renameWithoutReplacing(temp, named);
+    if (!error)
+        error = syncFolder(folderOf(target));
+    if (error) {
+        ::unlink(temp.c_str());
+        guard.untrack(temp);
+        ::close(copyFd);
+        copyFd = -1;
+        return error;
+    }
+    guard.untrack(temp);
+    guard.track(named);
+    copy = named;
+    return 0;
 }
 
 // A file with several hard links is overwritten in place, so every name sees the new text:
-// a rename would give only this name the new file and leave the others the old one. The
-// temporary copy, written and synced before, is copied over it; it stays whole if this
-// fails, and the message says where it is; on success it goes.
-SaveResult overwriteInPlace(const std::string& path, const std::string& target,
-                            const std::string& temp) {
-    int error = 0;
-    int from = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-    if (from < 0)
+// a rename would give only this name the new file and leave the others the old one. The space
+// is reserved and the old content kept beside the file before its first byte changes; any
+// failure puts the old content back. A kill in between leaves the copy, which the next open
+// offers back; other signals wait until the file is whole.
+SaveResult overwriteInPlace(const std::string& path, const std::string& target, int tempFd,
+                            SaveSignalGuard& guard) {
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return failure(path, errno);
+    struct stat newText;
+    int error = ::fstat(tempFd, &newText) != 0 ? errno : 0;
+    if (!error)
+        error = reserve(fd, newText.st_size);
+    int copyFd = -1;
+    std::string copy;
+    if (!error)
+        error = keepOldContent(fd, target, guard, copyFd, copy);
+    if (error) {
+        ::close(fd);
+        return failure(path, std::string(std::strerror(error)) + "; the file is unchanged");
+    }
+    std::string outcome;
+    {
+        SaveSignalGuard::Section untilWhole(guard);
+        error = copyOver(tempFd, fd, true);
+        if (error) {
+            if (copyOver(copyFd, fd) == 0) {
+                ::unlink(copy.c_str());
+                outcome = "; the file was put back as it was";
+            } else {
+                guard.untrack(copy);
+                outcome =
+                    "; the file may be cut short: its old content is kept in \"" + copy + "\"";
+            }
+        } else {
+            ::unlink(copy.c_str());
+        }
+    }
+    if (::close(fd) != 0 && !error)
         error = errno;
-    int fd = error ? -1 : ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (!error && fd < 0)
-        error = errno;
-    if (!error && !copyContents(from, fd))
-        error = errno;
-    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
-        error = errno;
-    if (fd >= 0 && ::close(fd) != 0 && !error)
-        error = errno;
-    if (from >= 0)
-        ::close(from);
+    ::close(copyFd);
     if (error)
-        return failure(path, std::string(std::strerror(error)) + "; the saved text is whole in \"" +
-                                 temp + "\"");
-    ::unlink(temp.c_str());
+        return failure(path, std::strerror(error) + outcome);
     return {true, {}};
 }
 
@@ -197,10 +270,18 @@ SaveResult saveAtomically(const std::string& path, const TextPieces& produce) {
     if (exists && ::access(target.c_str(), W_OK) != 0)
         return failure(path, errno);
 
+    SaveSignalGuard guard;
     std::string temp = temporaryPathFor(target);
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return failure(path, errno);
+    guard.track(temp);
+    // Held until the save ends: the next open of the file leaves a temporary file in use alone.
+    ::flock(fd, LOCK_EX);
+    auto discard = [&] {
+        ::close(fd);
+        ::unlink(temp.c_str());
+    };
     // Keep the owner, group and permissions of the file we replace, as editors that replace
     // by rename do; a new file gets the usual permissions.
     mode_t mode = 0666;
@@ -227,8 +308,7 @@ SaveResult saveAtomically(const std::string& path, const TextPieces& produce) {
             });
         } catch (...) {
             // The text could not be made (out of memory): the target stays as it was.
-            ::close(fd);
-            ::unlink(temp.c_str());
+            discard();
             throw;
         }
         if (!written)
@@ -236,21 +316,36 @@ SaveResult saveAtomically(const std::string& path, const TextPieces& produce) {
     }
     if (!error && ::fsync(fd) != 0 && errno != EINVAL)
         error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (!error && exists && existing.st_nlink > 1)
-        return overwriteInPlace(path, target, temp);
-    if (!error && ::rename(temp.c_str(), target.c_str()) != 0)
-        error = errno;
     if (error) {
-        ::unlink(temp.c_str());
+        discard();
         return failure(path, error);
     }
+    if (exists && existing.st_nlink > 1) {
+        SaveResult result = overwriteInPlace(path, target, fd, guard);
+        discard();
+        return result;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        error = errno;
+        discard();
+        return failure(path, error);
+    }
+    if (::close(fd) != 0)
+        error = errno;
+    if (error)
+        return failure(path, error);
     if (int syncError = syncFolder(folderOf(target)))
         return failure(path, std::string("the file was replaced, but its folder could not be "
                                          "synced to disk: ") +
                                  std::strerror(syncError));
     return {true, {}};
 }
+
+namespace detail {
+SaveFaults& saveFaults() {
+    static SaveFaults faults;
+    return faults;
+}
+} // namespace detail
 
 } // namespace area

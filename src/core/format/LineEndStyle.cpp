@@ -1,6 +1,7 @@
 #include "core/format/LineEndStyle.h"
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace area {
 
@@ -12,6 +13,10 @@ LineEnds lineEndsOf(std::string_view text) {
 }
 
 LineEnds lineEndsOfFile(const std::string& path) {
+    // A pipe was read to its end by the load: opening it again would wait for a new writer.
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return LineEnds::Dos;
     std::ifstream file(path, std::ios::binary);
     std::string start(64 * 1024, '\0');
     file.read(start.data(), static_cast<std::streamsize>(start.size()));

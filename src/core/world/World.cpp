@@ -1,6 +1,7 @@
 #include "core/world/World.h"
 
 #include "core/format/AreaReader.h"
+#include "core/format/FileRead.h"
 #include "core/format/LineEndStyle.h"
 #include "core/model/TextNumber.h"
 
@@ -8,8 +9,6 @@
 #include <atomic>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -199,6 +198,45 @@ std::vector<std::string> readAreaList(std::string_view text) {
     return names;
 }
 
+namespace {
+
+// Why a folder entry or a listed file cannot be read as an area, or nothing when it can.
+// Each of these would otherwise leave an area out of the world without a word.
+std::optional<std::string> unusableBecause(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error) {
+        if (error == std::errc::too_many_symbolic_link_levels)
+            return "a loop of symbolic links";
+        if (error == std::errc::no_such_file_or_directory && fs::is_symlink(file))
+            return "a symbolic link to " + shortName(fs::read_symlink(file, error).string()) +
+                   ", which is not there";
+        return error.message();
+    }
+    if (fs::is_directory(status))
+        return "a folder, not an area file";
+    if (!fs::is_regular_file(status))
+        return "not a regular file";
+    return std::nullopt;
+}
+
+// An area file's first line that holds anything starts a section ("#AREA", "#ROOMS"); a file
+// name in an area list never starts with "#".
+bool looksLikeAreaFile(std::string_view text) {
+    std::size_t start = text.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && text[start] == '#';
+}
+
+} // namespace
+
+std::string shortName(std::string_view name) {
+    constexpr std::size_t kShown = 60;
+    if (name.size() <= kShown + 20)
+        return std::string(name);
+    return std::string(name.substr(0, kShown)) + "... (" + std::to_string(name.size()) +
+           " characters)";
+}
+
 WorldOpenResult openWorld(const std::string& folderOrList, const WorldOpenOptions& options) {
     WorldOpenResult result;
     World& world = result.world;
@@ -209,30 +247,46 @@ WorldOpenResult openWorld(const std::string& folderOrList, const WorldOpenOption
         std::vector<fs::path> files;
         for (fs::directory_iterator it(source, error), end; !error && it != end;
              it.increment(error))
-            if (isAreaFileName(it->path()) && it->is_regular_file(error))
+            if (isAreaFileName(it->path()))
                 files.push_back(it->path());
         if (error) {
             result.error = folderOrList + ": " + error.message();
             return result;
         }
         std::sort(files.begin(), files.end());
-        for (const fs::path& file : files)
-            world.areas.push_back({.fileName = file.filename().string(), .path = file.string()});
+        for (const fs::path& file : files) {
+            if (auto reason = unusableBecause(file))
+                world.skipped.push_back({file.filename().string(), *reason});
+            else
+                world.areas.push_back(
+                    {.fileName = file.filename().string(), .path = file.string()});
+        }
     } else {
-        std::ifstream in(source, std::ios::binary);
-        if (!in) {
-            result.error = folderOrList + ": no such folder or area list";
+        FileReadResult list = readWholeFile(folderOrList);
+        if (!list.ok) {
+            // Beyond a plain missing name, the reader says why (a loop, no permission).
+            std::error_code none;
+            result.error = fs::symlink_status(source, none).type() == fs::file_type::not_found
+                               ? folderOrList + ": no such folder or area list"
+                               : list.error;
             return result;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
+        if (looksLikeAreaFile(list.bytes)) {
+            result.error = folderOrList +
+                           ": this is an area file, not a folder or an area list (a world is a "
+                           "folder of area files, or the area list that names them)";
+            return result;
+        }
         const fs::path folder = source.parent_path();
-        for (const std::string& name : readAreaList(text.str())) {
+        for (const std::string& name : readAreaList(list.bytes)) {
             const fs::path file = folder / name;
-            if (fs::is_regular_file(file, error))
-                world.areas.push_back({.fileName = name, .path = file.string()});
-            else
+            std::error_code missing;
+            if (!fs::exists(fs::symlink_status(file, missing)))
                 world.missing.push_back(name);
+            else if (auto reason = unusableBecause(file))
+                world.skipped.push_back({name, *reason});
+            else
+                world.areas.push_back({.fileName = name, .path = file.string()});
         }
     }
     loadAll(world.areas, options);

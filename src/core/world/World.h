@@ -53,10 +53,17 @@ class WorldVnumIndex {
     std::vector<VnumPlace> places_;
 };
 
+// A file of the folder, or one the area list names, that cannot be read as an area.
+struct SkippedFile {
+    std::string name;
+    std::string reason; // "a loop of symbolic links", "Permission denied"
+};
+
 struct World {
     std::string source; // the folder or the area list it was opened from
     std::vector<WorldArea> areas;
     std::vector<std::string> missing; // files the area list names that could not be found
+    std::vector<SkippedFile> skipped; // area files left out, with the reason
     WorldVnumIndex rooms, mobiles, objects;
 
     const WorldVnumIndex& index(VnumKind kind) const {
@@ -98,6 +105,10 @@ struct WorldOpenOptions {
     unsigned threads = 0;  // 0: one per core
 };
 
+// A name as a message echoes it: a long one (a line of a file that is no area list) is cut
+// to its start and its length.
+std::string shortName(std::string_view name);
+
 struct WorldOpenResult {
     bool ok = false;
     std::string error; // why there is no world at all (no such folder, unreadable list)
@@ -106,7 +117,8 @@ struct WorldOpenResult {
 
 // Opens a folder (every .are file in it, by name) or an area list (the files it names,
 // beside it). Files are read in parallel; a file that cannot be read is reported in its area
-// and the others load.
+// and the others load. A dangling link, a link loop or a name that is no regular file is
+// left out and listed in `skipped`; an area file given as the list is an error.
 WorldOpenResult openWorld(const std::string& folderOrList, const WorldOpenOptions& options = {});
 
 // The vnums of records the reader kept unread, by their `#vnum` lines, with the position of

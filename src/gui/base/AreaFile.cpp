@@ -8,6 +8,7 @@
 #include "gui/base/Document.h"
 #include "gui/base/Interaction.h"
 #include "gui/base/LoadReportWarning.h"
+#include "gui/base/StoppedSaves.h"
 #include "gui/base/TextConvert.h"
 
 #include <QDir>
@@ -44,6 +45,7 @@ AreaFile::AreaFile(Document& document, Interaction& interaction, QObject* parent
     : QObject(parent), document_(document), interaction_(interaction) {}
 
 bool AreaFile::open(const QString& path) {
+    tidyStoppedSaves(interaction_, path);
     // Read into a fresh area so that a file that cannot be read leaves the current one alone.
     AreaModel area;
     LoadResult result = openAreaFile(localPath(path), area);

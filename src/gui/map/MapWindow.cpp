@@ -12,6 +12,7 @@
 #include "gui/base/Panel.h"
 #include "gui/base/Shell.h"
 #include "gui/base/TextConvert.h"
+#include "gui/map/ImageFileName.h"
 #include "gui/map/LinkDirectionDialog.h"
 #include "gui/map/MapMemory.h"
 #include "gui/map/MapView.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -526,10 +528,22 @@ void MapWindow::showFailure(const QString& reason) {
 
 void MapWindow::saveImage() {
     const QImage image = view_->grabFramebuffer();
-    const QString path = shell_.interaction().saveFileName(
-        QStringLiteral("Save image"), QString(),
+    const QString chosen = shell_.interaction().saveFileName(
+        QStringLiteral("Save image"), imageStartPath(shell_.currentFile()),
         QStringLiteral("PNG Images (*.png);;All Files (*)"), QStringLiteral("png"));
-    if (path.isEmpty())
+    if (chosen.isEmpty())
+        return;
+    const ImageFileChoice choice = imageFileFor(chosen);
+    if (!choice.refusal.isEmpty()) {
+        shell_.interaction().message(choice.refusal, QStringLiteral("Error!"));
+        return;
+    }
+    const QString& path = choice.path;
+    if (choice.suffixAdded && QFileInfo::exists(path) &&
+        shell_.interaction().question(
+            QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                .arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("Save image"), Interaction::Buttons::YesNo) != Interaction::Answer::Yes)
         return;
     // Through a file beside the target, so a failed save leaves an older image whole.
     QSaveFile file(path);

@@ -33,7 +33,10 @@ QString worldSource(const QString& folderOrList) {
 QString problemsOf(const World& world) {
     QStringList lines;
     for (const std::string& name : world.missing)
-        lines << QStringLiteral("%1: not found").arg(QString::fromStdString(name));
+        lines << QStringLiteral("%1: not found").arg(QString::fromStdString(shortName(name)));
+    for (const SkippedFile& file : world.skipped)
+        lines << QStringLiteral("%1: %2").arg(QString::fromStdString(shortName(file.name)),
+                                              QString::fromStdString(file.reason));
     for (const WorldArea& area : world.areas)
         if (!area.loaded)
             lines << QString::fromStdString(area.error);
