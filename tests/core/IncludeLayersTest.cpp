@@ -35,6 +35,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"gui/base", {"core"}},
     {"gui/widgets", {"core", "gui/base"}},
     {"gui/world", {"core", "gui/base"}},
+    {"gui/convert", {"core", "gui/base"}},
 };
 
 // The folder a project include names: "core/model" for "core/model/AreaModel.h", "core" for

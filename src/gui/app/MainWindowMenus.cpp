@@ -1,4 +1,5 @@
 #include "core/Session.h"
+#include "gui/app/ConvertCommands.h"
 #include "gui/app/HistoryActions.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/RecentFilesMenu.h"
@@ -37,6 +38,7 @@ void MainWindow::buildMenus() {
     add(file, QStringLiteral("Open"), "actionOpen", QKeySequence(Qt::CTRL | Qt::Key_O),
         &MainWindow::openWithDialog);
     file->addAction(world_->openAction());
+    file->addAction(convert_->convertFolderAction());
     recentMenu_ = new RecentFilesMenu(session_.settings, file);
     file->addMenu(recentMenu_);
     connect(recentMenu_, &RecentFilesMenu::chosen, this, &MainWindow::openRecent);
