@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
@@ -126,6 +127,7 @@ TEST_F(ConvertWindowTest, OpeningAnotherGamesFileNamesItsDialectAndOffersBothWay
         << choices.front().text.toStdString();
     EXPECT_EQ(choices.front().caption, QStringLiteral("Open"));
     EXPECT_EQ(choices.front().choices, (QStringList{"Convert", "Open as it is"}));
+    EXPECT_FALSE(action("actionConversionReport")->isEnabled()); // no report yet
     // Cancelled: the new area on show stays, and nothing is reported.
     EXPECT_TRUE(window->file().path().isEmpty());
     EXPECT_EQ(session.model.rooms.size(), 1u);
@@ -214,6 +216,12 @@ TEST_F(ConvertWindowTest, TheReportListsEveryEntryAndFiltersByKindAndAction) {
     pickWithKeys(kinds, 0);
     pickWithKeys(actions, 0);
     EXPECT_EQ(dock()->shownRows(), static_cast<int>(expected.entries.size()));
+
+    // View > Conversion report closes it and brings it back.
+    trigger("actionConversionReport");
+    EXPECT_FALSE(dock()->isVisible());
+    trigger("actionConversionReport");
+    EXPECT_TRUE(dock()->isVisible());
 }
 
 TEST_F(ConvertWindowTest, ReturnOnARowShowsItsRecordInItsPanel) {
@@ -256,7 +264,7 @@ TEST_F(ConvertWindowTest, SaveProposesANameBesideTheSourceAndNeverWritesOverIt) 
 
     // Save as onto the source itself is refused.
     interaction.saveNames.push_back(source);
-    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     flushEvents();
     ASSERT_EQ(interaction.saveDialogStarts.size(), 1u);
     EXPECT_EQ(interaction.saveDialogStarts.front(), path(QStringLiteral("keep-converted.are")));
@@ -267,7 +275,7 @@ TEST_F(ConvertWindowTest, SaveProposesANameBesideTheSourceAndNeverWritesOverIt) 
 
     // The name proposed is taken: the converted area reads back whole.
     interaction.saveNames.push_back(path(QStringLiteral("keep-converted.are")));
-    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     flushEvents();
     EXPECT_EQ(window->file().path(), path(QStringLiteral("keep-converted.are")));
     EXPECT_FALSE(window->document().isModified());

@@ -4,6 +4,7 @@
 #include "gui/app/MainWindow.h"
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/WorldCommands.h"
+#include "gui/convert/ConversionReportDock.h"
 #include "gui/help/UserGuideWindow.h"
 #include "gui/map/MapWindow.h"
 
@@ -95,6 +96,7 @@ void MainWindow::buildMenus() {
     view->setObjectName(QStringLiteral("menuView"));
     add(view, QStringLiteral("Map"), "actionMap", QKeySequence(Qt::CTRL | Qt::Key_M),
         [this] { openAreaMap(*this, this); });
+    view->addAction(convert_->reportDock()->toggleViewAction());
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("menuAbout"));

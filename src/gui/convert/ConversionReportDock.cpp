@@ -3,6 +3,7 @@
 #include "gui/base/TextConvert.h"
 #include "gui/convert/ConversionReportFilter.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -78,6 +79,9 @@ ConversionReportDock::ConversionReportDock(QWidget* parent)
       filter_(new ConversionReportFilter(this)) {
     setObjectName(QStringLiteral("conversionReportDock"));
     filter_->setSourceModel(model_);
+    // View > Conversion report: shows the report again once closed; nothing without one.
+    toggleViewAction()->setObjectName(QStringLiteral("actionConversionReport"));
+    toggleViewAction()->setEnabled(false);
     buildLayout();
     setVisible(false);
 }
@@ -102,8 +106,9 @@ void ConversionReportDock::buildLayout() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The source's order until a header is clicked.
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
-    table_->sortByColumn(-1, Qt::AscendingOrder); // the source's order until a header is clicked
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
@@ -195,6 +200,7 @@ void ConversionReportDock::showRows(std::vector<ReportRow> rows, const Conversio
                                 .arg(entriesOf(counts, action)),
                             static_cast<int>(action));
     applyFilters();
+    toggleViewAction()->setEnabled(true);
     setVisible(true);
     raise();
 }
@@ -202,6 +208,7 @@ void ConversionReportDock::showRows(std::vector<ReportRow> rows, const Conversio
 void ConversionReportDock::clear() {
     model_->setRows({});
     summary_->clear();
+    toggleViewAction()->setEnabled(false);
     setVisible(false);
 }
 
