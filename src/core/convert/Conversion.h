@@ -110,6 +110,11 @@ struct ConversionResult {
 // Converts the bytes of one area file as the given dialect (detectDialect's, or the user's).
 ConversionResult convertArea(std::string_view bytes, Dialect dialect);
 
+// The dialect to convert bytes as: the file's own signs, or the user's choice made exact by
+// them (the user's "smaug" is the modified layout when the file shows it). A file in this
+// game's own format stays Native whatever was chosen.
+Dialect dialectToConvert(std::string_view bytes, std::optional<Dialect> chosen);
+
 // The whole report as JSON (UTF-8): dialect, counts per kind, and every entry.
 std::string reportToJson(const ConversionReport& report, std::string_view sourceName = {});
 
@@ -134,7 +139,8 @@ struct FileConversion {
     std::string path;     // where it was read from
     std::string outPath;  // where the converted file was written ("" when it was not)
     bool converted = false;
-    std::string error; // why it was not converted (refused, unreadable, unwritable)
+    bool refused = false; // not converted by choice (already this game's, nothing to convert)
+    std::string error;    // why it was not converted (refused, unreadable, unwritable)
     ConversionReport report;
 };
 
@@ -145,7 +151,7 @@ struct WorldConversionResult {
     std::vector<FileConversion> files; // in the area list's order, or by name
     std::vector<std::string> missing;  // files the area list names that are not there
     bool areaListWritten = false;      // an area.lst was read and written to the output
-    // Every file's counts and entries added up.
+    // Every file's record counts added up (the entries stay with each file).
     ConversionReport total;
 };
 

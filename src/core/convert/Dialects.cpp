@@ -60,3 +60,16 @@ bool isConvertible(Dialect dialect) {
 }
 
 } // namespace area
+
+namespace area {
+
+Dialect dialectToConvert(std::string_view bytes, std::optional<Dialect> chosen) {
+    const Dialect found = detectDialect(bytes);
+    if (found == Dialect::Native || !chosen)
+        return found;
+    if (*chosen == Dialect::Smaug && found == Dialect::SmaugVariant)
+        return found;
+    return *chosen;
+}
+
+} // namespace area
