@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
+#include <iterator>
 
 namespace area {
 
@@ -31,31 +33,23 @@ QString ascii(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::size_t entriesOf(const ConversionReport& report, ConvertedKind kind) {
-    std::size_t count = 0;
-    for (ReportAction action : kActions)
-        count += report.countOf(action, kind);
-    return count;
+using Tally = ConversionReportDock::Tally;
+static_assert(std::size(kActions) == kReportActionCount);
+
+Tally tally(const std::vector<ReportRow>& rows) {
+    Tally t;
+    for (const ReportRow& row : rows) {
+        ++t.kinds.at(static_cast<std::size_t>(row.entry.kind));
+        ++t.actions.at(static_cast<std::size_t>(row.entry.action));
+    }
+    return t;
 }
 
-std::size_t entriesOf(const ConversionReport& report, ReportAction action) {
-    std::size_t count = 0;
-    for (ConvertedKind kind : kKinds)
-        count += report.countOf(action, kind);
-    return count;
-}
-
-std::optional<int> chosen(const QComboBox* box) {
-    const int value = box->currentData().toInt();
-    return value == kEvery ? std::nullopt : std::optional<int>(value);
-}
-
-} // namespace
-
-QString reportHeadline(const ConversionReport& report) {
+// "From ROM 2.4: 120 of 120 rooms, 30 of 31 mobiles converted; 45 dropped, 3 guessed ...".
+QString headline(const QString& from, const ConversionReport& counts, const Tally& rows) {
     QStringList records;
     for (ConvertedKind kind : kKinds) {
-        const KindCount& count = report.count(kind);
+        const KindCount& count = counts.count(kind);
         if (kind == ConvertedKind::Area || (count.read == 0 && count.converted == 0))
             continue;
         records << QStringLiteral("%1 of %2 %3s")
@@ -66,13 +60,20 @@ QString reportHeadline(const ConversionReport& report) {
     QStringList actions;
     for (ReportAction action : kActions)
         actions << QStringLiteral("%1 %2")
-                       .arg(entriesOf(report, action))
+                       .arg(rows.actions.at(static_cast<std::size_t>(action)))
                        .arg(ascii(reportActionName(action)));
     return QStringLiteral("From %1: %2 converted; %3.")
-        .arg(ascii(dialectName(report.dialect)),
+        .arg(from,
              records.isEmpty() ? QStringLiteral("no records") : records.join(QStringLiteral(", ")),
              actions.join(QStringLiteral(", ")));
 }
+
+std::optional<int> chosen(const QComboBox* box) {
+    const int value = box->currentData().toInt();
+    return value == kEvery ? std::nullopt : std::optional<int>(value);
+}
+
+} // namespace
 
 ConversionReportDock::ConversionReportDock(QWidget* parent)
     : QDockWidget(tr("Conversion report"), parent), model_(new ConversionReportModel(this)),
@@ -157,32 +158,46 @@ void ConversionReportDock::showReport(const ConversionReport& report, const QStr
     rows.reserve(report.entries.size());
     for (const ReportEntry& entry : report.entries)
         rows.push_back({QString(), entry});
-    showRows(std::move(rows), report, tr("%1\n%2").arg(sourceName, reportHeadline(report)));
+    const QString from = ascii(dialectName(report.dialect));
+    showRows(std::move(rows), [&](const Tally& t) {
+        return tr("%1\n%2").arg(sourceName, headline(from, report, t));
+    });
 }
 
 void ConversionReportDock::showWorldReport(const WorldConversionResult& result,
                                            const QString& sourceName) {
     std::vector<ReportRow> rows;
     std::size_t converted = 0;
+    std::optional<Dialect> dialect;
+    bool mixed = false;
     for (const FileConversion& file : result.files) {
-        converted += file.converted ? 1 : 0;
+        if (file.converted) {
+            ++converted;
+            mixed = mixed || (dialect && *dialect != file.report.dialect);
+            dialect = file.report.dialect;
+        }
         const QString name = QString::fromStdString(file.fileName);
         for (const ReportEntry& entry : file.report.entries)
             rows.push_back({name, entry});
     }
-    const QString heading = tr("%1: %2 of %3 files converted\n%4")
-                                .arg(sourceName)
-                                .arg(converted)
-                                .arg(result.files.size())
-                                .arg(reportHeadline(result.total));
-    showRows(std::move(rows), result.total, heading);
+    const QString from =
+        mixed ? tr("several games") : ascii(dialectName(dialect.value_or(Dialect::Undetermined)));
+    const std::size_t files = result.files.size() + result.missing.size();
+    showRows(std::move(rows), [&](const Tally& t) {
+        return tr("%1: %2 of %3 files converted\n%4")
+            .arg(sourceName)
+            .arg(converted)
+            .arg(files)
+            .arg(headline(from, result.total, t));
+    });
 }
 
-void ConversionReportDock::showRows(std::vector<ReportRow> rows, const ConversionReport& counts,
-                                    const QString& heading) {
+void ConversionReportDock::showRows(std::vector<ReportRow> rows,
+                                    const std::function<QString(const Tally&)>& heading) {
+    const Tally counts = tally(rows);
     model_->setRows(std::move(rows));
     table_->setColumnHidden(ConversionReportModel::FileColumn, !model_->hasFiles());
-    summary_->setText(heading);
+    summary_->setText(heading(counts));
     // The filters name how many entries each choice holds.
     const QSignalBlocker kindBlock(kindBox_), actionBlock(actionBox_);
     kindBox_->clear();
@@ -190,14 +205,14 @@ void ConversionReportDock::showRows(std::vector<ReportRow> rows, const Conversio
     for (ConvertedKind kind : kKinds)
         kindBox_->addItem(QStringLiteral("%1 (%2)")
                               .arg(ascii(convertedKindName(kind)))
-                              .arg(entriesOf(counts, kind)),
+                              .arg(counts.kinds.at(static_cast<std::size_t>(kind))),
                           static_cast<int>(kind));
     actionBox_->clear();
     actionBox_->addItem(tr("All actions"), kEvery);
     for (ReportAction action : kActions)
         actionBox_->addItem(QStringLiteral("%1 (%2)")
                                 .arg(ascii(reportActionName(action)))
-                                .arg(entriesOf(counts, action)),
+                                .arg(counts.actions.at(static_cast<std::size_t>(action))),
                             static_cast<int>(action));
     applyFilters();
     toggleViewAction()->setEnabled(true);

@@ -5,6 +5,9 @@
 
 #include <QDockWidget>
 #include <QString>
+#include <array>
+#include <cstddef>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -12,6 +15,8 @@ class QPushButton;
 class QTableView;
 
 namespace area {
+
+inline constexpr std::size_t kReportActionCount = 4; // dropped, guessed, defaulted, note
 
 class ConversionReportFilter;
 
@@ -22,6 +27,12 @@ class ConversionReportDock : public QDockWidget {
     Q_OBJECT
 
   public:
+    // How many rows of a report are about each kind of record, and of each action.
+    struct Tally {
+        std::array<std::size_t, kConvertedKindCount> kinds{};
+        std::array<std::size_t, kReportActionCount> actions{};
+    };
+
     explicit ConversionReportDock(QWidget* parent = nullptr);
 
     // The report of one converted area, from `sourceName`.
@@ -51,8 +62,8 @@ class ConversionReportDock : public QDockWidget {
     void applyFilters();
     void goToCurrent();
     void updateButtons();
-    void showRows(std::vector<ReportRow> rows, const ConversionReport& counts,
-                  const QString& heading);
+    // Shows the rows under the heading made from how many rows there are of each kind.
+    void showRows(std::vector<ReportRow> rows, const std::function<QString(const Tally&)>& heading);
 
     ConversionReportModel* model_;
     ConversionReportFilter* filter_;
@@ -62,8 +73,5 @@ class ConversionReportDock : public QDockWidget {
     QPushButton* goTo_ = nullptr;
     QTableView* table_ = nullptr;
 };
-
-// "ROM 2.4: 120 rooms, 30 mobiles ... converted; 45 dropped, 3 guessed, 12 defaulted".
-QString reportHeadline(const ConversionReport& report);
 
 } // namespace area
