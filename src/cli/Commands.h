@@ -21,5 +21,6 @@ void addCheckCommand(CLI::App& app);
 void addExportCommand(CLI::App& app);
 void addShiftCommand(CLI::App& app);
 void addRefsCommand(CLI::App& app);
+void addConvertCommand(CLI::App& app);
 
 } // namespace area::cli

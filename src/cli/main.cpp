@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         area::cli::addExportCommand(app);
         area::cli::addShiftCommand(app);
         area::cli::addRefsCommand(app);
+        area::cli::addConvertCommand(app);
         code = runCommandLine(app, argc, argv);
     } catch (const std::bad_alloc&) {
         return fail("out of memory");
