@@ -127,6 +127,19 @@ LoadedArea loadAreaAndText(const std::string& path) {
     return loaded;
 }
 
+std::string readInputText(const std::string& path) {
+    if (path == kStdStream) {
+        std::string raw;
+        if (!readAll(stdin, raw))
+            failCommand(std::string("standard input: ") + std::strerror(errno));
+        return normalizeAreaText(raw);
+    }
+    LoadResult result = loadAreaText(path);
+    if (!result.ok)
+        failCommand(aboutFile(path, result.error));
+    return std::move(result.text);
+}
+
 void writeOutput(const std::string& path, std::string_view bytes) {
     writePieces(path, [bytes](const PieceSink& put) { return put(bytes); });
 }

@@ -36,6 +36,10 @@ struct LoadedArea {
 };
 LoadedArea loadAreaAndText(const std::string& path);
 
+// The bytes of a file, or of standard input for "-", as the loader normalizes them. Fails the
+// command when they cannot be read.
+std::string readInputText(const std::string& path);
+
 // Writes bytes to a file (atomically, beside the target) or, for "-", to standard output.
 // Fails the command when they cannot be written.
 void writeOutput(const std::string& path, std::string_view bytes);

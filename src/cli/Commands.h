@@ -22,5 +22,6 @@ void addExportCommand(CLI::App& app);
 void addShiftCommand(CLI::App& app);
 void addRefsCommand(CLI::App& app);
 void addFreeVnumsCommand(CLI::App& app);
+void addConvertCommand(CLI::App& app);
 
 } // namespace area::cli

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         area::cli::addShiftCommand(app);
         area::cli::addRefsCommand(app);
         area::cli::addFreeVnumsCommand(app);
+        area::cli::addConvertCommand(app);
         code = runCommandLine(app, argc, argv);
     } catch (const std::bad_alloc&) {
         return fail("out of memory");

@@ -32,9 +32,12 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"core/world",
      {"core/model", "core/format", "core/editing", "core/check", "core/powertoys", "core/tools",
       "core"}},
+    // Other games' areas into this one: it reads a whole folder, so it sees the world.
+    {"core/convert", {"core/model", "core/format", "core/world", "core"}},
     {"gui/base", {"core"}},
     {"gui/widgets", {"core", "gui/base"}},
     {"gui/world", {"core", "gui/base", "gui/widgets"}},
+    {"gui/convert", {"core", "gui/base"}},
 };
 
 // The folder a project include names: "core/model" for "core/model/AreaModel.h", "core" for

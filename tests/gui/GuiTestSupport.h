@@ -27,16 +27,18 @@ namespace area::test {
 // Anything asked without a scripted answer fails the test and is answered Cancel.
 class RecordingInteraction : public Interaction {
   public:
-    enum class Kind { Message, Warning, Question, OpenDialog, SaveDialog, Url };
+    enum class Kind { Message, Warning, Question, Choice, OpenDialog, SaveDialog, Url };
     struct Shown {
         Kind kind;
         QString text; // message or question text, dialog caption, or the address
         QString caption;
-        QString details{}; // of a warning
+        QString details{};     // of a warning
+        QStringList choices{}; // the buttons of a choice
     };
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;
+    std::deque<int> choices;       // the button taken: its index, or -1 for Cancel
     std::deque<QString> openNames; // an empty name stands for a cancelled dialog
     std::deque<QString> saveNames;
     std::vector<QString> saveDialogStarts; // the file each save dialog started on
@@ -62,6 +64,16 @@ class RecordingInteraction : public Interaction {
         Answer answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+    int choose(const QString& text, const QString& caption, const QStringList& buttons) override {
+        shown.push_back({Kind::Choice, text, caption, {}, buttons});
+        if (choices.empty()) {
+            ADD_FAILURE() << "unscripted choice: " << text.toStdString();
+            return -1;
+        }
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
     }
     QString openFileName(const QString& caption, const QString&) override {
         shown.push_back({Kind::OpenDialog, caption, {}});

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 namespace area::test {
 namespace {
@@ -56,6 +58,34 @@ TEST(QtInteraction, QuestionAnswersWithTheButtonPressed) {
         EXPECT_EQ(interaction.question(QStringLiteral("Do you want to save changes?"),
                                        QStringLiteral("Valmyr Area Builder"), c.buttons),
                   c.expected);
+    }
+}
+
+TEST(QtInteraction, ChoiceAnswersWithTheIndexOfTheButtonOrMinusOneForCancel) {
+    const QStringList choices{QStringLiteral("Convert"), QStringLiteral("Open as it is")};
+    const struct {
+        const char* press; // the button's text; "" closes the box with Escape
+        int expected;
+    } cases[] = {{"Convert", 0}, {"Open as it is", 1}, {"Cancel", -1}, {"", -1}};
+    for (const auto& c : cases) {
+        QtInteraction interaction;
+        QString defaultText;
+        whenModalShows([&c, &defaultText](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (!*c.press) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text().remove(QLatin1Char('&')) == QLatin1String(c.press))
+                    button->click();
+        });
+        EXPECT_EQ(interaction.choose(QStringLiteral("Which?"), QStringLiteral("Open"), choices),
+                  c.expected)
+            << c.press;
+        EXPECT_EQ(defaultText, QStringLiteral("Convert")); // the first choice is the default
     }
 }
 

@@ -72,14 +72,15 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
         menus << action->text().remove(QLatin1Char('&'));
     EXPECT_EQ(menus, (QStringList{"File", "Edit", "Workflow", "Tools", "View", "About", "Help"}));
     EXPECT_EQ(menuItems(bar, "menuFile"),
-              (QStringList{"New", "Open", "Open World...", "Open Recent", "Save", "Save All",
-                           "Save as (Dos style)", "Save as (Unix style)", "Exit"}));
+              (QStringList{"New", "Open", "Open World...", "Convert Folder...", "Open Recent",
+                           "Save", "Save All", "Save as (Dos style)", "Save as (Unix style)",
+                           "Exit"}));
     EXPECT_EQ(menuItems(bar, "menuEdit"), (QStringList{"Undo", "Redo"}));
     EXPECT_EQ(menuItems(bar, "menuWorkflow"),
               (QStringList{"Rooms", "Mobiles", "Objects", "Resets", "Miscellaneous"}));
     EXPECT_EQ(menuItems(bar, "menuTools"),
               (QStringList{"Explorer", "Power toys", "Text editor", "Check area", "References"}));
-    EXPECT_EQ(menuItems(bar, "menuView"), (QStringList{"Map"}));
+    EXPECT_EQ(menuItems(bar, "menuView"), (QStringList{"Map", "Conversion report"}));
     EXPECT_EQ(menuItems(bar, "menuAbout"), (QStringList{"Credits", "Online builder guide"}));
     EXPECT_EQ(menuItems(bar, "menuHelp"), (QStringList{"User guide"}));
     EXPECT_EQ(action("actionUserGuide")->shortcut(), QKeySequence(QKeySequence::HelpContents));

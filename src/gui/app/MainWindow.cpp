@@ -3,6 +3,7 @@
 #include "core/RecentFiles.h"
 #include "core/Session.h"
 #include "gui/app/AppInfo.h"
+#include "gui/app/ConvertCommands.h"
 #include "gui/app/HistoryActions.h"
 #include "gui/app/PanelHost.h"
 #include "gui/app/RecentFilesMenu.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, PanelFactorie
     ownDocument_ = document_;
     ownFile_ = file_;
     world_ = new WorldCommands(*this, *host_);
+    convert_ = new ConvertCommands(*this);
     buildMenus();
     bindArea(session_, *document_, *file_);
     connectTextEditor(*textEditor_, *this);
@@ -126,9 +128,10 @@ void MainWindow::start(const QString& path) {
             file_->startNew();
         return;
     }
-    leaveWorld();
-    if (path.isEmpty() || !file_->open(path))
+    if (path.isEmpty() || !openArea(path)) {
+        leaveWorld();
         file_->startNew();
+    }
 }
 
 void MainWindow::showReplacedArea() {
@@ -237,12 +240,26 @@ LineEnds MainWindow::currentLineEnds() const {
 }
 
 bool MainWindow::openArea(const QString& path) {
+    switch (convert_->offerFile(path)) {
+    case ConvertCommands::Offer::Converted:
+        return true;
+    case ConvertCommands::Offer::Cancelled:
+        return false;
+    case ConvertCommands::Offer::OpenAsItIs:
+        break;
+    }
     // A single file is not a world: it is read into the window's own area, which the world's
     // area on show gives way to once it was read.
     if (!ownFile_->open(path))
         return false;
     leaveWorld();
     return true;
+}
+
+void MainWindow::showConverted(AreaModel&& area, const QString& source,
+                               const QString& proposedPath) {
+    ownFile_->startConverted(std::move(area), source, proposedPath);
+    leaveWorld();
 }
 
 bool MainWindow::save() {

@@ -12,6 +12,7 @@ class QLabel;
 namespace area {
 
 class AreaFile;
+class ConvertCommands;
 class Document;
 class CheckWindow;
 class HistoryActions;
@@ -51,9 +52,13 @@ class MainWindow : public QMainWindow, public Shell {
     void newArea();
     void openWithDialog();
     void openRecent(const QString& path);
-    // Opens the file without a dialog or question. On failure shows why and keeps the
+    // Opens the file without a dialog or a question about unsaved changes; a file of another
+    // game's format is offered for conversion first. On failure shows why and keeps the
     // current area.
     bool openArea(const QString& path);
+    // Shows an area converted from `source` as the window's own, new and unsaved; Save as
+    // starts on `proposedPath`.
+    void showConverted(AreaModel&& area, const QString& source, const QString& proposedPath);
     // File > Save: the current file in the line ends it was read in; a new area goes through
     // Save as (Dos style). True when the file was written.
     bool save();
@@ -77,6 +82,7 @@ class MainWindow : public QMainWindow, public Shell {
     // Back to the window's own area after a world, which is forgotten.
     void leaveWorld();
     WorldCommands& world() const { return *world_; }
+    ConvertCommands& conversions() const { return *convert_; }
 
     bool hasPanel(PanelKind kind) const;
     TextEditorWindow* textEditor() const { return textEditor_.get(); }
@@ -116,6 +122,7 @@ class MainWindow : public QMainWindow, public Shell {
     AreaFile* ownFile_ = nullptr;
     QObject* areaLinks_ = nullptr; // context of the connections to the area on show
     WorldCommands* world_ = nullptr;
+    ConvertCommands* convert_ = nullptr;
     HistoryActions* history_ = nullptr;
     RecentFilesMenu* recentMenu_ = nullptr;
     std::map<std::type_index, std::shared_ptr<void>> editorStates_;

@@ -1,8 +1,10 @@
 #include "core/Session.h"
+#include "gui/app/ConvertCommands.h"
 #include "gui/app/HistoryActions.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/WorldCommands.h"
+#include "gui/convert/ConversionReportDock.h"
 #include "gui/help/UserGuideWindow.h"
 #include "gui/map/MapWindow.h"
 
@@ -37,6 +39,7 @@ void MainWindow::buildMenus() {
     add(file, QStringLiteral("Open"), "actionOpen", QKeySequence(Qt::CTRL | Qt::Key_O),
         &MainWindow::openWithDialog);
     file->addAction(world_->openAction());
+    file->addAction(convert_->convertFolderAction());
     recentMenu_ = new RecentFilesMenu(session_.settings, file);
     file->addMenu(recentMenu_);
     connect(recentMenu_, &RecentFilesMenu::chosen, this, &MainWindow::openRecent);
@@ -97,6 +100,7 @@ void MainWindow::buildMenus() {
     view->setObjectName(QStringLiteral("menuView"));
     add(view, QStringLiteral("Map"), "actionMap", QKeySequence(Qt::CTRL | Qt::Key_M),
         [this] { openAreaMap(*this, this); });
+    view->addAction(convert_->reportDock()->toggleViewAction());
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("menuAbout"));

@@ -3,6 +3,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace area {
 
@@ -34,6 +37,19 @@ Interaction::Answer QtInteraction::question(const QString& text, const QString& 
     }
 }
 
+int QtInteraction::choose(const QString& text, const QString& caption, const QStringList& choices) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Cancel, parent_);
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+    if (!buttons.empty())
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    const auto taken = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return taken == buttons.end() ? -1 : static_cast<int>(taken - buttons.begin());
+}
+
 QString QtInteraction::openFileName(const QString& caption, const QString& filter) {
     QFileDialog dialog(parent_, caption, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -43,8 +59,8 @@ QString QtInteraction::openFileName(const QString& caption, const QString& filte
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtInteraction::folderName(const QString& caption) {
-    return QFileDialog::getExistingDirectory(parent_, caption);
+QString QtInteraction::folderName(const QString& caption, const QString& startPath) {
+    return QFileDialog::getExistingDirectory(parent_, caption, startPath);
 }
 
 QString QtInteraction::saveFileName(const QString& caption, const QString& startPath,

@@ -15,8 +15,9 @@ class QtInteraction : public Interaction {
     void message(const QString& text, const QString& caption) override;
     void warning(const QString& text, const QString& caption, const QString& details) override;
     Answer question(const QString& text, const QString& caption, Buttons buttons) override;
+    int choose(const QString& text, const QString& caption, const QStringList& choices) override;
     QString openFileName(const QString& caption, const QString& filter) override;
-    QString folderName(const QString& caption) override;
+    QString folderName(const QString& caption, const QString& startPath) override;
     QString saveFileName(const QString& caption, const QString& startPath, const QString& filter,
                          const QString& defaultSuffix) override;
     bool openUrl(const QUrl& url) override;

@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "core/world/World.h"
 #include "gui/app/AppInfo.h"
+#include "gui/app/ConvertCommands.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/PanelHost.h"
 #include "gui/base/AreaFile.h"
@@ -110,6 +111,14 @@ void WorldCommands::openWithDialog() {
 }
 
 bool WorldCommands::open(const QString& folderOrList) {
+    switch (window_.conversions().offerWorld(folderOrList)) {
+    case ConvertCommands::Offer::Converted:
+        return true;
+    case ConvertCommands::Offer::Cancelled:
+        return false;
+    case ConvertCommands::Offer::OpenAsItIs:
+        break;
+    }
     return world_->open(folderOrList);
 }
 

@@ -59,7 +59,8 @@ class WorldCommands : public QObject {
 
     // File > Open World...: asks about unsaved changes, then for the folder.
     void openWithDialog();
-    // Opens the folder or area list without a question. False when there is no world.
+    // Opens the folder or area list without a question about unsaved changes; a folder of
+    // another game's format is offered for conversion first. False when there is no world.
     bool open(const QString& folderOrList);
     // Save All: every modified area of the world (or the one area when no world is open).
     bool saveAll();

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
@@ -55,6 +56,7 @@ bool AreaFile::open(const QString& path) {
                              kErrorCaption);
         return false;
     }
+    forgetSource();
     setPath(path, lineEndsOfFile(localPath(path)));
     document_.installArea(std::move(area), result.report);
     warnAboutLoadReport(interaction_, result.report);
@@ -62,6 +64,7 @@ bool AreaFile::open(const QString& path) {
 }
 
 void AreaFile::adopt(const QString& path, LineEnds lineEnds, AreaModel&& area, LoadReport report) {
+    forgetSource();
     path_ = path;
     lineEnds_ = lineEnds;
     document_.installArea(std::move(area), std::move(report));
@@ -69,8 +72,39 @@ void AreaFile::adopt(const QString& path, LineEnds lineEnds, AreaModel&& area, L
 }
 
 void AreaFile::startNew() {
+    forgetSource();
     setPath({}, LineEnds::Dos);
     document_.installNewArea();
+}
+
+void AreaFile::startConverted(AreaModel&& area, const QString& sourcePath,
+                              const QString& proposedPath) {
+    sourcePath_ = sourcePath;
+    proposedPath_ = proposedPath;
+    setPath({}, LineEnds::Dos);
+    // What the converter could not carry over is in its own report; nothing was kept unread.
+    document_.installArea(std::move(area), LoadReport{});
+    document_.markUnsaved();
+}
+
+void AreaFile::forgetSource() {
+    sourcePath_.clear();
+    proposedPath_.clear();
+}
+
+bool AreaFile::isSourcePath(const QString& path) {
+    if (sourcePath_.isEmpty())
+        return false;
+    const QFileInfo source(sourcePath_), target(path);
+    const bool same = target.exists() ? target.canonicalFilePath() == source.canonicalFilePath()
+                                      : target.absoluteFilePath() == source.absoluteFilePath();
+    if (same)
+        interaction_.message(
+            QStringLiteral("%1 is the file this area was converted from; it is kept as it is. "
+                           "Save the converted area under another name.")
+                .arg(shownPath(path)),
+            kErrorCaption);
+    return same;
 }
 
 bool AreaFile::nothingToSave() {
@@ -96,8 +130,8 @@ bool AreaFile::saveAs(LineEnds lineEnds) {
     emit storeRequested();
     QString caption = lineEnds == LineEnds::Dos ? QStringLiteral("Save as (Dos style)")
                                                 : QStringLiteral("Save as (Unix style)");
-    QString path = interaction_.saveFileName(caption, path_);
-    if (path.isEmpty())
+    QString path = interaction_.saveFileName(caption, path_.isEmpty() ? proposedPath_ : path_);
+    if (path.isEmpty() || isSourcePath(path))
         return false;
     return writeTo(path, lineEnds);
 }

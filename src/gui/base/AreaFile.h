@@ -38,6 +38,12 @@ class AreaFile : public QObject {
     void adopt(const QString& path, LineEnds lineEnds, AreaModel&& area, LoadReport report);
     // File > New: the placeholder area, without a file.
     void startNew();
+    // Installs an area made from `sourcePath` (converted from another game's format) as a new
+    // area that no file holds yet: Save asks where, starting on `proposedPath`, and never
+    // writes over the source.
+    void startConverted(AreaModel&& area, const QString& sourcePath, const QString& proposedPath);
+    // The file a converted area was made from, empty otherwise.
+    const QString& sourcePath() const { return sourcePath_; }
     // File > Save: the current file in its own line ends; a new area goes through Save as
     // (Dos style). True when the file was written.
     bool save();
@@ -55,6 +61,9 @@ class AreaFile : public QObject {
 
   private:
     bool nothingToSave();
+    // True (with a message) when `path` is the file the area was converted from.
+    bool isSourcePath(const QString& path);
+    void forgetSource();
     bool writeTo(const QString& path, LineEnds lineEnds);
     void setPath(const QString& path, LineEnds lineEnds);
 
@@ -62,6 +71,8 @@ class AreaFile : public QObject {
     Interaction& interaction_;
     QString path_;
     LineEnds lineEnds_ = LineEnds::Dos;
+    QString sourcePath_;   // of a converted area: never written
+    QString proposedPath_; // where Save as starts while the area has no file
 };
 
 // A path as the builder reads it (native separators).

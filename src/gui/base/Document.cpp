@@ -180,6 +180,10 @@ void Document::markSaved() {
     stack_->setClean();
 }
 
+void Document::markUnsaved() {
+    stack_->resetClean();
+}
+
 void Document::startAfresh() {
     horizon_ = 0;
     reportsByStep_ = {{0, session_.loadReport}};

@@ -84,6 +84,9 @@ class Document : public QObject {
     bool isModified() const;
     // The model now matches the file on disk (after a save).
     void markSaved();
+    // The model matches no file (an area converted from another game's): it counts as
+    // modified until it is saved, whatever is undone.
+    void markUnsaved();
     // A fresh area (New, Open): no history, nothing modified.
     void startAfresh();
 

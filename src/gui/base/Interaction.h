@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace area {
@@ -29,12 +30,18 @@ class Interaction {
     // A question; closing the box answers Cancel (or No when there is no Cancel button).
     virtual Answer question(const QString& text, const QString& caption,
                             Buttons buttons = Buttons::YesNoCancel) = 0;
+    // A choice among named buttons, the first the default, with Cancel beside them: the index
+    // of the button taken, or -1 for Cancel (and for closing the box).
+    virtual int choose(const QString& text, const QString& caption, const QStringList& choices) = 0;
     // The path of an existing file, or an empty text when the builder cancelled.
     virtual QString openFileName(const QString& caption,
                                  const QString& filter = kAreaFileFilter) = 0;
-    // The path of an existing folder, or an empty text when the builder cancelled. A seam
-    // without a folder dialog asks for a file instead.
-    virtual QString folderName(const QString& caption) { return openFileName(caption, {}); }
+    // The path of an existing folder, or an empty text when the builder cancelled. The dialog
+    // starts in `startPath` when given. A seam without a folder dialog asks for a file instead.
+    virtual QString folderName(const QString& caption, const QString& startPath = {}) {
+        (void)startPath;
+        return openFileName(caption, {});
+    }
     // The path to write to (the dialog asks before overwriting), or empty when cancelled.
     // The dialog starts on `startPath` (the current file) when given. `defaultSuffix` is
     // appended when the builder typed a name without one.
