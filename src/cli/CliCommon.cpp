@@ -129,10 +129,8 @@ LoadedArea loadAreaAndText(const std::string& path) {
 
 std::string readInputText(const std::string& path) {
     if (path == kStdStream) {
-        std::string raw;
-        if (!readAll(stdin, raw))
-            failCommand(std::string("standard input: ") + std::strerror(errno));
-        return normalizeAreaText(raw);
+        LoadReport notes;
+        return normalizeFileText(readStandardInput(), notes);
     }
     LoadResult result = loadAreaText(path);
     if (!result.ok)

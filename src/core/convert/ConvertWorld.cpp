@@ -3,13 +3,12 @@
 #include "core/convert/Conversion.h"
 #include "core/format/AreaReader.h"
 #include "core/format/AreaWriter.h"
+#include "core/format/FileRead.h"
 #include "core/world/World.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -41,15 +40,14 @@ bool sources(const std::string& dir, Sources& out, std::string& error) {
         return false;
     }
     if (!list.empty()) {
-        std::ifstream in(list, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in && !in.eof()) {
-            error = list.string() + ": could not be read";
+        // A device or an endless list is refused, as the world's own list reading does.
+        FileReadResult text = readWholeFile(list.string());
+        if (!text.ok) {
+            error = text.error;
             return false;
         }
         out.fromList = true;
-        for (const std::string& name : readAreaList(text.str())) {
+        for (const std::string& name : readAreaList(text.bytes)) {
             if (fs::is_regular_file(out.base / name, ec))
                 out.names.push_back(name);
             else

@@ -1,5 +1,6 @@
 #include "gui/convert/ForeignAreas.h"
 
+#include "core/format/FileRead.h"
 #include "core/world/World.h"
 
 #include <QDir>
@@ -11,10 +12,11 @@ namespace area {
 
 namespace {
 
+// Through the core's reading, so a device or an endless file is refused, not read forever.
 std::string readAll(const QString& path, bool& ok) {
-    QFile file(path);
-    ok = file.open(QIODevice::ReadOnly);
-    return ok ? file.readAll().toStdString() : std::string();
+    FileReadResult read = readWholeFile(QFile::encodeName(path).toStdString());
+    ok = read.ok;
+    return std::move(read.bytes);
 }
 
 // The area files a folder or list holds, the way the game finds them.
