@@ -40,6 +40,7 @@ std::vector<QString> areasToBrowse(const QString& sample) {
 } // namespace
 
 TEST_F(BrowsingKeepsAreasWhole, EveryRoomMobileAndObjectShownAndStoredSavesTheSameText) {
+    interaction.standingChoice = 1; // other games' files are read as they are
     makeWindow();
     for (const QString& file : areasToBrowse(sampleArea())) {
         SCOPED_TRACE(file.toStdString());

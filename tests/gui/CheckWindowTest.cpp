@@ -164,6 +164,7 @@ TEST_F(CheckWindowTest, RefreshesOnDemandAndAfterASave) {
 
 // What the reader kept unread when the file was opened is listed until another area comes.
 TEST_F(CheckWindowTest, ListsWhatTheOpenKeptUnread) {
+    interaction.standingChoice = 1; // other games' files are read as they are
     std::string text = brokenArea();
     text.replace(text.find("#RESETS\n"), 8, "#SOCIALS\nbow~\n#0\n#RESETS\n");
     makeWindow(registeredPanels(), writeFile(QStringLiteral("foreign.are"), text));

@@ -351,6 +351,7 @@ TEST_F(EditWorkflowTest, ExportIsOneUndoableEdit) {
 }
 
 TEST_F(EditWorkflowTest, ExportThatDropsOnlyKeptTextIsAnUndoableChange) {
+    interaction.standingChoice = 1; // other games' files are read as they are
     const std::string plain = "#AREA x~\r\n#ROOMS\r\n#5\r\nOnly room~\r\n~\r\n0 0 0\r\nS\r\n#0\r\n";
     openOn(writeFile("kept.are", plain + "#MOBPROGS\r\nM 5 greet~\r\nS\r\n\r\n#$\r\n"));
     ASSERT_FALSE(session.model.keptSections.empty());

@@ -18,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ class RecordingInteraction : public Interaction {
     int choose(const QString& text, const QString& caption, const QStringList& buttons) override {
         shown.push_back({Kind::Choice, text, caption, {}, buttons});
         if (choices.empty()) {
+            if (standingChoice)
+                return *standingChoice;
             ADD_FAILURE() << "unscripted choice: " << text.toStdString();
             return -1;
         }

@@ -19,6 +19,7 @@ class LoadReportWarningTest : public ShellFixture {};
 } // namespace
 
 TEST_F(LoadReportWarningTest, OpeningAFileWithUnreadPartsWarnsOnceWithDetails) {
+    interaction.standingChoice = 1; // other games' files are read as they are
     QString file = writeFile("foreign.are", kForeignParts);
     makeWindow();
     interaction.openNames = {file};

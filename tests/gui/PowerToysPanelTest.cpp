@@ -126,6 +126,7 @@ TEST_F(PowerToysPanelTest, VnumShifterShiftsRefusesAndUndoes) {
 
 // Records and lines kept unread keep their vnums: the shifter says so and asks first.
 TEST_F(PowerToysPanelTest, VnumShifterAsksWhenKeptLinesStay) {
+    interaction.standingChoice = 1; // other games' files are read as they are
     std::string text = readFile(sampleArea());
     text.replace(0, text.find('\n') + 1, "#AREA\r\nsample.are~\r\n8100 8199\r\n");
     openPanel(writeFile(QStringLiteral("other.are"), text));

@@ -367,6 +367,7 @@ TEST_F(ResetsPanelTest, RemovingAnEntryTakesItsObjects) {
 // Every entry and every object shown and stored as the builder walks through them: the
 // saved file must not change by a byte, in either mode.
 TEST_F(ResetsPanelTest, WalkingTheDialogsWithoutEditsSavesTheSameBytes) {
+    interaction.standingChoice = 1; // other games' files are read as they are
     std::vector<QString> files{sampleArea()};
     if (const auto folder = area::testing::realAreasFolder(); !folder.empty())
         files.push_back(QString::fromStdString((folder / "merc21" / "grove.are").string()));

@@ -71,10 +71,10 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
     for (QAction* action : bar->actions())
         menus << action->text().remove(QLatin1Char('&'));
     EXPECT_EQ(menus, (QStringList{"File", "Edit", "Workflow", "Tools", "View", "About", "Help"}));
-    EXPECT_EQ(menuItems(bar, "menuFile"),
-              (QStringList{"New", "Open", "Open World...", "Convert Folder...", "Open Recent",
-                           "Save", "Save All", "Save as (Dos style)", "Save as (Unix style)",
-                           "Exit"}));
+    EXPECT_EQ(
+        menuItems(bar, "menuFile"),
+        (QStringList{"New", "Open", "Open World...", "Convert Folder...", "Open Recent", "Save",
+                     "Save All", "Save as (Dos style)", "Save as (Unix style)", "Exit"}));
     EXPECT_EQ(menuItems(bar, "menuEdit"), (QStringList{"Undo", "Redo"}));
     EXPECT_EQ(menuItems(bar, "menuWorkflow"),
               (QStringList{"Rooms", "Mobiles", "Objects", "Resets", "Miscellaneous"}));

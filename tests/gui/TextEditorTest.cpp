@@ -35,6 +35,7 @@ QString realArea(const char* name) {
 } // namespace
 
 TEST_F(TextEditorTest, ImportThenExportGivesTheSameArea) {
+    interaction.standingChoice = 1; // other games' files are read as they are
     const QString areas[] = {
         sampleArea(),
         realArea("merc21/midgaard.are"),
