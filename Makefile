@@ -48,7 +48,7 @@ bench: deps
 # ../shared/real-areas (longer files are cut to FUZZ_MAX_LEN by the fuzzer).
 FUZZ_SECONDS ?= 120
 FUZZ_MAX_LEN ?= 4096
-FUZZ_TARGETS = area_fuzz area_writer_fuzz map_layout_fuzz
+FUZZ_TARGETS = area_fuzz area_writer_fuzz map_layout_fuzz convert_fuzz
 FUZZ_SEEDS = fuzz/seeds tests/fixtures/fuzz examples $(wildcard ../shared/real-areas/*/)
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -94,3 +94,27 @@ TEST(ConvertDialect, AFileOfHelpsConvertsToItsHelps) {
 
 } // namespace
 } // namespace area
+
+namespace area {
+namespace {
+
+TEST(ConvertDialect, AFileWithoutSignsIsReadAsThisGamesAndSaysSo) {
+    const char* const text = "#ROOMS\n#1\nA room~\nPlain.\n~\n0 0 1\nS\n#0\n\n#RESETS\n"
+                             "Q 0 1 2 3\nS\n\n#$\n";
+    const ConversionResult r = convertArea(text, detectDialect(text));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.report.dialect, Dialect::Undetermined);
+    ASSERT_EQ(r.model.rooms.size(), 1u);
+    EXPECT_EQ(r.model.rooms[0].sector, "1");
+    EXPECT_TRUE(r.model.unreadResetLines.empty());
+    bool noted = false, dropped = false;
+    for (const ReportEntry& e : r.report.entries) {
+        noted = noted || (e.action == ReportAction::Note && e.field == "dialect");
+        dropped = dropped || e.action == ReportAction::Dropped;
+    }
+    EXPECT_TRUE(noted);
+    EXPECT_TRUE(dropped); // the reset line no reader takes is named
+}
+
+} // namespace
+} // namespace area

@@ -223,8 +223,9 @@ SourceArea readSmaugLines(std::string_view text, bool variant) {
         } else if (s.header == "#AUTHOR") {
             out.creator = headerValue(s);
         } else if (s.header == "#RANGES") {
-            std::vector<std::string_view> words = wordsOf(headerValue(s));
-            std::string body(s.body.substr(0, s.body.find('$')));
+            const std::string value = headerValue(s);
+            std::vector<std::string_view> words = wordsOf(value);
+            const std::string body(s.body.substr(0, s.body.find('$')));
             if (words.size() < 2)
                 words = wordsOf(body);
             if (!ranges && words.size() >= 2) {
