@@ -39,8 +39,9 @@ class RecordingInteraction : public Interaction {
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;
-    std::deque<int> choices;       // the button taken: its index, or -1 for Cancel
-    std::deque<QString> openNames; // an empty name stands for a cancelled dialog
+    std::deque<int> choices;           // the button taken: its index, or -1 for Cancel
+    std::optional<int> standingChoice; // the answer to every choice beyond those scripted
+    std::deque<QString> openNames;     // an empty name stands for a cancelled dialog
     std::deque<QString> saveNames;
     std::vector<QString> saveDialogStarts; // the file each save dialog started on
     struct SaveDialog {

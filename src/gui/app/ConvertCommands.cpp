@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
+#include <algorithm>
 
 namespace area {
 
@@ -107,6 +109,7 @@ ConvertCommands::Offer ConvertCommands::offerFile(const QString& path) {
     reported_ = &window_.document();
     reportedFolder_.clear();
     dock_->showReport(result.report, shownPath(path));
+    showDock();
     // Another area in its place (an open, New, the text editor's export) ends the report.
     connect(
         reported_, &Document::areaReplaced, dock_,
@@ -216,6 +219,7 @@ bool ConvertCommands::convertFolder(const QString& source, const QString& target
     reported_ = nullptr;
     reportedFolder_ = target;
     dock_->showWorldReport(result, shownPath(source));
+    showDock();
     const QString problems = problemsOf(result);
     if (converted == 0) {
         interaction.warning(
@@ -230,6 +234,22 @@ bool ConvertCommands::convertFolder(const QString& source, const QString& target
                                 .arg(shownPath(target)),
                             kFolderCaption, problems);
     return true;
+}
+
+void ConvertCommands::showDock() {
+    if (dock_->isFloating())
+        return;
+    // Room for a dozen rows below the panel, which keeps its height: the first time, the
+    // window grows as far as the screen lets it.
+    constexpr int kWanted = 300;
+    const QScreen* screen = window_.screen();
+    if (!dockGrown_ && screen && !window_.isMaximized() && !window_.isFullScreen()) {
+        dockGrown_ = true;
+        const int room = screen->availableGeometry().height() - window_.frameGeometry().height();
+        if (room > 0)
+            window_.resize(window_.width(), window_.height() + std::min(kWanted, room));
+    }
+    window_.resizeDocks({dock_}, {kWanted}, Qt::Vertical);
 }
 
 bool ConvertCommands::showReportArea(const QString& fileName) {

@@ -49,6 +49,7 @@ class ConvertCommands : public QObject {
     // Asks where the converted folder goes; empty when the builder cancelled or the place
     // is refused.
     QString askTarget(const QString& source);
+    void showDock();
     void goTo(const ReportRow& row);
     // The report's area on show: its own document, or the converted world's area by name.
     bool showReportArea(const QString& fileName);
@@ -60,6 +61,7 @@ class ConvertCommands : public QObject {
     Document* reported_ = nullptr;
     // The folder a folder's report was written to.
     QString reportedFolder_;
+    bool dockGrown_ = false; // the window grew to make room for the report once
 };
 
 } // namespace area

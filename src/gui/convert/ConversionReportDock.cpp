@@ -58,10 +58,13 @@ QString headline(const QString& from, const ConversionReport& counts, const Tall
                        .arg(ascii(convertedKindName(kind)));
     }
     QStringList actions;
-    for (ReportAction action : kActions)
-        actions << QStringLiteral("%1 %2")
-                       .arg(rows.actions.at(static_cast<std::size_t>(action)))
-                       .arg(ascii(reportActionName(action)));
+    for (ReportAction action : kActions) {
+        const std::size_t count = rows.actions.at(static_cast<std::size_t>(action));
+        // "3 dropped", but "1 note", "2 notes".
+        const bool noun = action == ReportAction::Note && count != 1;
+        actions << QStringLiteral("%1 %2%3").arg(count).arg(ascii(reportActionName(action)),
+                                                            noun ? QStringLiteral("s") : QString());
+    }
     return QStringLiteral("From %1: %2 converted; %3.")
         .arg(from,
              records.isEmpty() ? QStringLiteral("no records") : records.join(QStringLiteral(", ")),
@@ -113,12 +116,14 @@ void ConversionReportDock::buildLayout() {
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // What became of the field takes the room left; the line number stays narrow.
+    table_->horizontalHeader()->setSectionResizeMode(ConversionReportModel::WhatColumn,
+                                                     QHeaderView::Stretch);
     table_->setColumnWidth(ConversionReportModel::RecordColumn, 130);
     table_->setColumnWidth(ConversionReportModel::ActionColumn, 80);
     table_->setColumnWidth(ConversionReportModel::FieldColumn, 120);
     table_->setColumnWidth(ConversionReportModel::ValueColumn, 140);
-    table_->setColumnWidth(ConversionReportModel::WhatColumn, 260);
+    table_->setColumnWidth(ConversionReportModel::LineColumn, 60);
 
     auto* kindLabel = new QLabel(tr("&Records:"), body);
     kindLabel->setBuddy(kindBox_);
