@@ -1,11 +1,10 @@
 #include "gui/map/MapVnumDialog.h"
 
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
-#include "gui/widgets/SelectOnFocus.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace area {
@@ -15,8 +14,7 @@ MapVnumDialog::MapVnumDialog(const QString& caption, const QString& prompt, QWid
     setObjectName(QStringLiteral("mapVnumDialog"));
     setWindowTitle(caption);
     vnum_->setObjectName(QStringLiteral("mapVnumField"));
-    vnum_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), vnum_));
-    selectAllOnFocus(vnum_);
+    makeNumberField(vnum_, NumberTyping::Digits);
     auto* label = new QLabel(prompt, this);
     label->setWordWrap(true);
     label->setBuddy(vnum_);

@@ -3,12 +3,12 @@
 #include "core/world/RecordedWorldEdits.h"
 #include "gui/base/Interaction.h"
 #include "gui/base/TextConvert.h"
+#include "gui/widgets/NumberField.h"
 #include "gui/widgets/OkCancelRow.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace area {
@@ -28,7 +28,7 @@ ChangeVnumDialog::ChangeVnumDialog(const OpenAreas& areas, VnumKind kind, int in
       vnum_(new QLineEdit(this)), preview_(new QLabel(this)) {
     setWindowTitle(tr("Change vnum"));
     vnum_->setObjectName("newVnumEdit");
-    vnum_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), vnum_));
+    makeNumberField(vnum_, NumberTyping::Digits);
     preview_->setObjectName("changeVnumPreview");
     preview_->setWordWrap(true);
 

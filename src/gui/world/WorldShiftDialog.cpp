@@ -4,6 +4,7 @@
 #include "gui/base/Interaction.h"
 #include "gui/base/TextConvert.h"
 #include "gui/widgets/DialogButton.h"
+#include "gui/widgets/NumberField.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -25,7 +25,7 @@ WorldShiftDialog::WorldShiftDialog(const OpenAreas& areas, Interaction& interact
     setWindowTitle(tr("Vnum shifter"));
     amount_->setObjectName("shiftValueEdit");
     // The buttons give the direction; the field takes the distance.
-    amount_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), amount_));
+    makeNumberField(amount_, NumberTyping::Digits);
     references_->setObjectName("moveReferencesBox");
     references_->setChecked(true);
     summary_->setObjectName("shiftSummary");
