@@ -320,7 +320,7 @@ void writeBetaWithResetsIntoAlpha(const QString& name) {
     mobile.vnum = "250";
     mobile.shortDescription = "a gull";
     b.mobiles = {mobile};
-    b.mobResets = {{"250", "1", "101", ""}, {"250", "2", "200", ""}};
+    b.mobResets = {{"250", "1", "101", "", {}}, {"250", "2", "200", "", {}}};
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const std::string text = writeArea(b, LineEnds::Unix);
