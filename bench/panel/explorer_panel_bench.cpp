@@ -26,6 +26,7 @@ class SilentInteraction : public area::Interaction {
     QString saveFileName(const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
+    int choose(const QString&, const QString&, const QStringList&) override { return -1; }
     bool openUrl(const QUrl&) override { return false; }
 };
 
