@@ -104,11 +104,12 @@ install(FILES ${packaging_source}/areatool.bash-completion
 install(FILES ${packaging_out}/copyright ${packaging_out}/changelog.gz
   ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/guide.md
   DESTINATION ${doc_dir})
-# The pictures beside the texts that show them: docs/ for the README, guide/ for the guide.
+# The pictures beside the texts that show them: docs/ (with docs/guide/, some of which the
+# README shows too) for the README, guide/ for the guide.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/guide DESTINATION ${doc_dir}
   FILES_MATCHING PATTERN "*.png")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${doc_dir}/docs
-  FILES_MATCHING PATTERN "*.png" PATTERN "guide" EXCLUDE)
+  FILES_MATCHING PATTERN "*.png")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${AREABUILDER_PACKAGE_NAME})
