@@ -79,7 +79,8 @@ TEST_F(MainWindowTest, StartsAsAfterNewWithTheTitleAndMenus) {
     EXPECT_EQ(menuItems(bar, "menuWorkflow"),
               (QStringList{"Rooms", "Mobiles", "Objects", "Resets", "Miscellaneous"}));
     EXPECT_EQ(menuItems(bar, "menuTools"),
-              (QStringList{"Explorer", "Power toys", "Text editor", "Check area", "References"}));
+              (QStringList{"Explorer", "Power toys", "Text editor", "Check area", "References",
+                           "Change vnum...", "Free vnum ranges"}));
     EXPECT_EQ(menuItems(bar, "menuView"), (QStringList{"Map", "Conversion report"}));
     EXPECT_EQ(menuItems(bar, "menuAbout"), (QStringList{"Credits", "Online builder guide"}));
     EXPECT_EQ(menuItems(bar, "menuHelp"), (QStringList{"User guide"}));
