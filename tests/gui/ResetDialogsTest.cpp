@@ -96,7 +96,8 @@ class ResetDialogsTest : public ::testing::Test {
 TEST_F(ResetDialogsTest, GroundObjectsAddSelectStoreAndRemove) {
     GroundObjectResetsDialog dialog(model, false, interaction);
     EXPECT_EQ(dialog.windowTitle(), "Objects loading on ground");
-    EXPECT_EQ(listTexts(&dialog, "resetList"), (QStringList{"3010", "9999 (missing)", "3010"}));
+    EXPECT_EQ(listTexts(&dialog, "resetList"),
+              (QStringList{"3010  a sword", "9999 (missing)", "3010  a sword"}));
     EXPECT_EQ(text(&dialog, "levelMobNote"),
               "Note: If this is left blank the object level will be based on that of the last "
               "mob loaded in area. (If no mobs are loaded the level will default to 1.)");
@@ -361,7 +362,7 @@ TEST_F(ResetDialogsTest, DoorResetsCancelStoresNothingOnShow) {
 TEST_F(ResetDialogsTest, RandomExitsAddWithItsMessagesAndCheckTheNumber) {
     RandomExitResetsDialog dialog(model, false, interaction);
     EXPECT_EQ(dialog.windowTitle(), "Randomized exits");
-    EXPECT_EQ(listTexts(&dialog, "resetList"), (QStringList{"3003", "5000 (missing)"}));
+    EXPECT_EQ(listTexts(&dialog, "resetList"), (QStringList{"3003  Yard", "5000 (missing)"}));
     EXPECT_FALSE(in<QLineEdit>(&dialog, "exitCountEdit")->isEnabled());
 
     click(&dialog, "addButton");

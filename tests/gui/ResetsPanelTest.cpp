@@ -285,7 +285,8 @@ TEST_F(ResetsPanelTest, ObjectResetsWearPositionRebootOnlyAndRemove) {
         pick(dialog, "mobResetList", 1);
         inObjects(dialog, [](QWidget* objects) {
             EXPECT_EQ(objects->windowTitle(), "Object resets");
-            EXPECT_EQ(lines(objects, "equipList"), (QStringList{"8104", "8100"}));
+            EXPECT_EQ(lines(objects, "equipList"),
+                      (QStringList{"8104  an oilskin coat", "8100  a brass lighthouse key"}));
             for (const char* name :
                  {"wearCombo", "rebootOnlyCheck", "rebootOnlyNote", "removeButton"})
                 EXPECT_FALSE(in<QWidget>(objects, name)->isEnabled()) << name;
@@ -318,7 +319,8 @@ TEST_F(ResetsPanelTest, ObjectResetsWearPositionRebootOnlyAndRemove) {
             reboot->setChecked(false); // takes the stored 2 away
             pick(objects, "equipList", 1);
             click(objects, "removeButton");
-            EXPECT_EQ(lines(objects, "equipList"), (QStringList{"8104", "8105"}));
+            EXPECT_EQ(lines(objects, "equipList"),
+                      (QStringList{"8104  an oilskin coat", "8105  a shard of the great lens"}));
             EXPECT_FALSE(in<QWidget>(objects, "wearCombo")->isEnabled());
             EXPECT_FALSE(reboot->isChecked());
             pick(objects, "equipList", 1);
