@@ -91,19 +91,29 @@ std::string readProgram(SourceStream& in) {
     return head;
 }
 
+bool readApplyOrExtra(SourceStream& in, const std::string& letter, SourceObject& o) {
+    if (letter == "A") {
+        SourceApply a;
+        a.location = static_cast<int>(in.number().value_or(0));
+        a.modifier = std::to_string(in.number().value_or(0));
+        o.applies.push_back(std::move(a));
+        return true;
+    }
+    if (letter == "E") {
+        ExtraDescription e;
+        e.keywords = in.string();
+        e.description = in.string();
+        o.extras.push_back(std::move(e));
+        return true;
+    }
+    return false;
+}
+
 void readObjectTail(SourceStream& in, SourceObject& o, bool rom) {
     while (!in.atEnd()) {
         const std::string w = in.word();
-        if (w == "A") {
-            SourceApply a;
-            a.location = static_cast<int>(in.number().value_or(0));
-            a.modifier = std::to_string(in.number().value_or(0));
-            o.applies.push_back(std::move(a));
-        } else if (w == "E") {
-            ExtraDescription e;
-            e.keywords = in.string();
-            e.description = in.string();
-            o.extras.push_back(std::move(e));
+        if (readApplyOrExtra(in, w, o)) {
+            continue;
         } else if (w == "F" && rom) {
             std::string f = in.word();
             for (int i = 0; i < 3; ++i)

@@ -28,6 +28,9 @@ void splitCredits(std::string_view credits, SourceArea& out);
 void readRecordStrings(SourceStream& in, const RecordPiece& record, SourceMobile& mobile);
 
 // An object's applies, extra descriptions and what else follows its fixed lines.
+// An object's "A" (apply) or "E" (extra description) line after its letter; false for
+// another letter. The line layouts of every dialect write both alike.
+bool readApplyOrExtra(SourceStream& in, const std::string& letter, SourceObject& object);
 void readObjectTail(SourceStream& in, SourceObject& object, bool rom);
 
 // A room's exits, extra descriptions and other lines up to its S; in-room resets (the

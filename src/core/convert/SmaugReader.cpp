@@ -152,16 +152,8 @@ void readObject(SourceStream& in, SourceObject& o, bool variant) {
     std::string extras;
     while (!in.atEnd()) {
         const std::string w = in.word();
-        if (w == "A") {
-            SourceApply a;
-            a.location = static_cast<int>(in.number().value_or(0));
-            a.modifier = std::to_string(in.number().value_or(0));
-            o.applies.push_back(std::move(a));
-        } else if (w == "E") {
-            ExtraDescription e;
-            e.keywords = in.string();
-            e.description = in.string();
-            o.extras.push_back(std::move(e));
+        if (readApplyOrExtra(in, w, o)) {
+            continue;
         } else if (w.starts_with(">")) {
             lose(o.lost, "program", w + " " + readProgram(in));
         } else if (w == "|") {
