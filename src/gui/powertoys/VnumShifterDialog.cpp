@@ -3,13 +3,9 @@
 #include "core/powertoys/VnumShift.h"
 #include "gui/base/Interaction.h"
 #include "gui/base/TextConvert.h"
-#include "gui/widgets/DialogButton.h"
-#include "gui/widgets/NumberField.h"
+#include "gui/widgets/ShiftControls.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace area {
@@ -17,34 +13,11 @@ namespace area {
 VnumShifterDialog::VnumShifterDialog(AreaModel& model, Interaction& interaction, QWidget* parent)
     : QDialog(parent), model_(model), interaction_(interaction), amount_(new QLineEdit(this)) {
     setWindowTitle(tr("Vnum shifter"));
-    amount_->setObjectName("shiftValueEdit");
-    // The buttons give the direction; the field takes the distance.
-    makeNumberField(amount_, NumberTyping::Digits);
-
-    auto* label = new QLabel(tr("Shift value:"), this);
-    label->setBuddy(amount_);
-
-    // Return in the field must not shift the whole area by surprise: no default button.
-    auto button = [this](const QString& text, const char* name) {
-        return dialogButton(text, QString::fromLatin1(name), this);
-    };
-    QPushButton* up = button(tr("Shift up (+)"), "shiftUpButton");
-    QPushButton* down = button(tr("Shift down (-)"), "shiftDownButton");
-    QPushButton* cancel = button(tr("Cancel"), "cancelButton");
-    connect(up, &QPushButton::clicked, this, [this] { shift(+1); });
-    connect(down, &QPushButton::clicked, this, [this] { shift(-1); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* field = new QHBoxLayout;
-    field->addWidget(label);
-    field->addWidget(amount_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(up);
-    buttons->addWidget(down);
-    buttons->addWidget(cancel);
+    const ShiftControls controls =
+        makeShiftControls(this, amount_, [this](int direction) { shift(direction); });
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(field);
-    layout->addLayout(buttons);
+    layout->addLayout(controls.field);
+    layout->addLayout(controls.buttons);
 }
 
 void VnumShifterDialog::shift(int direction) {

@@ -3,15 +3,12 @@
 #include "core/world/RecordedWorldEdits.h"
 #include "gui/base/Interaction.h"
 #include "gui/base/TextConvert.h"
-#include "gui/widgets/DialogButton.h"
-#include "gui/widgets/NumberField.h"
+#include "gui/widgets/ShiftControls.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,9 +20,6 @@ WorldShiftDialog::WorldShiftDialog(const OpenAreas& areas, Interaction& interact
       references_(new QCheckBox(tr("Also move the references in the other areas"), this)),
       summary_(new QLabel(this)), preview_(new QTreeWidget(this)) {
     setWindowTitle(tr("Vnum shifter"));
-    amount_->setObjectName("shiftValueEdit");
-    // The buttons give the direction; the field takes the distance.
-    makeNumberField(amount_, NumberTyping::Digits);
     references_->setObjectName("moveReferencesBox");
     references_->setChecked(true);
     summary_->setObjectName("shiftSummary");
@@ -36,32 +30,14 @@ WorldShiftDialog::WorldShiftDialog(const OpenAreas& areas, Interaction& interact
     preview_->setRootIsDecorated(false);
     preview_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    auto* label = new QLabel(tr("Shift value:"), this);
-    label->setBuddy(amount_);
-    // Return in the field must not shift the whole area by surprise: no default button.
-    auto button = [this](const QString& text, const char* name) {
-        return dialogButton(text, QString::fromLatin1(name), this);
-    };
-    QPushButton* up = button(tr("Shift up (+)"), "shiftUpButton");
-    QPushButton* down = button(tr("Shift down (-)"), "shiftDownButton");
-    QPushButton* cancel = button(tr("Cancel"), "cancelButton");
-    connect(up, &QPushButton::clicked, this, [this] { shift(+1); });
-    connect(down, &QPushButton::clicked, this, [this] { shift(-1); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* field = new QHBoxLayout;
-    field->addWidget(label);
-    field->addWidget(amount_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(up);
-    buttons->addWidget(down);
-    buttons->addWidget(cancel);
+    const ShiftControls controls =
+        makeShiftControls(this, amount_, [this](int direction) { shift(direction); });
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(field);
+    layout->addLayout(controls.field);
     layout->addWidget(references_);
     layout->addWidget(summary_);
     layout->addWidget(preview_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(controls.buttons);
     resize(480, 360);
 }
 
